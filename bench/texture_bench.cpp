@@ -1,0 +1,63 @@
+#include "core/texture_format.h"
+#include "ui/progress_strip.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoDialogs : public Dialogs {
+public:
+    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
+    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
+    void setWaitCursor(bool) override { }
+};
+
+void BM_Load(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    QByteArray bytes(textureBytes, Qt::Uninitialized);
+    for (int i = 0; i < textureBytes; ++i)
+        bytes[i] = static_cast<char>(i % 128);
+    for (auto _ : run) {
+        readTexture(state, bytes);
+        paintTexture(state);
+        benchmark::DoNotOptimize(state.surfaces.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+
+// Worst case for a palette scan: every pixel is the last distinct entry.
+void BM_Save(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    state.surfaces.canvas.image().fill(toRgb(state.fsPalette.colour(121)));
+    for (auto _ : run) {
+        convertCanvas(state);
+        benchmark::DoNotOptimize(outputTexture(state));
+    }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+void BM_Progress(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    int rows = 0;
+    for (auto _ : run)
+        showProgress(state, rows++ % 255 + 1);
+}
+BENCHMARK(BM_Progress);
+
+void BM_ProgressDraw(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    int rows = 0;
+    for (auto _ : run)
+        drawProgress(state.surfaces.progressStrip, rows++ % 256 + 1);
+}
+BENCHMARK(BM_ProgressDraw)->Unit(benchmark::kMicrosecond);
+
+} // namespace

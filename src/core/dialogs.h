@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class MessageIcon { None, Exclamation, Question };
+enum class MessageAnswer { Ok, Yes, No };
+enum class FileDialogMode { Open, Save };
+
+// Everything modal the handlers show, and the wait cursor. The window gives
+// the real dialogs; tests give a scripted stand-in that answers and records.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A question gets Yes or No; the other icons get OK.
+    virtual MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) = 0;
+    // The chosen path, or nothing when the user cancels. currentPath is the
+    // file the dialog last held, so it can start there.
+    virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) = 0;
+    virtual void setWaitCursor(bool waiting) = 0;
+};
+
+// Shows the wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    explicit WaitCursor(Dialogs& dialogs)
+        : m_dialogs(dialogs)
+    {
+        m_dialogs.setWaitCursor(true);
+    }
+    ~WaitCursor() { m_dialogs.setWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    Dialogs& m_dialogs;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QImage>
+#include <array>
+#include <optional>
+
+inline constexpr int paletteSize = 128;
+
+// Stands in for every colour a texture cannot keep: scenery bytes on reading,
+// colours outside the palette on saving.
+inline constexpr int whiteIndex = 31;
+
+// The 128 colours of the FS aircraft palette, with a colour-to-index lookup
+// built once. Matching is exact and the lowest index wins, so the six greys
+// that occur twice always resolve to their first index.
+class Palette {
+public:
+    Palette();
+
+    Colour colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
+    std::optional<int> findIndex(Colour colour) const;
+
+    // Replaces every entry and rebuilds the lookup.
+    void assign(const std::array<Colour, paletteSize>& colours);
+
+private:
+    static constexpr int slotCount = 512;
+    struct Slot {
+        Colour colour = noColour;
+        int index = -1;
+    };
+    static std::size_t slotFor(Colour colour);
+
+    std::array<Colour, paletteSize> m_colours {};
+    std::array<Slot, slotCount> m_slots {};
+};
+
+// The table the strip image is made from.
+const std::array<Colour, paletteSize>& fsPaletteTable();
+
+// The 128 x 4 strip: row 1 holds entry i at column i, the other rows are white.
+QImage paletteStripImage();
+
+// Fills the palette from column i of row 1 of the strip.
+void loadPalette(Palette& fsPalette, const QImage& strip);
+
+std::optional<int> findPaletteIndex(const Palette& fsPalette, Colour colour);
+Colour paletteColour(const Palette& fsPalette, int index);

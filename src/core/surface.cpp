@@ -1,0 +1,196 @@
+#include "core/surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+Surface::Surface(int widthPixels, int heightPixels, double unitsPerPixel, Colour backColour)
+    : m_image(widthPixels, heightPixels, QImage::Format_RGB32)
+    , m_unitsPerPixel(unitsPerPixel)
+    , m_pixelsPerUnit(1.0 / unitsPerPixel)
+    , m_backColour(backColour)
+{
+    m_image.fill(toRgb(backColour));
+}
+
+int Surface::toPixel(double units) const
+{
+    // The small bias keeps exact multiples (225 twips = 15 pixels) from
+    // falling one pixel short through rounding of the scale.
+    return static_cast<int>(std::floor(units * m_pixelsPerUnit + 1e-9));
+}
+
+void Surface::plot(int x, int y, QRgb rgb)
+{
+    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
+        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+}
+
+void Surface::span(int x1, int x2, int y, QRgb rgb)
+{
+    if (y < 0 || y >= m_image.height())
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_image.width() - 1);
+    if (x1 > x2)
+        return;
+    QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    std::fill(row + x1, row + x2 + 1, rgb);
+}
+
+Colour Surface::point(double x, double y) const
+{
+    const int px = toPixel(x);
+    const int py = toPixel(y);
+    if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height())
+        return noColour;
+    return fromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(py))[px]);
+}
+
+void Surface::setPixel(double x, double y, Colour colour)
+{
+    plot(toPixel(x), toPixel(y), toRgb(colour));
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
+{
+    // Bresenham, both end points included.
+    int x = toPixel(x1);
+    int y = toPixel(y1);
+    const int endX = toPixel(x2);
+    const int endY = toPixel(y2);
+    const int dx = std::abs(endX - x);
+    const int dy = -std::abs(endY - y);
+    const int stepX = x < endX ? 1 : -1;
+    const int stepY = y < endY ? 1 : -1;
+    const QRgb rgb = toRgb(colour);
+    int error = dx + dy;
+    for (;;) {
+        plot(x, y, rgb);
+        if (x == endX && y == endY)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, Colour colour)
+{
+    line(x1, y1, x2, y1, colour);
+    line(x2, y1, x2, y2, colour);
+    line(x2, y2, x1, y2, colour);
+    line(x1, y2, x1, y1, colour);
+}
+
+void Surface::filledBox(double x1, double y1, double x2, double y2, Colour colour)
+{
+    const int left = std::min(toPixel(x1), toPixel(x2));
+    const int right = std::max(toPixel(x1), toPixel(x2));
+    const int top = std::min(toPixel(y1), toPixel(y2));
+    const int bottom = std::max(toPixel(y1), toPixel(y2));
+    const QRgb rgb = toRgb(colour);
+    for (int y = std::max(top, 0); y <= std::min(bottom, m_image.height() - 1); ++y)
+        span(left, right, y, rgb);
+}
+
+void Surface::fillArea(double x1, double y1, double x2, double y2, Colour colour)
+{
+    const int left = toPixel(x1);
+    const int right = toPixel(x2) - 1;
+    const QRgb rgb = toRgb(colour);
+    for (int y = std::max(toPixel(y1), 0); y < std::min(toPixel(y2), m_image.height()); ++y)
+        span(left, right, y, rgb);
+}
+
+void Surface::circle(double centreX, double centreY, double radius, Colour colour)
+{
+    const int cx = toPixel(centreX);
+    const int cy = toPixel(centreY);
+    const int r = static_cast<int>(std::floor(radius * m_pixelsPerUnit + 1e-9));
+    if (r < 0)
+        return;
+    const QRgb outline = toRgb(colour);
+
+    // Midpoint circle: for each octant step (x, y) we know the outline's
+    // half-width on four rows, which also gives the spans of the inside.
+    if (fillSolid) {
+        const QRgb inside = toRgb(fillColour);
+        int x = r, y = 0, error = 1 - r;
+        while (x >= y) {
+            span(cx - x, cx + x, cy + y, inside);
+            span(cx - x, cx + x, cy - y, inside);
+            span(cx - y, cx + y, cy + x, inside);
+            span(cx - y, cx + y, cy - x, inside);
+            ++y;
+            if (error < 0) {
+                error += 2 * y + 1;
+            } else {
+                --x;
+                error += 2 * (y - x) + 1;
+            }
+        }
+    }
+    int x = r, y = 0, error = 1 - r;
+    while (x >= y) {
+        for (const auto& [px, py] : {std::pair {x, y}, {y, x}, {-y, x}, {-x, y},
+                                     {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+            plot(cx + px, cy + py, outline);
+        ++y;
+        if (error < 0) {
+            error += 2 * y + 1;
+        } else {
+            --x;
+            error += 2 * (y - x) + 1;
+        }
+    }
+}
+
+QFont aliasedFont(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    return font;
+}
+
+void Surface::text(const QString& text, double x, double y, const QFont& font, Colour colour)
+{
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(aliasedFont(font));
+    painter.setPen(QColor::fromRgb(toRgb(colour)));
+    const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void Surface::clear()
+{
+    m_image.fill(toRgb(m_backColour));
+    if (m_background.isNull())
+        return;
+    QPainter painter(&m_image);
+    painter.drawImage(0, 0, m_background);
+}
+
+void Surface::setBackground(const QImage& picture)
+{
+    if (picture.isNull()) {
+        m_background = QImage();
+    } else {
+        QImage laid(picture.size(), QImage::Format_RGB32);
+        laid.fill(toRgb(m_backColour));
+        QPainter painter(&laid);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        m_background = laid;
+    }
+    clear();
+}

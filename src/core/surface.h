@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+// A picture surface: an RGB32 image addressed in the surface's own units
+// (pixels for the canvas, twips for the swatch, chart and progress strip, a
+// scale of its own for the zoom view). Every primitive is drawn without
+// anti-aliasing, so each pixel it touches holds exactly the drawing colour.
+class Surface {
+public:
+    Surface(int widthPixels, int heightPixels, double unitsPerPixel = 1.0,
+            Colour backColour = classicWhite);
+
+    int widthPixels() const { return m_image.width(); }
+    int heightPixels() const { return m_image.height(); }
+    double width() const { return m_image.width() * m_unitsPerPixel; }
+    double height() const { return m_image.height() * m_unitsPerPixel; }
+    double unitsPerPixel() const { return m_unitsPerPixel; }
+    int toPixel(double units) const;
+
+    Colour backColour() const { return m_backColour; }
+
+    // noColour outside the surface.
+    Colour point(double x, double y) const;
+    void setPixel(double x, double y, Colour colour);
+    void line(double x1, double y1, double x2, double y2, Colour colour);
+    // Boxes run from corner to corner inclusive, in either order.
+    void box(double x1, double y1, double x2, double y2, Colour colour);
+    void filledBox(double x1, double y1, double x2, double y2, Colour colour);
+    // Fills [x1, x2) x [y1, y2): areas laid edge to edge neither overlap nor
+    // leave a gap between them.
+    void fillArea(double x1, double y1, double x2, double y2, Colour colour);
+    // An outline; the inside is painted in fillColour while fillSolid is set.
+    void circle(double centreX, double centreY, double radius, Colour colour);
+    // Writes text with its top-left corner at (x, y); only the letters are
+    // painted. Lines of a multi-line text follow at the font's line spacing.
+    void text(const QString& text, double x, double y, const QFont& font, Colour colour);
+
+    bool fillSolid = false;
+    Colour fillColour = classicBlack;
+
+    // Removes all drawing: the background picture where there is one, the
+    // back colour elsewhere.
+    void clear();
+    // Replaces what the surface shows with the picture at its top-left
+    // corner; the rest shows the back colour. Transparent parts are laid on
+    // the back colour.
+    void setBackground(const QImage& picture);
+    const QImage& background() const { return m_background; }
+    // Background plus drawing.
+    const QImage& drawnImage() const { return m_image; }
+    // Direct access for whole-surface passes that need speed.
+    QImage& image() { return m_image; }
+
+private:
+    void plot(int x, int y, QRgb rgb);
+    void span(int x1, int x2, int y, QRgb rgb);
+
+    QImage m_image;
+    QImage m_background;
+    double m_unitsPerPixel;
+    double m_pixelsPerUnit;
+    Colour m_backColour;
+};
+
+// The font as the surfaces draw it: the same face with anti-aliasing off.
+QFont aliasedFont(QFont font);

@@ -1,0 +1,4 @@
+#include "ops/clipboard.h"
+
+void copyCommand(EditorState&) { }
+void pasteCommand(EditorState&) { }

@@ -1,0 +1,6 @@
+#include "tools/gradient.h"
+
+bool drawGradient(EditorState&, int, int)
+{
+    return false;
+}

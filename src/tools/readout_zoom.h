@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/editor_state.h"
+
+// The readout while the pointer moves over the canvas.
+void canvasReadout(EditorState& state, int x, int y);
+
+// Copies the 64 x 64 block from (x, y) into the zoom view, one unit cell per
+// canvas pixel.
+void fillZoomView(EditorState& state, int x, int y);
+
+// The zoom view's move handler, x and y in zoom units.
+void zoomViewMove(EditorState& state, int buttons, double x, double y);

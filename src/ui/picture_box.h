@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class Surface;
+
+// Shows a surface and reports mouse presses and moves in the surface's own
+// units. Button values: 1 left, 2 right, 4 middle; a move reports the set of
+// buttons held (3 for left and right together).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QString& objectName, Surface& surface, QWidget* parent);
+
+    Surface& surface() { return m_surface; }
+
+signals:
+    void buttonDown(int button, double x, double y);
+    void moved(int buttons, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    double toUnits(int pixels) const;
+
+    Surface& m_surface;
+};
+
+int buttonValue(Qt::MouseButtons buttons);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/dialogs.h"
+
+class QWidget;
+
+// The dialogs people see: Qt's message boxes and Qt's own file dialog.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override;
+    std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) override;
+    void setWaitCursor(bool waiting) override;
+
+private:
+    QWidget* m_parent;
+};
+
+inline const QString textureFileFilter = QStringLiteral("FS Textures (*.?af *.r8 *.bmp *.txr)");

@@ -1,0 +1,120 @@
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
+{
+    const struct {
+        const char* name;
+        const char* caption; // nullptr for pictures and labels checked elsewhere
+        QRect twips;
+    } layout[] = {
+        {"Picture1", nullptr, {120, 240, 3840, 3840}},
+        {"Picture3", nullptr, {120, 4680, 3975, 375}},
+        {"Picture4", nullptr, {6120, 360, 2415, 1215}},
+        {"Picture5", nullptr, {5160, 120, 855, 855}},
+        {"Picture6", nullptr, {6120, 2160, 2415, 2415}},
+        {"Label2", "Coords", {4200, 120, 855, 855}},
+        {"Label3", "FS Palette:", {6120, 120, 975, 255}},
+        {"Label6", "Text:", {4200, 3720, 615, 255}},
+        {"Text1", nullptr, {4200, 3960, 1695, 615}},
+        {"Command1", "&Open", {120, 4200, 855, 375}},
+        {"Command2", "&Save", {1080, 4200, 855, 375}},
+        {"Command3", "&Copy", {2280, 4200, 855, 375}},
+        {"Command4", "&Paste", {3240, 4200, 855, 375}},
+        {"Command11", "Text", {4200, 1080, 855, 375}},
+        {"Command17", "Font...", {5040, 1080, 855, 375}},
+        {"Command5", "Draw", {4200, 1440, 855, 375}},
+        {"Command12", "Gradient", {5040, 1440, 855, 375}},
+        {"Command6", "Line", {4200, 1800, 855, 375}},
+        {"Command13", "Change", {5040, 1800, 855, 375}},
+        {"Command7", "Circle", {4200, 2160, 855, 375}},
+        {"Command18", "Zoom", {5040, 2160, 855, 375}},
+        {"Command8", "Fill Circle", {4200, 2520, 855, 375}},
+        {"Command14", "&Transform", {5040, 2520, 855, 375}},
+        {"Command9", "Box", {4200, 2880, 855, 375}},
+        {"Command15", "Revert", {5040, 2880, 855, 375}},
+        {"Command10", "Fill Box", {4200, 3240, 855, 375}},
+        {"Command16", "E&xit", {5040, 3240, 855, 375}},
+    };
+    for (const auto& [name, caption, twips] : layout) {
+        QWidget* widget = control(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr);
+        const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+        EXPECT_EQ(widget->geometry(), pixels) << name;
+        EXPECT_TRUE(window->rect().contains(widget->geometry())) << name;
+        if (!caption)
+            continue;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), QString::fromLatin1(caption)) << name;
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), QString::fromLatin1(caption)) << name;
+        }
+    }
+    EXPECT_EQ(control(QStringLiteral("Label4"))->pos(), QPoint(6120 / 15, 1800 / 15));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Zoomed area:"));
+    EXPECT_NE(control(QStringLiteral("Picture2")), nullptr);
+    EXPECT_NE(control(QStringLiteral("Label5")), nullptr);
+}
+
+TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite"));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(state().drawTool, QStringLiteral("Draw"));
+    EXPECT_EQ(state().primaryColour, classicBlack);
+    EXPECT_EQ(state().secondaryColour, classicWhite);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(canvasPixel(x, y), classicWhite);
+    EXPECT_EQ(qRgb(255, 255, 255), shownPixel({128, 128}) & 0xFFFFFFFF);
+    const Surface& swatch = state().surfaces.swatch;
+    EXPECT_EQ(swatch.point(427, 427), classicBlack);
+    EXPECT_EQ(swatch.point(0, 0), swatch.backColour());
+    EXPECT_EQ(state().surfaces.progressStrip.point(0, 0), classicWhite);
+    EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("Text1"))->isEnabled());
+    EXPECT_FALSE(control(QStringLiteral("Label5"))->isVisible());
+}
+
+TEST_F(WindowTest, PaletteIsLoadedFromTheStripAndShownInTheChart)
+{
+    for (int index = 0; index < paletteSize; ++index) {
+        EXPECT_EQ(state().fsPalette.colour(index), fsPaletteTable()[static_cast<std::size_t>(index)]);
+        const int column = index % 16;
+        const int row = index / 16;
+        EXPECT_EQ(state().surfaces.chart.point(column * 150 + 75, row * 150 + 75),
+                  fsPaletteTable()[static_cast<std::size_t>(index)])
+            << index;
+    }
+}
+
+TEST_F(WindowTest, ExitAsksAndEndsWhicheverTheAnswer)
+{
+    window->show();
+    dialogs.answers = {MessageAnswer::No};
+    click(QStringLiteral("Command16"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Save currently loaded texture file?"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Exit texture Editor"));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Question);
+    EXPECT_FALSE(window->isVisible());
+
+    // Yes runs Save; a cancelled save dialog still ends the program.
+    window->show();
+    dialogs.answers = {MessageAnswer::Yes};
+    click(QStringLiteral("Command16"));
+    EXPECT_EQ(dialogs.fileDialogs, std::vector {FileDialogMode::Save});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, ClosingTheWindowAsksNothing)
+{
+    window->show();
+    window->close();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(window->isVisible());
+}

@@ -1,0 +1,151 @@
+#include "core/surface.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+constexpr Colour red = 0xFF0000;
+
+std::set<Colour> coloursOf(const Surface& surface)
+{
+    std::set<Colour> colours;
+    for (int y = 0; y < surface.heightPixels(); ++y)
+        for (int x = 0; x < surface.widthPixels(); ++x)
+            colours.insert(surface.point(x, y));
+    return colours;
+}
+
+int countOf(const Surface& surface, Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < surface.heightPixels(); ++y)
+        for (int x = 0; x < surface.widthPixels(); ++x)
+            count += surface.point(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+TEST(Surface, PointReadsWhatWasSetAndNothingOutside)
+{
+    Surface canvas(256, 256);
+    canvas.setPixel(3, 4, 0x123456);
+    EXPECT_EQ(canvas.point(3, 4), 0x123456);
+    EXPECT_EQ(canvas.point(0, 0), classicWhite);
+    for (auto [x, y] : {std::pair {-1, 0}, {0, -1}, {256, 0}, {0, 256}})
+        EXPECT_EQ(canvas.point(x, y), noColour);
+    canvas.setPixel(-1, 300, red); // ignored, not a crash
+    EXPECT_EQ(countOf(canvas, red), 0);
+}
+
+TEST(Surface, LinesIncludeBothEnds)
+{
+    Surface canvas(64, 64);
+    canvas.line(10, 10, 20, 30, red);
+    EXPECT_EQ(canvas.point(10, 10), red);
+    EXPECT_EQ(canvas.point(20, 30), red);
+    EXPECT_EQ(countOf(canvas, red), 21);
+    canvas.line(5, 5, 5, 5, 0x00FF00);
+    EXPECT_EQ(canvas.point(5, 5), 0x00FF00);
+}
+
+TEST(Surface, BoxesRunFromCornerToCornerInclusive)
+{
+    Surface canvas(64, 64);
+    canvas.box(20, 20, 10, 10, red);
+    EXPECT_EQ(countOf(canvas, red), 40);
+    EXPECT_EQ(canvas.point(15, 15), classicWhite);
+    canvas.filledBox(30, 30, 40, 35, 0x00FF00);
+    EXPECT_EQ(countOf(canvas, 0x00FF00), 11 * 6);
+}
+
+TEST(Surface, FilledAreasInScaledUnitsMeetWithoutGaps)
+{
+    Surface zoom(161, 161, 15.0 / 64.0);
+    for (int cell = 0; cell < 38; ++cell)
+        zoom.fillArea(cell, 0, cell + 1, 1, cell % 2 ? red : 0x0000FF);
+    // Every pixel of the first row up to the visible end belongs to a cell.
+    for (int x = 0; x < 161; ++x)
+        EXPECT_NE(zoom.point(x * 15.0 / 64.0, 0), classicWhite) << x;
+    EXPECT_EQ(zoom.toPixel(1), 4);
+    EXPECT_EQ(zoom.toPixel(15), 64);
+}
+
+TEST(Surface, CirclesAreOutlinesUnlessFilled)
+{
+    Surface canvas(100, 100);
+    canvas.circle(50, 50, 5, red);
+    EXPECT_EQ(canvas.point(55, 50), red);
+    EXPECT_EQ(canvas.point(50, 45), red);
+    EXPECT_EQ(canvas.point(50, 50), classicWhite);
+    EXPECT_EQ(canvas.point(56, 50), classicWhite);
+
+    canvas.fillSolid = true;
+    canvas.fillColour = red;
+    canvas.circle(20, 20, 6, red);
+    EXPECT_EQ(canvas.point(20, 20), red);
+    EXPECT_EQ(canvas.point(24, 23), red);
+    EXPECT_EQ(canvas.point(26, 20), red);
+    EXPECT_EQ(canvas.point(27, 20), classicWhite);
+    EXPECT_EQ(coloursOf(canvas), (std::set {red, classicWhite}));
+}
+
+TEST(Surface, TextHoldsOnlyThePenColour)
+{
+    ASSERT_FALSE(QFontDatabase::families().isEmpty()) << "no fonts installed";
+    Surface canvas(256, 256);
+    QFont font;
+    font.setPointSize(20);
+    font.setBold(true);
+    canvas.text(QStringLiteral("AB"), 30, 40, font, red);
+    EXPECT_EQ(coloursOf(canvas), (std::set {red, classicWhite}));
+    EXPECT_GT(countOf(canvas, red), 50);
+    // Nothing above or left of the given corner.
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 40; ++y)
+            ASSERT_EQ(canvas.point(x, y), classicWhite);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(canvas.point(x, y), classicWhite);
+}
+
+TEST(Surface, ClearShowsTheBackgroundPictureAgain)
+{
+    Surface canvas(256, 256);
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(toRgb(0x00FF00));
+    canvas.setBackground(picture);
+    canvas.setPixel(10, 10, red);
+    canvas.setPixel(200, 200, red);
+    canvas.clear();
+    EXPECT_EQ(canvas.point(10, 10), 0x00FF00);
+    EXPECT_EQ(canvas.point(99, 49), 0x00FF00);
+    EXPECT_EQ(canvas.point(100, 49), classicWhite);
+    EXPECT_EQ(canvas.point(200, 200), classicWhite);
+    EXPECT_EQ(canvas.background().size(), QSize(100, 50));
+}
+
+TEST(Surface, TransparentPicturesAreLaidOnTheBackColour)
+{
+    Surface canvas(16, 16);
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(1, 1, qRgba(255, 0, 0, 255));
+    canvas.setBackground(picture);
+    EXPECT_EQ(canvas.point(0, 0), classicWhite);
+    EXPECT_EQ(canvas.point(1, 1), red);
+}
+
+TEST(Surface, TwipScaleConvertsToPixels)
+{
+    Surface swatch(57, 57, 15);
+    swatch.filledBox(225, 225, 855 - 240, 855 - 240, red);
+    EXPECT_EQ(swatch.point(225, 225), red);
+    EXPECT_EQ(swatch.point(210, 225), classicWhite);
+    EXPECT_EQ(swatch.point(615, 615), red);
+    EXPECT_EQ(swatch.point(630, 615), classicWhite);
+    EXPECT_DOUBLE_EQ(swatch.width(), 855);
+}

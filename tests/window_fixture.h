@@ -1,0 +1,61 @@
+#pragma once
+
+#include "scripted_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The real main window, started without a command line, with scripted
+// dialogs. Tests drive it through its named controls.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(dialogs);
+        ASSERT_TRUE(window->start(QString()));
+    }
+
+    EditorState& state() { return window->state(); }
+
+    template <typename Widget = QWidget>
+    Widget* control(const QString& name)
+    {
+        auto* widget = window->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
+        return widget;
+    }
+
+    void click(const QString& button)
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    // A button press on a picture at a widget pixel.
+    void press(const QString& picture, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(control(picture), button, Qt::NoModifier, at);
+        QTest::mouseRelease(control(picture), button, Qt::NoModifier, at);
+    }
+
+    // A move over a picture with the given buttons held. QTest's own move
+    // carries no buttons, so the event is sent directly.
+    void move(const QString& picture, QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QWidget* widget = control(picture);
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                          Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // The canvas as shown on screen.
+    QRgb shownPixel(QPoint at) { return control(QStringLiteral("Picture1"))->grab().toImage().pixel(at); }
+    Colour canvasPixel(int x, int y) { return state().surfaces.canvas.point(x, y); }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
