@@ -1,14 +1,21 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QShortcut>
 
 MessageAnswer QtDialogs::message(const QString& text, const QString& title, MessageIcon icon)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
     box.setText(text);
+    // Ctrl+C copies the message, so that an error can be pasted into a report.
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [title, text] {
+        QGuiApplication::clipboard()->setText(title + QLatin1Char('\n') + text);
+    });
     switch (icon) {
     case MessageIcon::Question:
         box.setIcon(QMessageBox::Question);
@@ -33,9 +40,11 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(textureFileFilter);
     if (mode == FileDialogMode::Open) {
+        dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
+        dialog.setWindowTitle(QStringLiteral("Save As"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     }

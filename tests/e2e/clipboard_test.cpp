@@ -1,0 +1,36 @@
+#include "e2e_fixture.h"
+#include "texture_files.h"
+
+#include <QThread>
+
+TEST_F(EndToEnd, PictureFromAnotherProgramPastesExactly)
+{
+    startEditor();
+    const QImage picture = texture::picture(texture::randomBytes(4));
+    ASSERT_TRUE(picture.save(path(QStringLiteral("picture.png"))));
+    // xclip serves the selection in the foreground until it is ended.
+    auto serving = display.startTool(QStringLiteral("xclip"),
+                                     {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                      QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"),
+                                      path(QStringLiteral("picture.png"))});
+    QThread::msleep(300);
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+p"));
+    QThread::msleep(500);
+    EXPECT_EQ(texture::firstDifference(editor->canvas(), picture), "") << keepScreenshot(QStringLiteral("paste"));
+}
+
+TEST_F(EndToEnd, CopiedCanvasReadsBackInAnotherProgram)
+{
+    const QByteArray bytes = texture::randomBytes(5);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
+    startEditor({path(QStringLiteral("plane.0af"))});
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+c"));
+    const auto copied = display.run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                              QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                                              QStringLiteral("image/png")});
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(copied.output, "PNG")) << copied.errors.toStdString() << keepScreenshot(QStringLiteral("copy"));
+    EXPECT_EQ(texture::firstDifference(image.convertToFormat(QImage::Format_RGB32), texture::picture(bytes)), "");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "editor_process.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Each test has its own X server, its own editor and its own folder.
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.started()) << "Xvfb could not be started";
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // Starts the editor and waits for its main window.
+    void startEditor(const QStringList& arguments = {})
+    {
+        editor = std::make_unique<EditorProcess>(display, arguments);
+        ASSERT_FALSE(editor->window().isEmpty()) << "the main window never appeared: "
+                                                 << editor->errorOutput().toStdString();
+    }
+
+    // Saves a screenshot where a person can look at it after a failure.
+    std::string keepScreenshot(const QString& name)
+    {
+        const QString path = QDir::temp().filePath(QStringLiteral("pelmora-e2e-%1.png").arg(name));
+        display.screenshot().save(path);
+        return "screenshot: " + path.toStdString();
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    XDisplay display;
+    QTemporaryDir folder;
+    std::unique_ptr<EditorProcess> editor;
+};

@@ -1,0 +1,119 @@
+#include "editor_process.h"
+
+#include <QThread>
+
+#ifndef PELMORA_BINARY
+#error "PELMORA_BINARY names the editor under test"
+#endif
+
+EditorProcess::EditorProcess(const XDisplay& display, const QStringList& arguments)
+    : m_display(display)
+{
+    m_process.setProcessEnvironment(display.environment());
+    m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
+    if (!m_process.waitForStarted(5000))
+        return;
+    if (auto window = waitForWindow(QStringLiteral("^Pelmora")))
+        m_window = *window;
+    if (m_window.isEmpty())
+        return;
+    const QByteArray geometry = m_display.run(QStringLiteral("xdotool"),
+                                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
+                                    .output;
+    for (const QByteArray& line : geometry.split('\n')) {
+        if (line.startsWith("X="))
+            m_origin.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            m_origin.setY(line.mid(2).toInt());
+    }
+}
+
+EditorProcess::~EditorProcess()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000))
+        m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
+bool EditorProcess::waitForExit(std::chrono::milliseconds timeout)
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+QByteArray EditorProcess::errorOutput()
+{
+    return m_process.readAllStandardError();
+}
+
+std::optional<QString> EditorProcess::findWindow(const QString& titlePattern) const
+{
+    const auto found = m_display.run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), titlePattern});
+    const QList<QByteArray> ids = found.output.trimmed().split('\n');
+    if (found.exitCode != 0 || ids.constFirst().isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(ids.constFirst());
+}
+
+std::optional<QString> EditorProcess::waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout) const
+{
+    std::optional<QString> window;
+    waitUntil([&] { return (window = findWindow(titlePattern)).has_value(); }, timeout);
+    return window;
+}
+
+QString EditorProcess::title(const QString& window) const
+{
+    return QString::fromUtf8(
+        m_display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).output.trimmed());
+}
+
+QPoint EditorProcess::toScreen(QPoint client) const
+{
+    return m_origin + client;
+}
+
+void EditorProcess::click(QPoint client, int button) const
+{
+    const QPoint at = toScreen(client);
+    m_display.run(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                   QStringLiteral("click"), QString::number(button)});
+    QThread::msleep(150);
+}
+
+void EditorProcess::focus(const QString& window) const
+{
+    m_display.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QThread::msleep(100);
+}
+
+void EditorProcess::key(const QString& keys) const
+{
+    m_display.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), keys});
+    QThread::msleep(150);
+}
+
+void EditorProcess::type(const QString& text) const
+{
+    m_display.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    QThread::msleep(150);
+}
+
+QImage EditorProcess::canvas() const
+{
+    return m_display.screenshot().copy(QRect(toScreen(canvasOrigin), QSize(256, 256)));
+}
+
+QString EditorProcess::messageText(const QString& box) const
+{
+    focus(box);
+    key(QStringLiteral("ctrl+c"));
+    return QString::fromUtf8(m_display.run(QStringLiteral("xclip"),
+                                           {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")})
+                                 .output);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "x_display.h"
+
+#include <QPoint>
+#include <QProcess>
+
+// The real editor binary on a private X display, driven as a person would:
+// real pointer clicks and key presses through the XTEST extension.
+class EditorProcess {
+public:
+    EditorProcess(const XDisplay& display, const QStringList& arguments = {});
+    ~EditorProcess();
+
+    // The main window, once it is shown; empty if it never appeared.
+    QString window() const { return m_window; }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    bool waitForExit(std::chrono::milliseconds timeout = 10s);
+    int exitCode() const { return m_process.exitCode(); }
+    QByteArray errorOutput();
+
+    // The first visible window whose title matches the regular expression.
+    std::optional<QString> findWindow(const QString& titlePattern) const;
+    std::optional<QString> waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = 10s) const;
+    QString title(const QString& window) const;
+
+    // Screen position of a point in the main window's client area.
+    QPoint toScreen(QPoint client) const;
+    void click(QPoint client, int button = 1) const;
+    void focus(const QString& window) const;
+    // Key presses in xdotool's names ("alt+o", "Return"), to the focused window.
+    void key(const QString& keys) const;
+    void type(const QString& text) const;
+
+    // The canvas as the screen shows it.
+    QImage canvas() const;
+    // A message box's title and text, copied with Ctrl+C as Qt offers it.
+    QString messageText(const QString& box) const;
+
+    // Where the canvas sits in the client area.
+    static constexpr QPoint canvasOrigin {8, 16};
+
+private:
+    const XDisplay& m_display;
+    QProcess m_process;
+    QString m_window;
+    QPoint m_origin;
+};

@@ -1,0 +1,44 @@
+#include "e2e_fixture.h"
+#include "texture_files.h"
+
+TEST_F(EndToEnd, StartUpWithATexturePaintsItInPlace)
+{
+    const QByteArray bytes = texture::randomBytes(1);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
+    startEditor({path(QStringLiteral("plane.0af"))});
+    EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite - ") + path(QStringLiteral("plane.0af")));
+    const std::string difference = texture::firstDifference(editor->canvas(), texture::picture(bytes));
+    EXPECT_EQ(difference, "") << keepScreenshot(QStringLiteral("startup-placement"));
+}
+
+TEST_F(EndToEnd, SceneryColoursAreWarnedAbout)
+{
+    QByteArray bytes = texture::randomBytes(2);
+    bytes[65535] = static_cast<char>(200);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("scenery.r8")), bytes));
+    startEditor({path(QStringLiteral("scenery.r8"))});
+    const auto warning = editor->waitForWindow(QStringLiteral("^Warning!$"));
+    ASSERT_TRUE(warning) << keepScreenshot(QStringLiteral("scenery"));
+    EXPECT_TRUE(editor->messageText(*warning).contains(
+        QStringLiteral("Colours from the FS scenery palette have been used in this file.  The colours")))
+        << keepScreenshot(QStringLiteral("scenery"));
+    editor->key(QStringLiteral("Return"));
+    EXPECT_EQ(texture::firstDifference(editor->canvas(), texture::picture(bytes)), "")
+        << keepScreenshot(QStringLiteral("scenery-canvas"));
+}
+
+TEST_F(EndToEnd, ShortTextureOnTheCommandLineEndsAfterItsMessage)
+{
+    ASSERT_TRUE(texture::write(path(QStringLiteral("short.0af")), QByteArray(1000, 0)));
+    editor = std::make_unique<EditorProcess>(display, QStringList {path(QStringLiteral("short.0af"))});
+    const auto failure = editor->waitForWindow(QStringLiteral("^Error opening file!$"));
+    ASSERT_TRUE(failure) << keepScreenshot(QStringLiteral("short-texture"));
+    const QString text = editor->messageText(*failure);
+    EXPECT_TRUE(text.contains(QStringLiteral("Bad commandstring or file\r\nError number: "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" has occurred. Sorry!"))) << text.toStdString();
+    EXPECT_TRUE(editor->running());
+    editor->focus(*failure);
+    editor->key(QStringLiteral("Return"));
+    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("short-texture-ok"));
+    EXPECT_NE(editor->exitCode(), 0);
+}
