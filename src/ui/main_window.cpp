@@ -12,6 +12,7 @@
 #include "ui/picture_box.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -239,14 +240,16 @@ void MainWindow::exitCommand()
         refresh();
         return;
     }
-    endProgram();
+    close();
 }
 
-void MainWindow::endProgram()
+void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The close control ends the program at once, without a question, even
+    // while the font dialog is open.
+    QWidget::closeEvent(event);
     if (m_fontDialog)
         m_fontDialog->hide();
-    close();
     QApplication::quit();
 }
 

@@ -30,6 +30,9 @@ public:
     // tool and every surface.
     void refresh();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QPushButton* addButton(const QString& name, const QString& caption, int leftTwips, int topTwips);
     QLabel* addLabel(const QString& name, const QString& caption, int leftTwips, int topTwips,
@@ -40,7 +43,6 @@ private:
     void onClick(QPushButton* button, Handler handler);
 
     void exitCommand();
-    void endProgram();
     void showTransformMenu();
     void openFontDialog();
 
