@@ -60,8 +60,9 @@ TEST_F(TextToolTest, StampsTheTypedTextAtThePreviewInThePrimaryColourOnly)
     const QImage after = canvas.drawnImage();
     for (int y = 0; y < canvasSize; ++y) {
         for (int x = 0; x < canvasSize; ++x) {
-            if (after.pixel(x, y) != before.pixel(x, y))
+            if (after.pixel(x, y) != before.pixel(x, y)) {
                 ASSERT_EQ(fromRgb(after.pixel(x, y)), primary) << x << ", " << y;
+            }
         }
     }
     EXPECT_EQ(changes(before, after), written(QStringLiteral("AB"), {30, 40}, state.text.font));
