@@ -1,4 +1,28 @@
 #include "ops/clipboard.h"
 
-void copyCommand(EditorState&) { }
-void pasteCommand(EditorState&) { }
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+void copyCommand(EditorState& state)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    Surface& canvas = state.surfaces.canvas;
+    const QImage drawn = canvas.drawnImage().copy();
+    canvas.setBackground(drawn);
+    clipboard->setImage(drawn);
+}
+
+void pasteCommand(EditorState& state)
+{
+    // Without a picture on the clipboard there is nothing to paste: the
+    // canvas and its background stay as they are.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    if (!offered || !offered->hasImage())
+        return;
+    const QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull())
+        return;
+    state.surfaces.canvas.setBackground(picture);
+}

@@ -3,13 +3,14 @@
 #include "core/editor_state.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // One item of the Transform menu.
 struct TransformItem {
     QString code;    // object name, e.g. "tltr"
     QString caption; // e.g. "Top left to right"
-    void (*apply)(EditorState&);
+    std::function<void(EditorState&)> apply;
 };
 
 struct TransformSubmenu {

@@ -1,0 +1,44 @@
+#include "ops/quadrants.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoDialogs : public Dialogs {
+public:
+    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
+    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
+    void setWaitCursor(bool) override { }
+};
+
+void runTransform(benchmark::State& run, const char* code)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    QImage& canvas = state.surfaces.canvas.image();
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            canvas.setPixel(x, y, toRgb(x << 16 | y << 8 | (x ^ y)));
+    const QString wanted = QString::fromLatin1(code);
+    for (const TransformSubmenu& submenu : transformMenu())
+        for (const TransformItem& item : submenu.items)
+            if (item.code == wanted) {
+                for (auto _ : run) {
+                    item.apply(state);
+                    benchmark::DoNotOptimize(canvas.constBits());
+                }
+                return;
+            }
+    run.SkipWithError("no such transformation");
+}
+
+void BM_Shift(benchmark::State& run) { runTransform(run, "tltr"); }
+BENCHMARK(BM_Shift)->Unit(benchmark::kMicrosecond);
+
+void BM_Switch(benchmark::State& run) { runTransform(run, "toprow"); }
+BENCHMARK(BM_Switch)->Unit(benchmark::kMicrosecond);
+
+void BM_Flip(benchmark::State& run) { runTransform(run, "tlh"); }
+BENCHMARK(BM_Flip)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "editor_fixture.h"
+#include "ops/clipboard.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Colour red = 0xFF0000;
+
+struct ClipboardTest : EditorFixture, ::testing::Test {
+    ClipboardTest()
+    {
+        clipboard()->clear();
+        // Every pixel a colour of its own, most of them outside the palette.
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                canvas.setPixel(x, y, x << 16 | y << 8 | (x + y) % 256);
+    }
+    ~ClipboardTest() override { clipboard()->clear(); }
+
+    static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
+
+    // Whatever a command must not touch.
+    void expectUntouched(const EditorState& before)
+    {
+        EXPECT_EQ(state.caption, before.caption);
+        EXPECT_EQ(state.drawTool, before.drawTool);
+        EXPECT_EQ(state.primaryColour, before.primaryColour);
+        EXPECT_EQ(state.currentPath, before.currentPath);
+        EXPECT_EQ(state.textureBuffer, before.textureBuffer);
+    }
+};
+
+QImage filled(int width, int height, QRgb rgb, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage picture(width, height, format);
+    picture.fill(rgb);
+    return picture;
+}
+
+} // namespace
+
+TEST_F(ClipboardTest, CopyThenPasteRestoresTheCanvasExactly)
+{
+    const QImage drawn = canvas.drawnImage().copy();
+    copyCommand(state);
+    EXPECT_EQ(canvas.drawnImage(), drawn);
+    EXPECT_EQ(clipboard()->image().convertToFormat(QImage::Format_RGB32), drawn);
+
+    canvas.image().fill(toRgb(red));
+    canvas.setBackground(QImage());
+    pasteCommand(state);
+    EXPECT_EQ(canvas.drawnImage(), drawn);
+    EXPECT_EQ(canvas.background(), drawn);
+}
+
+TEST_F(ClipboardTest, CopyMakesTheDrawnCanvasTheBackground)
+{
+    const QImage drawn = canvas.drawnImage().copy();
+    copyCommand(state);
+    canvas.line(0, 0, 255, 255, red);
+    EXPECT_EQ(canvas.background(), drawn);
+    canvas.clear();
+    EXPECT_EQ(canvas.drawnImage(), drawn);
+}
+
+TEST_F(ClipboardTest, PasteWithoutAPictureChangesNothing)
+{
+    canvas.setBackground(filled(64, 64, qRgb(0, 0, 255)));
+    canvas.setPixel(100, 100, red);
+    const QImage drawn = canvas.drawnImage().copy();
+    const QImage background = canvas.background();
+    state.caption = QStringLiteral("Pelmora Lite - CESSNA.0AF");
+    const EditorState before = state;
+
+    for (const QString& text : {QString(), QStringLiteral("not a picture")}) {
+        if (text.isEmpty())
+            clipboard()->clear();
+        else
+            clipboard()->setText(text);
+        pasteCommand(state);
+        EXPECT_EQ(canvas.drawnImage(), drawn);
+        EXPECT_EQ(canvas.background(), background);
+        expectUntouched(before);
+    }
+}
+
+TEST_F(ClipboardTest, PicturesOfOtherSizesSitAtTheTopLeft)
+{
+    clipboard()->setImage(filled(100, 50, qRgb(0, 255, 0)));
+    pasteCommand(state);
+    EXPECT_EQ(canvas.point(0, 0), 0x00FF00);
+    EXPECT_EQ(canvas.point(99, 49), 0x00FF00);
+    EXPECT_EQ(canvas.point(100, 0), classicWhite);
+    EXPECT_EQ(canvas.point(0, 50), classicWhite);
+    EXPECT_EQ(canvas.point(255, 255), classicWhite);
+
+    QImage large = filled(300, 400, qRgb(0, 0, 0));
+    large.setPixel(255, 255, qRgb(1, 2, 3));
+    large.setPixel(256, 255, qRgb(4, 5, 6));
+    clipboard()->setImage(large);
+    pasteCommand(state);
+    EXPECT_EQ(canvas.drawnImage().size(), QSize(canvasSize, canvasSize));
+    EXPECT_EQ(canvas.point(0, 0), classicBlack);
+    EXPECT_EQ(canvas.point(255, 255), 0x010203);
+}
+
+TEST_F(ClipboardTest, TransparencyIsLaidOnWhite)
+{
+    QImage picture = filled(canvasSize, canvasSize, qRgba(0, 0, 0, 0), QImage::Format_ARGB32);
+    picture.setPixel(10, 10, qRgba(255, 0, 0, 255));
+    picture.setPixel(20, 20, qRgba(0, 0, 255, 128));
+    clipboard()->setImage(picture);
+    pasteCommand(state);
+    EXPECT_EQ(canvas.point(0, 0), classicWhite);
+    EXPECT_EQ(canvas.point(10, 10), red);
+    const Colour half = canvas.point(20, 20);
+    EXPECT_NEAR((half >> 16) & 0xFF, 127, 1); // half blue over white
+    EXPECT_EQ(half & 0xFF, 0xFF);
+}
+
+TEST_F(WindowTest, CopyAndPasteButtonsExchangeTheShownCanvas)
+{
+    window->show();
+    state().surfaces.canvas.setPixel(7, 8, red);
+    click(QStringLiteral("Command3"));
+    state().surfaces.canvas.image().fill(toRgb(classicBlack));
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(canvasPixel(7, 8), red);
+    EXPECT_EQ(canvasPixel(8, 8), classicWhite);
+    EXPECT_EQ(shownPixel({7, 8}) & 0xFFFFFF, static_cast<QRgb>(red));
+    QGuiApplication::clipboard()->clear();
+}

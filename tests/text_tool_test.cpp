@@ -1,0 +1,137 @@
+#include "editor_fixture.h"
+#include "tools/text_tool.h"
+#include "window_fixture.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr Colour primary = 0x3050A0;
+
+// The pixels a text covers when written alone on a white surface.
+QImage written(const QString& text, QPoint at, const QFont& font)
+{
+    Surface alone(canvasSize, canvasSize);
+    alone.text(text, at.x(), at.y(), font, classicBlack);
+    return alone.drawnImage();
+}
+
+// Pixels of `after` that differ from `before`, marked black on white.
+QImage changes(const QImage& before, const QImage& after)
+{
+    QImage marks(before.size(), QImage::Format_RGB32);
+    marks.fill(toRgb(classicWhite));
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                marks.setPixel(x, y, toRgb(classicBlack));
+    return marks;
+}
+
+struct TextToolTest : EditorFixture, ::testing::Test {
+    TextToolTest()
+    {
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                canvas.setPixel(x, y, x << 16 | y << 8 | 0x7F);
+    }
+};
+
+} // namespace
+
+TEST_F(TextToolTest, StampsTheTypedTextAtThePreviewInThePrimaryColourOnly)
+{
+    state.primaryColour = primary;
+    state.text.foreColour = primary; // as the chart's left-button pick leaves it
+    const QImage before = canvas.drawnImage().copy();
+    startText(state, 30, 40);
+    EXPECT_TRUE(state.text.pending);
+    EXPECT_TRUE(state.text.entryEnabled);
+    EXPECT_EQ(state.text.position, QPoint(30, 40));
+    EXPECT_EQ(state.text.preview, QString());
+
+    textTyped(state, QStringLiteral("AB"));
+    EXPECT_EQ(state.text.preview, QStringLiteral("AB"));
+    EXPECT_EQ(canvas.drawnImage(), before); // only the preview shows it so far
+    stampText(state);
+
+    const QImage after = canvas.drawnImage();
+    for (int y = 0; y < canvasSize; ++y) {
+        for (int x = 0; x < canvasSize; ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                ASSERT_EQ(fromRgb(after.pixel(x, y)), primary) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(changes(before, after), written(QStringLiteral("AB"), {30, 40}, state.text.font));
+
+    EXPECT_FALSE(state.text.pending);
+    EXPECT_FALSE(state.text.entryEnabled);
+    EXPECT_EQ(state.text.entry, QString());
+}
+
+TEST_F(TextToolTest, BeforeAnyColourIsPickedTextIsBlack)
+{
+    canvas.image().fill(toRgb(classicWhite));
+    startText(state, 10, 10);
+    textTyped(state, QStringLiteral("W"));
+    stampText(state);
+    int black = 0;
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            black += canvas.point(x, y) == classicBlack;
+    EXPECT_GT(black, 5);
+}
+
+TEST_F(TextToolTest, EachLineFollowsThePreviousAtTheLineSpacing)
+{
+    canvas.image().fill(toRgb(classicWhite));
+    state.text.foreColour = primary;
+    startText(state, 20, 20);
+    textTyped(state, QStringLiteral("H\nH"));
+    stampText(state);
+    const int spacing = QFontMetrics(aliasedFont(state.text.font)).lineSpacing();
+    ASSERT_LT(spacing, 100);
+    // The second H is the first one moved down by one line.
+    const Surface one = [&] {
+        Surface alone(canvasSize, canvasSize);
+        alone.text(QStringLiteral("H"), 20, 20, state.text.font, primary);
+        alone.text(QStringLiteral("H"), 20, 20 + spacing, state.text.font, primary);
+        return alone;
+    }();
+    EXPECT_EQ(canvas.drawnImage(), one.drawnImage());
+}
+
+TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
+{
+    window->show();
+    auto* preview = control<QLabel>(QStringLiteral("Label5"));
+    auto* entry = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    const QRgb lightGrey = toRgb(classicLightGrey);
+    const QRgb white = toRgb(classicWhite);
+    EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), lightGrey);
+
+    startText(state(), 30, 40);
+    window->refresh();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->pos(), QPoint(30, 40));
+    EXPECT_EQ(preview->parentWidget(), control(QStringLiteral("Picture1")));
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), white);
+
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("AB"));
+    EXPECT_EQ(preview->text(), QStringLiteral("AB"));
+    EXPECT_EQ(state().text.entry, QStringLiteral("AB"));
+
+    stampText(state());
+    window->refresh();
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(entry->toPlainText(), QString());
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), lightGrey);
+    // No colour picked yet: black, on the white canvas.
+    EXPECT_EQ(state().surfaces.canvas.drawnImage(), written(QStringLiteral("AB"), {30, 40}, state().text.font));
+}
