@@ -1,5 +1,56 @@
 #include "tools/readout_zoom.h"
 
-void canvasReadout(EditorState&, int, int) { }
-void fillZoomView(EditorState&, int, int) { }
-void zoomViewMove(EditorState&, int, double, double) { }
+#include "core/number_text.h"
+#include "tools/drawing_tools.h"
+#include "tools/tool_names.h"
+
+#include <cmath>
+
+namespace {
+constexpr int zoomCells = 64;
+const QString zoomCaption = QStringLiteral("Zoomed area:");
+const QString outsidePaletteCaption = QStringLiteral("Colour: Outside FS Palette");
+} // namespace
+
+void canvasReadout(EditorState& state, int x, int y)
+{
+    state.readout = QStringLiteral("X: ") + numberText(x) + u'\n' + QStringLiteral("Y: ") + numberText(y);
+    const std::optional<int> index = findPaletteIndex(state.fsPalette, state.surfaces.canvas.point(x, y));
+    if (index) {
+        state.readout += u'\n' + QStringLiteral("Colour: ") + numberText(*index);
+        state.zoomLabel = zoomCaption;
+    } else {
+        state.zoomLabel = outsidePaletteCaption;
+    }
+}
+
+void fillZoomView(EditorState& state, int x, int y)
+{
+    WaitCursor hourglass(state.dialogs);
+    state.zoomOriginX = x;
+    state.zoomOriginY = y;
+    const Surface& canvas = state.surfaces.canvas;
+    Surface& zoomView = state.surfaces.zoomView;
+    for (int r = 0; r < zoomCells; ++r) {
+        for (int c = 0; c < zoomCells; ++c) {
+            const Colour colour = canvas.point(x + c, y + r);
+            // Beyond the canvas edge there is nothing to magnify.
+            zoomView.fillArea(c, r, c + 1, r + 1, colour == noColour ? zoomView.backColour() : colour);
+        }
+    }
+}
+
+void zoomViewMove(EditorState& state, int buttons, double x, double y)
+{
+    const int canvasX = static_cast<int>(std::floor(x)) + state.zoomOriginX;
+    const int canvasY = static_cast<int>(std::floor(y)) + state.zoomOriginY;
+    const Colour colour = state.surfaces.canvas.point(canvasX, canvasY);
+    state.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\r' + QStringLiteral("Y: ")
+        + numberText(canvasY) + QStringLiteral("\r\nCol: ") + numberText(colourValue(colour));
+
+    if (state.drawTool != toolName::draw)
+        return;
+    // Marks the zoom view only, wherever the pointer is, not on the cell grid.
+    if (const std::optional<Colour> mark = buttonColour(state, buttons))
+        state.surfaces.zoomView.fillArea(x, y, x + 1, y + 1, *mark);
+}
