@@ -6,11 +6,13 @@ void replaceColour(Surface& surface, Colour target, Colour replacement)
         return; // no pixel holds it
     QImage& image = surface.image();
     const QRgb with = toRgb(replacement);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         // Compared as a point read sees it, without the unused alpha byte;
         // written without a branch so the loop vectorises.
-        for (QRgb* pixel = row; pixel != row + image.width(); ++pixel)
+        for (QRgb* pixel = row; pixel != row + width; ++pixel)
             *pixel = fromRgb(*pixel) == target ? with : *pixel;
     }
 }

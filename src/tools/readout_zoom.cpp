@@ -29,13 +29,18 @@ void fillZoomView(EditorState& state, int x, int y)
     WaitCursor hourglass(state.dialogs);
     state.zoomOriginX = x;
     state.zoomOriginY = y;
-    const Surface& canvas = state.surfaces.canvas;
+    // The block is read a scan line at a time: a zoom reads 4,096 pixels.
+    const QImage& canvas = state.surfaces.canvas.drawnImage();
     Surface& zoomView = state.surfaces.zoomView;
+    const Colour beyondEdge = zoomView.backColour();
     for (int r = 0; r < zoomCells; ++r) {
+        const bool rowOnCanvas = y + r >= 0 && y + r < canvas.height();
+        const auto* line = rowOnCanvas ? reinterpret_cast<const QRgb*>(canvas.constScanLine(y + r)) : nullptr;
         for (int c = 0; c < zoomCells; ++c) {
-            const Colour colour = canvas.point(x + c, y + r);
             // Beyond the canvas edge there is nothing to magnify.
-            zoomView.fillArea(c, r, c + 1, r + 1, colour == noColour ? zoomView.backColour() : colour);
+            const bool onCanvas = line && x + c >= 0 && x + c < canvas.width();
+            const Colour colour = onCanvas ? fromRgb(line[x + c]) : beyondEdge;
+            zoomView.fillArea(c, r, c + 1, r + 1, colour);
         }
     }
 }
