@@ -1,4 +1,3 @@
-#include "core/number_text.h"
 #include "core/texture_format.h"
 #include "editor_fixture.h"
 #include "painting_fixture.h"

@@ -20,8 +20,8 @@ int Surface::toPixel(double units) const
     // The small bias keeps exact multiples (225 twips = 15 pixels) from
     // falling one pixel short through rounding of the scale.
     const double scaled = units * m_pixelsPerUnit + 1e-9;
-    // Rounds down like std::floor, several times faster where the hardware
-    // has no rounding instruction; zoom and gradient call this per cell.
+    // Rounds down like std::floor, in fewer steps: a zoom converts
+    // tens of thousands of positions.
     const int truncated = static_cast<int>(scaled);
     return truncated - (scaled < truncated ? 1 : 0);
 }
