@@ -35,11 +35,17 @@ protected:
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
 
-    // A button press on a picture at a widget pixel.
+    // A button press on a picture at a widget pixel. The events are sent
+    // directly: QTest would take (0, 0) for the widget's centre.
     void press(const QString& picture, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(control(picture), button, Qt::NoModifier, at);
-        QTest::mouseRelease(control(picture), button, Qt::NoModifier, at);
+        QWidget* widget = control(picture);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+            QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
     }
 
     // A move over a picture with the given buttons held. QTest's own move

@@ -19,7 +19,11 @@ int Surface::toPixel(double units) const
 {
     // The small bias keeps exact multiples (225 twips = 15 pixels) from
     // falling one pixel short through rounding of the scale.
-    return static_cast<int>(std::floor(units * m_pixelsPerUnit + 1e-9));
+    const double scaled = units * m_pixelsPerUnit + 1e-9;
+    // Rounds down like std::floor, in fewer steps: a zoom converts
+    // tens of thousands of positions.
+    const int truncated = static_cast<int>(scaled);
+    return truncated - (scaled < truncated ? 1 : 0);
 }
 
 void Surface::plot(int x, int y, QRgb rgb)
@@ -106,8 +110,9 @@ void Surface::fillArea(double x1, double y1, double x2, double y2, Colour colour
 {
     const int left = toPixel(x1);
     const int right = toPixel(x2) - 1;
+    const int bottom = std::min(toPixel(y2), m_image.height());
     const QRgb rgb = toRgb(colour);
-    for (int y = std::max(toPixel(y1), 0); y < std::min(toPixel(y2), m_image.height()); ++y)
+    for (int y = std::max(toPixel(y1), 0); y < bottom; ++y)
         span(left, right, y, rgb);
 }
 

@@ -1,10 +1,21 @@
 #include "tools/colour_selection.h"
 
+#include "core/number_text.h"
+
 namespace {
 constexpr int chartColumns = 16;
 constexpr int chartRows = 8;
 constexpr int cellPixels = 10;
+
+// The tool tip names the first palette entry with the colour under the
+// pointer; over any other colour it keeps what it showed.
+void showPaletteIndex(const EditorState& state, const Surface& surface, double x, double y,
+                      QString& toolTip)
+{
+    if (const std::optional<int> index = findPaletteIndex(state.fsPalette, surface.point(x, y)))
+        toolTip = numberText(*index);
 }
+} // namespace
 
 void paintChart(EditorState& state)
 {
@@ -26,6 +37,30 @@ void drawSwatchInner(EditorState& state)
     swatch.filledBox(225, 225, swatch.width() - 240, swatch.height() - 240, state.primaryColour);
 }
 
-void chartButtonDown(EditorState&, int, double, double) { }
-void chartMove(EditorState&, double, double) { }
-void swatchMove(EditorState&, double, double) { }
+void chartButtonDown(EditorState& state, int button, double x, double y)
+{
+    const Colour picked = state.surfaces.chart.point(x, y);
+    if (picked == noColour)
+        return; // not a colour anyone can paint with
+    if (button == 1) {
+        state.primaryColour = picked;
+        drawSwatchInner(state);
+        state.text.foreColour = picked;
+    } else if (button == 2) {
+        state.secondaryColour = picked;
+        state.secondaryPicked = true;
+        Surface& swatch = state.surfaces.swatch;
+        swatch.filledBox(0, 0, swatch.width(), swatch.height(), picked);
+        drawSwatchInner(state);
+    }
+}
+
+void chartMove(EditorState& state, double x, double y)
+{
+    showPaletteIndex(state, state.surfaces.chart, x, y, state.chartToolTip);
+}
+
+void swatchMove(EditorState& state, double x, double y)
+{
+    showPaletteIndex(state, state.surfaces.swatch, x, y, state.swatchToolTip);
+}

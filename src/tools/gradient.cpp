@@ -1,6 +1,58 @@
 #include "tools/gradient.h"
 
-bool drawGradient(EditorState&, int, int)
+#include <cstdlib>
+
+namespace {
+
+const QString gradientErrorTitle = QStringLiteral("Error from gradienting tool");
+
+bool refuse(EditorState& state, const QString& text)
 {
+    state.dialogs.message(text, gradientErrorTitle, MessageIcon::Exclamation);
+    state.firstPointSet = false;
     return false;
+}
+
+} // namespace
+
+bool drawGradient(EditorState& state, int x, int y)
+{
+    state.point2X = x;
+    state.point2Y = y;
+    const int x1 = state.point1X, y1 = state.point1Y;
+    if (y <= y1 || x <= x1)
+        return refuse(state, QStringLiteral("Error: second point must be below and to the right of first!"));
+
+    const QString sameColours = QStringLiteral("Error: the colours you choose cannot be the same colour!");
+    if (state.primaryColour == state.secondaryColour)
+        return refuse(state, sameColours);
+
+    // A colour outside the palette takes part as entry 0.
+    const int p = findPaletteIndex(state.fsPalette, state.primaryColour).value_or(0);
+    const int s = findPaletteIndex(state.fsPalette, state.secondaryColour).value_or(0);
+    const int steps = std::abs(p - s);
+    // Two different colours can still meet at entry 0: to the user that is
+    // the same colour twice.
+    if (steps == 0)
+        return refuse(state, sameColours);
+
+    const int band = (y - y1) / steps;
+    if (band < 1)
+        return refuse(state, QStringLiteral("There are more transition colours than pixels to draw them!"));
+
+    // Bands step one entry at a time from p towards s, each reaching down to
+    // where the next begins; the loop may run out of entries before it runs
+    // out of height.
+    const int direction = p < s ? 1 : -1;
+    int index = p;
+    for (int top = y1; top <= y; top += band) {
+        if (index - s == direction) {
+            state.firstPointSet = false;
+            return false;
+        }
+        state.surfaces.canvas.filledBox(x1, top, x, top + band, paletteColour(state.fsPalette, index));
+        index += direction;
+    }
+    state.firstPointSet = false;
+    return true;
 }

@@ -1,5 +1,61 @@
 #include "tools/readout_zoom.h"
 
-void canvasReadout(EditorState&, int, int) { }
-void fillZoomView(EditorState&, int, int) { }
-void zoomViewMove(EditorState&, int, double, double) { }
+#include "core/number_text.h"
+#include "tools/drawing_tools.h"
+#include "tools/tool_names.h"
+
+#include <cmath>
+
+namespace {
+constexpr int zoomCells = 64;
+const QString zoomCaption = QStringLiteral("Zoomed area:");
+const QString outsidePaletteCaption = QStringLiteral("Colour: Outside FS Palette");
+} // namespace
+
+void canvasReadout(EditorState& state, int x, int y)
+{
+    state.readout = QStringLiteral("X: ") + numberText(x) + u'\n' + QStringLiteral("Y: ") + numberText(y);
+    const std::optional<int> index = findPaletteIndex(state.fsPalette, state.surfaces.canvas.point(x, y));
+    if (index) {
+        state.readout += u'\n' + QStringLiteral("Colour: ") + numberText(*index);
+        state.zoomLabel = zoomCaption;
+    } else {
+        state.zoomLabel = outsidePaletteCaption;
+    }
+}
+
+void fillZoomView(EditorState& state, int x, int y)
+{
+    WaitCursor hourglass(state.dialogs);
+    state.zoomOriginX = x;
+    state.zoomOriginY = y;
+    // The block is read a scan line at a time: a zoom reads 4,096 pixels.
+    const QImage& canvas = state.surfaces.canvas.drawnImage();
+    Surface& zoomView = state.surfaces.zoomView;
+    const Colour beyondEdge = zoomView.backColour();
+    for (int r = 0; r < zoomCells; ++r) {
+        const bool rowOnCanvas = y + r >= 0 && y + r < canvas.height();
+        const auto* line = rowOnCanvas ? reinterpret_cast<const QRgb*>(canvas.constScanLine(y + r)) : nullptr;
+        for (int c = 0; c < zoomCells; ++c) {
+            // Beyond the canvas edge there is nothing to magnify.
+            const bool onCanvas = line && x + c >= 0 && x + c < canvas.width();
+            const Colour colour = onCanvas ? fromRgb(line[x + c]) : beyondEdge;
+            zoomView.fillArea(c, r, c + 1, r + 1, colour);
+        }
+    }
+}
+
+void zoomViewMove(EditorState& state, int buttons, double x, double y)
+{
+    const int canvasX = static_cast<int>(std::floor(x)) + state.zoomOriginX;
+    const int canvasY = static_cast<int>(std::floor(y)) + state.zoomOriginY;
+    const Colour colour = state.surfaces.canvas.point(canvasX, canvasY);
+    state.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\r' + QStringLiteral("Y: ")
+        + numberText(canvasY) + QStringLiteral("\r\nCol: ") + numberText(colourValue(colour));
+
+    if (state.drawTool != toolName::draw)
+        return;
+    // Marks the zoom view only, wherever the pointer is, not on the cell grid.
+    if (const std::optional<Colour> mark = buttonColour(state, buttons))
+        state.surfaces.zoomView.fillArea(x, y, x + 1, y + 1, *mark);
+}

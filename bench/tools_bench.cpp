@@ -1,0 +1,62 @@
+#include "core/editor_state.h"
+#include "tools/drawing_tools.h"
+#include "tools/gradient.h"
+#include "tools/readout_zoom.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoDialogs : public Dialogs {
+public:
+    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
+    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
+    void setWaitCursor(bool) override { }
+};
+
+// Every pixel matches: each click turns the whole canvas from one colour to
+// the other.
+void BM_Change(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    state.drawTool = QStringLiteral("Change");
+    state.primaryColour = classicBlack;
+    state.secondaryColour = classicWhite;
+    int button = 1;
+    for (auto _ : run) {
+        canvasButtonDown(state, button, 128, 128);
+        button = 3 - button;
+        benchmark::DoNotOptimize(state.surfaces.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_Change)->Unit(benchmark::kMicrosecond);
+
+void BM_Zoom(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    for (auto _ : run) {
+        fillZoomView(state, 100, 100);
+        benchmark::DoNotOptimize(state.surfaces.zoomView.image().constBits());
+    }
+}
+BENCHMARK(BM_Zoom)->Unit(benchmark::kMicrosecond);
+
+// Black to white over the full height: 32 bands of 8 rows.
+void BM_Gradient(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    state.primaryColour = state.fsPalette.colour(0);
+    state.secondaryColour = state.fsPalette.colour(whiteIndex);
+    for (auto _ : run) {
+        state.point1X = 0;
+        state.point1Y = 0;
+        state.firstPointSet = true;
+        benchmark::DoNotOptimize(drawGradient(state, canvasSize - 1, canvasSize - 1));
+    }
+}
+BENCHMARK(BM_Gradient)->Unit(benchmark::kMicrosecond);
+
+} // namespace

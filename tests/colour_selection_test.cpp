@@ -1,0 +1,121 @@
+#include "core/texture_format.h"
+#include "editor_fixture.h"
+#include "painting_fixture.h"
+#include "tools/colour_selection.h"
+
+using ColourSelectionTest = PaintingTest;
+
+TEST_F(ColourSelectionTest, LeftPickSetsPrimaryColourSwatchAndTextColour)
+{
+    const struct {
+        int cell;
+        const char* toolTip; // the first palette entry with the cell's colour
+    } cases[] = {{0, " 0"}, {1, " 1"}, {31, " 31"}, {116, " 116"}, {122, " 10"}, {127, " 28"}};
+    const Surface& swatch = state().surfaces.swatch;
+    for (const auto& [cell, toolTip] : cases) {
+        pick(cell);
+        EXPECT_EQ(state().primaryColour, entry(cell)) << cell;
+        EXPECT_EQ(swatch.point(427, 427), entry(cell)) << cell;
+        EXPECT_EQ(swatch.point(225, 225), entry(cell)) << cell;
+        EXPECT_EQ(swatch.point(210, 427), swatch.backColour()) << cell;
+        EXPECT_EQ(state().text.foreColour, entry(cell)) << cell;
+        EXPECT_EQ(control(QStringLiteral("Label5"))->palette().color(QPalette::WindowText).rgb(),
+                  toRgb(entry(cell)))
+            << cell;
+        EXPECT_EQ(state().secondaryColour, classicWhite) << cell;
+
+        move(QStringLiteral("Picture4"), chartCell(cell));
+        EXPECT_EQ(control(QStringLiteral("Picture4"))->toolTip(), QString::fromLatin1(toolTip)) << cell;
+    }
+}
+
+TEST_F(ColourSelectionTest, RightPickRepaintsTheWholeSwatch)
+{
+    pick(5);
+    EXPECT_FALSE(state().secondaryPicked);
+    pick(116, Qt::RightButton);
+    EXPECT_EQ(state().secondaryColour, entry(116));
+    EXPECT_EQ(state().primaryColour, entry(5));
+    const Surface& swatch = state().surfaces.swatch;
+    for (const QPoint at : {QPoint(0, 0), QPoint(840, 0), QPoint(0, 840), QPoint(840, 840), QPoint(210, 427)})
+        EXPECT_EQ(swatch.point(at.x(), at.y()), entry(116)) << at.x() << "," << at.y();
+    EXPECT_EQ(swatch.point(427, 427), entry(5));
+    // The canvas's text colour follows the left button only.
+    EXPECT_EQ(state().text.foreColour, entry(5));
+}
+
+TEST_F(ColourSelectionTest, PickBesideTheCellsYieldsTheChartsBackColour)
+{
+    pick(116);
+    press(QStringLiteral("Picture4"), {160, 40});
+    EXPECT_EQ(state().primaryColour, state().surfaces.chart.backColour());
+    pick(116, Qt::RightButton);
+    press(QStringLiteral("Picture4"), {40, 80}, Qt::RightButton);
+    EXPECT_EQ(state().secondaryColour, state().surfaces.chart.backColour());
+}
+
+TEST_F(ColourSelectionTest, MiddleButtonPicksNothing)
+{
+    pick(116, Qt::MiddleButton);
+    EXPECT_EQ(state().primaryColour, classicBlack);
+    EXPECT_EQ(state().secondaryColour, classicWhite);
+    EXPECT_FALSE(state().text.foreColour.has_value());
+    EXPECT_EQ(state().surfaces.swatch.point(0, 0), state().surfaces.swatch.backColour());
+}
+
+TEST_F(ColourSelectionTest, SwatchToolTipNamesTheColourUnderThePointer)
+{
+    const auto swatchTip = [this](QPoint at) {
+        move(QStringLiteral("Picture5"), at);
+        return control(QStringLiteral("Picture5"))->toolTip();
+    };
+    EXPECT_EQ(swatchTip({28, 28}), QStringLiteral(" 0"));
+    EXPECT_EQ(swatchTip({2, 2}), QStringLiteral(" 31")); // the back colour is white
+    pick(122);
+    pick(119, Qt::RightButton);
+    EXPECT_EQ(swatchTip({28, 28}), QStringLiteral(" 10"));
+    EXPECT_EQ(swatchTip({2, 2}), QStringLiteral(" 119"));
+}
+
+TEST(ColourSelectionToolTip, KeepsItsTextOverAColourOutsideThePalette)
+{
+    EditorFixture fixture;
+    EditorState& state = fixture.state;
+    paintChart(state);
+    state.surfaces.chart.setPixel(20 * 15, 2 * 15, 0x0F0F0F);
+    state.surfaces.swatch.setPixel(15, 15, 0x0F0F0F);
+
+    chartMove(state, 5 * 15 * 10 + 75, 75);
+    EXPECT_EQ(state.chartToolTip, QStringLiteral(" 5"));
+    chartMove(state, 20 * 15, 2 * 15);
+    EXPECT_EQ(state.chartToolTip, QStringLiteral(" 5"));
+
+    swatchMove(state, 0, 0);
+    EXPECT_EQ(state.swatchToolTip, QStringLiteral(" 31"));
+    swatchMove(state, 15, 15);
+    EXPECT_EQ(state.swatchToolTip, QStringLiteral(" 31"));
+}
+
+// Whatever the chart offers survives the texture format: each of the 128
+// picks painted as a pixel, converted to bytes and read back, keeps its colour.
+TEST_F(ColourSelectionTest, EveryChartPickSurvivesTheTextureRoundTrip)
+{
+    const auto pixelFor = [](int cell) { return QPoint(cell % 16 * 16 + 8, cell / 16 * 32 + 16); };
+    for (int cell = 0; cell < paletteSize; ++cell) {
+        pick(cell);
+        move(QStringLiteral("Picture1"), pixelFor(cell), Qt::LeftButton);
+    }
+    const QImage painted = state().surfaces.canvas.drawnImage().copy();
+
+    EXPECT_FALSE(convertCanvas(state())) << "a picked colour would be saved as white";
+    const QByteArray bytes = outputTexture(state());
+    state().surfaces.canvas.clear();
+    readTexture(state(), bytes);
+    paintTexture(state());
+
+    for (int cell = 0; cell < paletteSize; ++cell) {
+        const QPoint at = pixelFor(cell);
+        EXPECT_EQ(canvasPixel(at.x(), at.y()), entry(cell)) << cell;
+    }
+    EXPECT_EQ(state().surfaces.canvas.drawnImage(), painted);
+}

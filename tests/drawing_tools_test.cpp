@@ -1,0 +1,273 @@
+#include "editor_fixture.h"
+#include "painting_fixture.h"
+#include "tools/colour_change.h"
+
+#include <QImage>
+
+namespace {
+constexpr int red = 116;  // FF0000
+constexpr int blue = 118; // 0000C0
+} // namespace
+
+// Red on the left button, blue on the right.
+class DrawingToolsTest : public PaintingTest {
+protected:
+    void SetUp() override
+    {
+        PaintingTest::SetUp();
+        pick(red);
+        pick(blue, Qt::RightButton);
+    }
+
+    int count(Colour colour)
+    {
+        int pixels = 0;
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                pixels += canvasPixel(x, y) == colour;
+        return pixels;
+    }
+};
+
+TEST_F(DrawingToolsTest, ToolButtonsChangeOnlyTheTool)
+{
+    const struct {
+        const char* button;
+        const char* tool;
+    } buttons[] = {{"Command5", "Draw"}, {"Command6", "Line"}, {"Command7", "Circle"},
+                   {"Command8", "Fill Circle"}, {"Command9", "Box"}, {"Command10", "Box Fill"},
+                   {"Command11", "Text"}, {"Command12", "Gradient"}, {"Command13", "Change"},
+                   {"Command18", "Zoom"}};
+    click(QStringLiteral("Command6"));
+    clickCanvas(10, 12);
+    for (const auto& [button, tool] : buttons) {
+        click(QString::fromLatin1(button));
+        EXPECT_EQ(state().drawTool, QString::fromLatin1(tool)) << button;
+        EXPECT_TRUE(state().firstPointSet) << button;
+        EXPECT_EQ(QPoint(state().point1X, state().point1Y), QPoint(10, 12)) << button;
+    }
+}
+
+TEST_F(DrawingToolsTest, LineMarksItsFirstPointThenDrawsInTheSecondButtonsColour)
+{
+    click(QStringLiteral("Command6"));
+    clickCanvas(10, 10);
+    EXPECT_EQ(canvasPixel(10, 10), entry(red));
+    EXPECT_EQ(count(classicWhite), 256 * 256 - 1);
+
+    clickCanvas(20, 30, Qt::RightButton);
+    EXPECT_FALSE(state().firstPointSet);
+    for (const QPoint at : {QPoint(10, 10), QPoint(15, 20), QPoint(20, 30)})
+        EXPECT_EQ(canvasPixel(at.x(), at.y()), entry(blue)) << at.x() << "," << at.y();
+    EXPECT_EQ(count(entry(blue)), 21); // one pixel per row
+    EXPECT_EQ(count(classicWhite), 256 * 256 - 21);
+}
+
+TEST_F(DrawingToolsTest, AFirstPointServesWhicheverTwoClickToolIsCurrent)
+{
+    click(QStringLiteral("Command6"));
+    clickCanvas(10, 10);
+    click(QStringLiteral("Command9"));
+    clickCanvas(20, 20);
+    for (int i = 10; i <= 20; ++i) {
+        EXPECT_EQ(canvasPixel(i, 10), entry(red)) << i;
+        EXPECT_EQ(canvasPixel(i, 20), entry(red)) << i;
+        EXPECT_EQ(canvasPixel(10, i), entry(red)) << i;
+        EXPECT_EQ(canvasPixel(20, i), entry(red)) << i;
+    }
+    EXPECT_EQ(count(entry(red)), 40);
+    EXPECT_EQ(canvasPixel(15, 15), classicWhite);
+}
+
+TEST_F(DrawingToolsTest, FillBoxFillsBetweenCornersInEitherOrder)
+{
+    click(QStringLiteral("Command10"));
+    EXPECT_EQ(state().drawTool, QStringLiteral("Box Fill"));
+    clickCanvas(60, 70, Qt::RightButton);
+    clickCanvas(50, 40, Qt::RightButton);
+    for (int y = 40; y <= 70; ++y)
+        for (int x = 50; x <= 60; ++x)
+            ASSERT_EQ(canvasPixel(x, y), entry(blue)) << x << "," << y;
+    EXPECT_EQ(count(entry(blue)), 11 * 31);
+}
+
+TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
+{
+    const struct {
+        QPoint rim;
+        int radius;
+    } cases[] = {{{53, 54}, 5}, {{54, 55}, 6}, {{53, 55}, 5}, {{50, 50}, 0}};
+    click(QStringLiteral("Command7"));
+    for (const auto& [rim, radius] : cases) {
+        state().surfaces.canvas.clear();
+        clickCanvas(50, 50, Qt::RightButton);
+        EXPECT_EQ(count(classicWhite), 256 * 256) << "the centre click paints nothing";
+        clickCanvas(rim.x(), rim.y());
+        EXPECT_FALSE(state().firstPointSet);
+        EXPECT_EQ(canvasPixel(50 + radius, 50), entry(red)) << radius;
+        EXPECT_EQ(canvasPixel(50, 50 - radius), entry(red)) << radius;
+        EXPECT_EQ(canvasPixel(50 + radius + 1, 50), classicWhite) << radius;
+        EXPECT_EQ(canvasPixel(50 - radius - 1, 50), classicWhite) << radius;
+        if (radius > 1) {
+            EXPECT_EQ(canvasPixel(50, 50), classicWhite) << radius;
+        }
+    }
+}
+
+TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
+{
+    click(QStringLiteral("Command7"));
+    clickCanvas(50, 50, Qt::MiddleButton); // any button takes the centre
+    EXPECT_TRUE(state().firstPointSet);
+    clickCanvas(80, 80, Qt::MiddleButton);
+    EXPECT_TRUE(state().firstPointSet);
+    EXPECT_EQ(QPoint(state().point1X, state().point1Y), QPoint(50, 50));
+    EXPECT_EQ(count(classicWhite), 256 * 256);
+    clickCanvas(53, 54);
+    EXPECT_EQ(canvasPixel(55, 50), entry(red));
+
+    // Line and Box take neither point with the middle button.
+    for (const char* tool : {"Command6", "Command9", "Command10"}) {
+        click(QString::fromLatin1(tool));
+        clickCanvas(100, 100, Qt::MiddleButton);
+        EXPECT_FALSE(state().firstPointSet) << tool;
+        clickCanvas(100, 100);
+        clickCanvas(120, 120, Qt::MiddleButton);
+        EXPECT_TRUE(state().firstPointSet) << tool;
+        clickCanvas(100, 100);
+    }
+}
+
+TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndLeavesFillingOff)
+{
+    click(QStringLiteral("Command8"));
+    clickCanvas(50, 50);
+    clickCanvas(56, 50, Qt::RightButton);
+    for (int x = 44; x <= 56; ++x)
+        EXPECT_EQ(canvasPixel(x, 50), entry(blue)) << x;
+    EXPECT_EQ(canvasPixel(50, 44), entry(blue));
+    EXPECT_EQ(canvasPixel(50, 57), classicWhite);
+    EXPECT_FALSE(state().surfaces.canvas.fillSolid);
+
+    click(QStringLiteral("Command7"));
+    clickCanvas(150, 150);
+    clickCanvas(156, 150);
+    EXPECT_EQ(canvasPixel(156, 150), entry(red));
+    EXPECT_EQ(canvasPixel(150, 150), classicWhite);
+    EXPECT_EQ(canvasPixel(153, 150), classicWhite);
+}
+
+TEST_F(DrawingToolsTest, ChangeReplacesTheColourEverywhere)
+{
+    // Two white areas either side of a black band.
+    state().primaryColour = classicBlack;
+    click(QStringLiteral("Command10"));
+    clickCanvas(100, 0);
+    clickCanvas(110, 255);
+    pick(red);
+
+    click(QStringLiteral("Command13"));
+    dialogs.waitCursorShown = 0;
+    clickCanvas(5, 5);
+    EXPECT_EQ(count(entry(red)), 256 * 256 - 11 * 256);
+    EXPECT_EQ(count(classicBlack), 11 * 256);
+    EXPECT_EQ(dialogs.waitCursorShown, 1);
+    EXPECT_EQ(dialogs.waitCursorDepth, 0);
+
+    clickCanvas(105, 5, Qt::RightButton);
+    EXPECT_EQ(count(entry(blue)), 11 * 256);
+
+    // The middle button selects no colour: nothing changes, no hourglass.
+    clickCanvas(5, 5, Qt::MiddleButton);
+    EXPECT_EQ(count(entry(red)), 256 * 256 - 11 * 256);
+    EXPECT_EQ(dialogs.waitCursorShown, 2);
+}
+
+TEST(ColourChange, MatchesAPixelByPixelReplacement)
+{
+    EditorFixture fixture;
+    Surface& canvas = fixture.canvas;
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            canvas.setPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? 0x515151 : x ^ y);
+    // A stray alpha byte does not hide a pixel's colour.
+    canvas.image().setPixel(3, 4, 0x00515151);
+    const Colour target = canvas.point(0, 0);
+
+    QImage expected = canvas.image().copy();
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            if (fromRgb(expected.pixel(x, y)) == target)
+                expected.setPixel(x, y, toRgb(0xFF8000));
+
+    replaceColour(canvas, target, 0xFF8000);
+    EXPECT_EQ(canvas.image(), expected);
+    EXPECT_EQ(canvas.point(3, 4), 0xFF8000);
+
+    const QImage before = canvas.image().copy();
+    replaceColour(canvas, noColour, classicBlack);
+    EXPECT_EQ(canvas.image(), before);
+}
+
+TEST_F(DrawingToolsTest, FreehandPaintsOnlyWithOneButtonAtTheReportedPositions)
+{
+    const struct {
+        Qt::MouseButtons held;
+        Colour expected;
+    } moves[] = {
+        {Qt::LeftButton, entry(red)},
+        {Qt::RightButton, entry(blue)},
+        {Qt::LeftButton | Qt::RightButton, classicWhite},
+        {Qt::MiddleButton, classicWhite},
+        {Qt::LeftButton | Qt::MiddleButton, classicWhite},
+        {Qt::NoButton, classicWhite},
+    };
+    int x = 10;
+    for (const auto& [held, expected] : moves) {
+        move(QStringLiteral("Picture1"), {x, 20}, held);
+        EXPECT_EQ(canvasPixel(x, 20), expected) << held.toInt();
+        x += 10;
+    }
+    // Nothing between two events, nothing for a press alone.
+    EXPECT_EQ(canvasPixel(15, 20), classicWhite);
+    clickCanvas(100, 100);
+    EXPECT_EQ(canvasPixel(100, 100), classicWhite);
+    // Other tools paint nothing while moving.
+    click(QStringLiteral("Command6"));
+    move(QStringLiteral("Picture1"), {120, 120}, Qt::LeftButton);
+    EXPECT_EQ(canvasPixel(120, 120), classicWhite);
+    EXPECT_EQ(count(classicWhite), 256 * 256 - 2);
+}
+
+// Each tool, with both buttons, near the middle and across the edges, leaves
+// only white and the colours it was given.
+TEST_F(DrawingToolsTest, EveryToolPaintsOnlyTheChosenColours)
+{
+    const std::set<Colour> chosen {classicWhite, entry(red), entry(blue)};
+    const std::set<Colour> gradientBands {classicWhite, entry(116), entry(117), entry(118)};
+    const struct {
+        const char* button;
+        const std::set<Colour>& allowed;
+    } tools[] = {{"Command6", chosen},  {"Command7", chosen},  {"Command8", chosen},
+                 {"Command9", chosen},  {"Command10", chosen}, {"Command12", gradientBands},
+                 {"Command13", chosen}, {"Command18", chosen}};
+    const QPoint clicks[] = {{30, 30}, {90, 120}, {250, 250}, {5, 240}, {200, 10}, {255, 255},
+                             {0, 0},   {128, 200}, {40, 60},  {230, 250}};
+    for (const auto& [button, allowed] : tools) {
+        state().surfaces.canvas.clear();
+        state().firstPointSet = false;
+        click(QString::fromLatin1(button));
+        int i = 0;
+        for (const QPoint at : clicks)
+            clickCanvas(at.x(), at.y(), i++ % 3 == 2 ? Qt::RightButton : Qt::LeftButton);
+        for (const Colour colour : canvasColours())
+            EXPECT_TRUE(allowed.count(colour)) << button << " painted " << std::hex << colour;
+    }
+
+    click(QStringLiteral("Command5"));
+    state().surfaces.canvas.clear();
+    for (int i = 0; i < 300; ++i)
+        move(QStringLiteral("Picture1"), {i - 20, (i * 7) % 300 - 20},
+             i % 2 ? Qt::LeftButton : Qt::RightButton);
+    EXPECT_EQ(canvasColours(), chosen);
+}

@@ -1,0 +1,115 @@
+#include "editor_fixture.h"
+#include "painting_fixture.h"
+#include "tools/gradient.h"
+
+namespace {
+constexpr Colour offPalette = 0x0F0F0F; // close to entry 1, equal to none
+} // namespace
+
+class GradientTest : public PaintingTest {
+protected:
+    void drag(Colour primary, Colour secondary, QPoint from, QPoint to,
+              Qt::MouseButton firstButton = Qt::LeftButton)
+    {
+        state().primaryColour = primary;
+        state().secondaryColour = secondary;
+        click(QStringLiteral("Command12"));
+        clickCanvas(from.x(), from.y(), firstButton);
+        clickCanvas(to.x(), to.y(), Qt::RightButton);
+    }
+};
+
+// Bands of `band` rows step from entry p towards s; each band's box reaches
+// down to where the next begins, so the last one drawn is a row taller.
+TEST_F(GradientTest, BandsStepThroughThePaletteFromPrimaryToSecondary)
+{
+    const struct {
+        Colour primary, secondary;
+        int p, s;
+        QPoint from, to;
+        int band;
+        int bands;
+        Qt::MouseButton firstButton;
+    } cases[] = {
+        {entry(0), entry(31), 0, 31, {10, 10}, {60, 110}, 3, 32, Qt::LeftButton},  // runs out of colours
+        {entry(31), entry(0), 31, 0, {10, 10}, {60, 110}, 3, 32, Qt::RightButton},
+        {entry(0), entry(31), 0, 31, {10, 10}, {60, 72}, 2, 32, Qt::MiddleButton}, // ends below point 2
+        {entry(116), entry(121), 116, 121, {10, 10}, {60, 30}, 4, 6, Qt::LeftButton},
+        {offPalette, entry(3), 0, 3, {0, 200}, {255, 230}, 10, 4, Qt::LeftButton},
+        {entry(31), entry(30), 31, 30, {0, 0}, {255, 255}, 255, 2, Qt::LeftButton},
+    };
+    for (const auto& c : cases) {
+        state().surfaces.canvas.clear();
+        drag(c.primary, c.secondary, c.from, c.to, c.firstButton);
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_FALSE(state().firstPointSet);
+        const int step = c.p < c.s ? 1 : -1;
+        const int lastRow = std::min(c.from.y() + c.bands * c.band, 255);
+        for (int y = 0; y < canvasSize; ++y) {
+            const int bandIndex = std::min((y - c.from.y()) / c.band, c.bands - 1);
+            const Colour expected = y < c.from.y() || y > lastRow ? classicWhite
+                                                                  : entry(c.p + step * bandIndex);
+            for (const int x : {c.from.x(), (c.from.x() + c.to.x()) / 2, c.to.x()})
+                ASSERT_EQ(canvasPixel(x, y), expected) << c.p << "->" << c.s << " at " << x << "," << y;
+            for (const int beside : {c.from.x() - 1, c.to.x() + 1}) {
+                if (beside >= 0 && beside < canvasSize) {
+                    ASSERT_EQ(canvasPixel(beside, y), classicWhite) << beside << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(GradientLoop, ReportsWhetherItsBandsRanToCompletion)
+{
+    const struct {
+        int p, s;
+        int y2;
+        bool completed;
+    } cases[] = {{0, 31, 110, false}, {31, 0, 110, false}, {0, 31, 72, true}, {116, 121, 30, true},
+                 {121, 116, 33, true}, {121, 116, 34, false}};
+    for (const auto& c : cases) {
+        EditorFixture fixture;
+        EditorState& state = fixture.state;
+        state.primaryColour = state.fsPalette.colour(c.p);
+        state.secondaryColour = state.fsPalette.colour(c.s);
+        state.point1X = 10;
+        state.point1Y = 10;
+        state.firstPointSet = true;
+        EXPECT_EQ(drawGradient(state, 60, c.y2), c.completed) << c.p << "->" << c.s << " to " << c.y2;
+        EXPECT_FALSE(state.firstPointSet);
+        EXPECT_EQ(QPoint(state.point2X, state.point2Y), QPoint(60, c.y2));
+    }
+}
+
+TEST_F(GradientTest, RefusesWithAMessageAndStartsAfresh)
+{
+    const QString notBelowRight = QStringLiteral("Error: second point must be below and to the right of first!");
+    const QString sameColour = QStringLiteral("Error: the colours you choose cannot be the same colour!");
+    const QString tooShort = QStringLiteral("There are more transition colours than pixels to draw them!");
+    const struct {
+        Colour primary, secondary;
+        QPoint to;
+        const QString& message;
+    } cases[] = {
+        {entry(0), entry(31), {5, 60}, notBelowRight},
+        {entry(0), entry(31), {60, 5}, notBelowRight},
+        {entry(0), entry(31), {60, 10}, notBelowRight},
+        {entry(0), entry(31), {10, 60}, notBelowRight},
+        {entry(116), entry(116), {60, 60}, sameColour},
+        {entry(10), entry(122), {60, 60}, sameColour},
+        // Different colours, one outside the palette: both count as entry 0.
+        {offPalette, entry(0), {60, 60}, sameColour},
+        {entry(0), entry(31), {60, 30}, tooShort},
+    };
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        drag(c.primary, c.secondary, {10, 10}, c.to);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.message.toStdString();
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error from gradienting tool"));
+        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_FALSE(state().firstPointSet);
+        EXPECT_EQ(canvasColours(), std::set {classicWhite}) << c.message.toStdString();
+    }
+}

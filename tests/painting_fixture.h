@@ -1,0 +1,37 @@
+#pragma once
+
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <set>
+
+// The window with the steps a painter takes: pick a chart cell, choose a tool,
+// click or drag on the canvas.
+class PaintingTest : public WindowTest {
+protected:
+    static QPoint chartCell(int index) { return {10 * (index % 16) + 5, 10 * (index / 16) + 5}; }
+
+    void pick(int index, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press(QStringLiteral("Picture4"), chartCell(index), button);
+    }
+
+    void clickCanvas(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press(QStringLiteral("Picture1"), {x, y}, button);
+    }
+
+    QString labelText(const char* name) { return control<QLabel>(QString::fromLatin1(name))->text(); }
+
+    // Every colour on the canvas.
+    std::set<Colour> canvasColours()
+    {
+        std::set<Colour> colours;
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                colours.insert(canvasPixel(x, y));
+        return colours;
+    }
+
+    static Colour entry(int index) { return fsPaletteTable()[static_cast<std::size_t>(index)]; }
+};

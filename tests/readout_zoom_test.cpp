@@ -1,0 +1,152 @@
+#include "painting_fixture.h"
+
+#include <cmath>
+
+using ReadoutTest = PaintingTest;
+
+namespace {
+const QString outsidePalette = QStringLiteral("Colour: Outside FS Palette");
+const QString zoomedArea = QStringLiteral("Zoomed area:");
+
+// A colour of its own for every canvas pixel, none of them white.
+Colour patternColour(int x, int y)
+{
+    return 0x400000 | y << 8 | x;
+}
+
+// The zoom-view pixel's cell: cell c covers the pixels from c units up to
+// c + 1 units.
+int cellOf(const Surface& zoomView, int pixel)
+{
+    int cell = 0;
+    while (zoomView.toPixel(cell + 1) <= pixel)
+        ++cell;
+    return cell;
+}
+} // namespace
+
+TEST_F(ReadoutTest, CanvasReadoutShowsCoordinatesAndPaletteIndex)
+{
+    const struct {
+        QPoint at;
+        Colour colour;
+        const char* readout;
+        const QString& zoomLabel;
+    } cases[] = {
+        {{12, 34}, 0x282828, "X:  12\nY:  34\nColour:  5", zoomedArea},
+        {{0, 0}, 0x515151, "X:  0\nY:  0\nColour:  10", zoomedArea},
+        {{200, 100}, 0x0F0F0F, "X:  200\nY:  100", outsidePalette},
+        // The label reads "Zoomed area:" again over a palette colour.
+        {{255, 255}, classicWhite, "X:  255\nY:  255\nColour:  31", zoomedArea},
+        {{7, 8}, 0xE3E3E3, "X:  7\nY:  8\nColour:  28", zoomedArea},
+    };
+    for (const auto& [at, colour, readout, zoomLabel] : cases) {
+        state().surfaces.canvas.setPixel(at.x(), at.y(), colour);
+        move(QStringLiteral("Picture1"), at);
+        EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
+        EXPECT_EQ(labelText("Label4"), zoomLabel) << readout;
+    }
+}
+
+TEST_F(ReadoutTest, DragBeyondTheCanvasShowsThePositionAndPaintsNothing)
+{
+    const struct {
+        QPoint at;
+        const char* readout;
+    } cases[] = {{{-3, 300}, "X: -3\nY:  300"}, {{256, 0}, "X:  256\nY:  0"}, {{10, -1}, "X:  10\nY: -1"}};
+    for (const auto& [at, readout] : cases) {
+        move(QStringLiteral("Picture1"), {20, 20});
+        ASSERT_EQ(labelText("Label4"), zoomedArea);
+        move(QStringLiteral("Picture1"), at, Qt::LeftButton);
+        EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
+        EXPECT_EQ(labelText("Label4"), outsidePalette) << readout;
+    }
+    EXPECT_EQ(canvasColours(), std::set {classicWhite});
+}
+
+TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
+{
+    Surface& canvas = state().surfaces.canvas;
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            canvas.setPixel(x, y, patternColour(x, y));
+    const Surface& zoomView = state().surfaces.zoomView;
+
+    click(QStringLiteral("Command18"));
+    // The second zoom reaches past the canvas edge; it must not keep any of
+    // the first one's cells there.
+    const struct {
+        QPoint at;
+        Qt::MouseButton button;
+    } zooms[] = {{{0, 0}, Qt::LeftButton}, {{230, 240}, Qt::MiddleButton}, {{100, 40}, Qt::RightButton}};
+    for (const auto& [at, button] : zooms) {
+        dialogs.waitCursorShown = 0;
+        clickCanvas(at.x(), at.y(), button);
+        EXPECT_EQ(dialogs.waitCursorShown, 1);
+        EXPECT_EQ(dialogs.waitCursorDepth, 0);
+        EXPECT_EQ(QPoint(state().zoomOriginX, state().zoomOriginY), at);
+        for (int py = 0; py < zoomView.heightPixels(); ++py) {
+            for (int px = 0; px < zoomView.widthPixels(); ++px) {
+                const int x = at.x() + cellOf(zoomView, px);
+                const int y = at.y() + cellOf(zoomView, py);
+                const Colour expected = x < canvasSize && y < canvasSize ? patternColour(x, y)
+                                                                         : zoomView.backColour();
+                ASSERT_EQ(zoomView.drawnImage().pixel(px, py), toRgb(expected))
+                    << "zoom at " << at.x() << "," << at.y() << " pixel " << px << "," << py;
+            }
+        }
+    }
+    // Zooming reads the canvas and leaves it be.
+    EXPECT_EQ(canvas.point(100, 100), patternColour(100, 100));
+}
+
+TEST_F(ReadoutTest, ZoomViewReadoutNamesTheCanvasPixelUnderThePointer)
+{
+    state().surfaces.canvas.setPixel(102, 100, 0x0000C0);
+    click(QStringLiteral("Command18"));
+    clickCanvas(100, 100);
+    const auto zoomPixel = [](double units) { return static_cast<int>(std::ceil(units * 64 / 15)); };
+    const struct {
+        QPoint origin;
+        double x, y;
+        const char* readout;
+    } cases[] = {
+        {{100, 100}, 2.7, 0.2, "X:  102\rY:  100\r\nCol:  12582912"},
+        {{100, 100}, 0.0, 0.0, "X:  100\rY:  100\r\nCol:  16777215"},
+        {{230, 240}, 30.0, 1.5, "X:  260\rY:  241\r\nCol: -1"},
+    };
+    for (const auto& [origin, x, y, readout] : cases) {
+        clickCanvas(origin.x(), origin.y());
+        move(QStringLiteral("Picture6"), {zoomPixel(x), zoomPixel(y)});
+        EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
+    }
+}
+
+TEST_F(ReadoutTest, DrawingOverTheZoomViewMarksOnlyTheView)
+{
+    pick(116);
+    pick(118, Qt::RightButton);
+    Surface& zoomView = state().surfaces.zoomView;
+    const struct {
+        const char* tool;
+        Qt::MouseButtons held;
+        Colour expected;
+    } moves[] = {
+        {"Command5", Qt::LeftButton, 0xFF0000},
+        {"Command5", Qt::RightButton, 0x0000C0},
+        {"Command5", Qt::LeftButton | Qt::RightButton, classicWhite},
+        {"Command5", Qt::MiddleButton, classicWhite},
+        {"Command6", Qt::LeftButton, classicWhite},
+    };
+    int x = 10;
+    for (const auto& [tool, held, expected] : moves) {
+        click(QString::fromLatin1(tool));
+        move(QStringLiteral("Picture6"), {x, 50}, held);
+        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x, 50)), expected) << tool << " " << held.toInt();
+        // One unit's worth, starting at the pointer rather than on a cell.
+        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x + 3, 53)), expected) << tool << " " << held.toInt();
+        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x - 1, 50)), classicWhite);
+        x += 20;
+    }
+    EXPECT_EQ(canvasColours(), std::set {classicWhite});
+}
