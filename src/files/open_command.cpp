@@ -35,18 +35,15 @@ void openTexture(EditorState& state, const QString& path)
         return;
     }
 
-    bool sceneryColoursSeen = false;
-    {
-        const WaitCursor waiting(state.dialogs);
-        const FileBytes file = readTextureFile(path);
-        if (file.error != 0) {
-            showOpenFailure(state, file.error);
-            return;
-        }
-        yieldToPendingEvents();
-        sceneryColoursSeen = showTexture(state, file.bytes);
-        state.caption = loadedCaption(state.currentTitle);
+    const WaitCursor waiting(state.dialogs);
+    const FileBytes file = readTextureFile(path);
+    if (file.error != 0) {
+        showOpenFailure(state, file.error);
+        return;
     }
+    yieldToPendingEvents();
+    const bool sceneryColoursSeen = showTexture(state, file.bytes);
+    state.caption = loadedCaption(state.currentTitle);
     if (sceneryColoursSeen)
         showSceneryWarning(state);
 }
