@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QtEndian>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -169,6 +170,12 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
              return path(QStringLiteral("folder.r8"));
          },
          failure + errorNumberText(EISDIR)},
+        {"a pipe",
+         [&] {
+             ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.r8"))).constData(), 0600);
+             return path(QStringLiteral("pipe.r8"));
+         },
+         failure + errorNumberText(EOPNOTSUPP)},
         {"deleted after the dialog", [&] { return path(QStringLiteral("gone.r8")); }, failure + errorNumberText(ENOENT)},
         {"unreadable",
          [&] {

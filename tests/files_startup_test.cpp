@@ -1,5 +1,7 @@
 #include "files_fixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // Runs to the end of start-up with `commandLine`, as main() does.
@@ -46,6 +48,7 @@ TEST_F(FilesTest, StartUpLoadsTheWholeCommandLineAsOnePath)
 TEST_F(FilesTest, StartUpFailureShowsTheMessageAndEndsTheProgram)
 {
     QDir(folder.path()).mkdir(QStringLiteral("folder.r8"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.r8"))).constData(), 0600), 0);
     const struct {
         const char* what;
         QString commandLine;
@@ -58,6 +61,7 @@ TEST_F(FilesTest, StartUpFailureShowsTheMessageAndEndsTheProgram)
         {"quotes are part of the path", QLatin1Char('"') + write(QStringLiteral("q.r8"), countingTexture()) + QLatin1Char('"'),
          ENOENT},
         {"a folder", path(QStringLiteral("folder.r8")), EISDIR},
+        {"a pipe nobody writes to", path(QStringLiteral("pipe.r8")), ENODATA},
     };
     for (const auto& [what, commandLine, errorNumber] : cases) {
         Started started(commandLine);

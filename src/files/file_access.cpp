@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <fcntl.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -59,7 +59,9 @@ FileLength fileLength(const QString& path)
 
 FileBytes readFileHead(const QString& path, qint64 maxBytes)
 {
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a pipe with no writer cannot hang the editor; plain
+    // files read the same either way.
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         return {{}, errno};
     // A plain file needs no more room than its length, however large the
@@ -73,10 +75,11 @@ FileBytes readFileHead(const QString& path, qint64 maxBytes)
         const ssize_t got = ::read(file.get(), bytes.data() + filled, static_cast<size_t>(maxBytes - filled));
         if (got < 0 && errno == EINTR)
             continue;
+        // A pipe with nothing waiting in it has ended as far as a load goes.
+        if (got == 0 || (got < 0 && errno == EAGAIN))
+            break;
         if (got < 0)
             return {{}, errno};
-        if (got == 0)
-            break;
         filled += got;
     }
     bytes.truncate(filled);
