@@ -1,0 +1,131 @@
+#include "files/bitmap_file.h"
+
+#include "files/file_access.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr qint64 fileHeaderSize = 14;
+constexpr quint32 coreHeaderSize = 12; // the old OS/2 header with 16-bit sizes
+constexpr quint32 infoHeaderSize = 40;
+
+enum Compression : quint32 { uncompressed = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
+
+// What the headers of a bitmap file say about the pixels that follow.
+struct BitmapHeader {
+    qint64 width = 0;
+    qint64 height = 0; // negative for rows stored top-down
+    int bitsPerPixel = 0;
+    quint32 compression = uncompressed;
+    qint64 pixelDataStart = 0;
+
+    bool runLengthEncoded() const { return compression == rle8 || compression == rle4; }
+    bool rowsStoredWhole() const { return compression == uncompressed || compression == bitFields; }
+
+    // The bytes an uncompressed picture needs: rows padded to whole 32-bit
+    // words, from the start of the pixel data.
+    qint64 neededLength() const
+    {
+        const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
+        return pixelDataStart + stride * std::abs(height);
+    }
+};
+
+template <typename T>
+T little(const QByteArray& bytes, qint64 offset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+std::optional<BitmapHeader> parseHeader(const QByteArray& bytes)
+{
+    if (bytes.size() < fileHeaderSize + 4 || !bytes.startsWith("BM"))
+        return std::nullopt;
+    const auto pixelDataOffset = little<quint32>(bytes, 10);
+    const auto headerSize = little<quint32>(bytes, 14);
+    BitmapHeader header;
+    qint64 colourEntrySize = 4;
+    quint32 coloursUsed = 0;
+    if (headerSize == coreHeaderSize && bytes.size() >= fileHeaderSize + coreHeaderSize) {
+        header.width = little<quint16>(bytes, 18);
+        header.height = little<quint16>(bytes, 20);
+        header.bitsPerPixel = little<quint16>(bytes, 24);
+        colourEntrySize = 3;
+    } else if (headerSize >= infoHeaderSize && bytes.size() >= fileHeaderSize + infoHeaderSize) {
+        header.width = little<qint32>(bytes, 18);
+        header.height = little<qint32>(bytes, 22);
+        header.bitsPerPixel = little<quint16>(bytes, 28);
+        header.compression = little<quint32>(bytes, 30);
+        coloursUsed = little<quint32>(bytes, 46);
+    } else {
+        return std::nullopt;
+    }
+    if (header.width <= 0 || header.height == 0 || header.bitsPerPixel <= 0)
+        return std::nullopt;
+
+    // The reader goes on after the colour table (and the colour masks of a
+    // bit-field picture) when the pixel data offset points before them.
+    const qint64 colours = coloursUsed != 0 ? coloursUsed : header.bitsPerPixel <= 8 ? 1 << header.bitsPerPixel : 0;
+    const qint64 masks = header.compression == bitFields && headerSize == infoHeaderSize ? 12 : 0;
+    const qint64 tablesEnd = fileHeaderSize + headerSize + masks + colours * colourEntrySize;
+    header.pixelDataStart = std::max<qint64>(pixelDataOffset, tablesEnd);
+    return header;
+}
+
+} // namespace
+
+BitmapRead readBitmap(const QString& path)
+{
+    // A bitmap of the largest size at 32 bits a pixel, with room for headers.
+    constexpr qint64 maxFileBytes = maxBitmapPixels * 4 + 64 * 1024;
+    FileBytes file = readFileHead(path, maxFileBytes + 1);
+    if (file.error != 0)
+        return {{}, file.error};
+    if (file.bytes.size() > maxFileBytes)
+        return {{}, EFBIG};
+
+    const std::optional<BitmapHeader> header = parseHeader(file.bytes);
+    if (!header)
+        return {{}, EINVAL};
+    if (header->width * std::abs(header->height) > maxBitmapPixels)
+        return {{}, EFBIG};
+    // Qt reads a truncated picture "successfully", leaving the rows it never
+    // read as whatever the memory held.
+    if (header->rowsStoredWhole() && file.bytes.size() < header->neededLength())
+        return {{}, endOfFileError};
+
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image;
+    // Runs of a compressed picture may skip pixels; Qt fills in a picture of
+    // the right size and format that it is given, so those pixels keep index
+    // 0 instead of stale memory.
+    if (header->runLengthEncoded()) {
+        image = QImage(static_cast<int>(header->width), static_cast<int>(std::abs(header->height)),
+                       QImage::Format_Indexed8);
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {{}, EINVAL};
+    return {image, 0};
+}
+
+QByteArray encodeBitmap(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(picture))
+        return {};
+    return bytes;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cerrno>
+#include <functional>
+
+// The error number people see is the system's own (errno). A file that ends
+// before the bytes it must hold has no errno of its own; it is reported as
+// ENODATA ("No data available", 61 on Linux), which says what happened: the
+// read ran out of data.
+inline constexpr int endOfFileError = ENODATA;
+
+// A result of a file operation: what it gave, or the errno that stopped it
+// (0 when it succeeded).
+struct FileLength {
+    qint64 length = 0;
+    int error = 0;
+};
+
+struct FileBytes {
+    QByteArray bytes;
+    int error = 0;
+};
+
+// The length of a regular file; a folder gives EISDIR.
+FileLength fileLength(const QString& path);
+
+// The first `maxBytes` bytes of a file, or all of it when it is shorter.
+FileBytes readFileHead(const QString& path, qint64 maxBytes);
+
+// Replaces `path` with what `contents` gives, or leaves it as it was: the
+// bytes go to a temporary file beside it, which is renamed over it only once
+// every byte has been written. `contents` runs only once that file exists.
+// Returns 0 or the errno of the step that failed.
+int saveFileAtomically(const QString& path, const std::function<QByteArray()>& contents);

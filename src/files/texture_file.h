@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/editor_state.h"
+#include "files/file_access.h"
+
+// The 65,536 bytes of a texture file; a longer file gives its first 65,536,
+// a shorter one the end-of-file error.
+FileBytes readTextureFile(const QString& path);
+
+// Decodes the bytes into the texture buffer and paints them on the canvas,
+// letting the window catch up between the two passes. Returns whether the
+// bytes held scenery colours.
+bool showTexture(EditorState& state, const QByteArray& bytes);
+
+// "Pelmora Lite - " and the name: the caption after a load.
+QString loadedCaption(const QString& name);

@@ -1,0 +1,256 @@
+#include "files/open_command.h"
+#include "files_fixture.h"
+
+#include <QBuffer>
+#include <QtEndian>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray bitmapBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+QImage checkerboard(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return picture;
+}
+
+// A 24-bit bitmap header claiming width x height pixels, followed by a few
+// bytes of pixel data.
+QByteArray bitmapHeader(qint32 width, qint32 height)
+{
+    QByteArray bytes(54 + 16, '\0');
+    auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, static_cast<quint32>(bytes.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<quint32>(width));
+    put32(22, static_cast<quint32>(height));
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(FilesTest, OpenPaintsTheTextureAndSetsTheCaption)
+{
+    QByteArray bytes = countingTexture();
+    bytes[0] = 10;
+    const QString texture = write(QStringLiteral("CESSNA.0AF"), bytes);
+    open(texture);
+    EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
+    EXPECT_EQ(canvasPixel(0, 0), state().fsPalette.colour(127)); // byte 255
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+    EXPECT_EQ(state().currentPath, texture);
+    EXPECT_EQ(state().currentTitle, QStringLiteral("CESSNA.0AF"));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(dialogs.waitCursorShown, 1);
+    EXPECT_EQ(dialogs.waitCursorDepth, 0);
+    EXPECT_EQ(state().progress.rows, 256);
+}
+
+TEST_F(FilesTest, SceneryColoursAreWhiteWithOneWarningAfterPainting)
+{
+    QByteArray bytes(textureBytes, '\0');
+    bytes[0] = 10;
+    bytes[65535] = static_cast<char>(200);
+    const QString texture = write(QStringLiteral("scenery.r8"), bytes);
+    open(texture);
+    EXPECT_EQ(canvasPixel(255, 0), classicWhite);
+    EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Warning!"));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Colours from the FS scenery palette have been used in this file.  The colours "
+                             "cannot be displayed normally so the colours have been set to white.  This will not "
+                             "affect the texture unless you re-save it.  This should not cause a problem if the "
+                             "texture is an aircraft texture."));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - scenery.r8"));
+}
+
+TEST(FileMessages, SceneryWarningComesAfterTheCanvasIsPaintedAndTheCaptionSet)
+{
+    // Dialogs that note what the canvas and caption were when a message came.
+    struct Observer : ScriptedDialogs {
+        EditorState* state = nullptr;
+        std::vector<std::pair<Colour, QString>> seen;
+        MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override
+        {
+            seen.emplace_back(state->surfaces.canvas.point(0, 0), state->caption);
+            return ScriptedDialogs::message(text, title, icon);
+        }
+    } dialogs;
+    EditorState state(dialogs);
+    dialogs.state = &state;
+    QTemporaryDir folder;
+    QByteArray bytes(textureBytes, '\0');
+    bytes[65535] = static_cast<char>(200);
+    QFile file(folder.filePath(QStringLiteral("s.r8")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    dialogs.files = {file.fileName()};
+    openCommand(state);
+    ASSERT_EQ(dialogs.seen.size(), 1u);
+    EXPECT_EQ(dialogs.seen[0], std::make_pair(classicBlack, QStringLiteral("Pelmora Lite - s.r8")));
+}
+
+TEST_F(FilesTest, BitmapNamesInAnyCaseLoadAPictureAndOthersAreTextures)
+{
+    const QByteArray picture = bitmapBytes(checkerboard(40, 30));
+    for (const char* name : {"SKIN.BMP", "skin.bmp"}) {
+        const QImage before = markCanvas();
+        open(write(QString::fromLatin1(name), picture));
+        EXPECT_EQ(takeMessages(), QString()) << name;
+        EXPECT_EQ(canvasPixel(0, 0), 0x0000FF) << name;
+        EXPECT_EQ(canvasPixel(1, 0), 0xFF0000) << name;
+        EXPECT_EQ(canvasPixel(100, 100), classicWhite) << name; // beyond the picture
+        EXPECT_EQ(state().surfaces.canvas.background().size(), QSize(40, 30)) << name;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite")) << name;
+        EXPECT_EQ(state().currentTitle, QString::fromLatin1(name));
+        EXPECT_NE(canvasImage(), before);
+    }
+    // Not a bitmap by name: a texture of the wrong size.
+    open(write(QStringLiteral("skin.bmpx"), picture));
+    EXPECT_EQ(takeMessages(), QStringLiteral("Pelmora Lite: ") + badSizeText);
+    // ... unless it is 65,536 bytes long.
+    open(write(QStringLiteral("texture.bmpx"), countingTexture()));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - texture.bmpx"));
+}
+
+TEST_F(FilesTest, CancellingTheDialogChangesNothing)
+{
+    open(write(QStringLiteral("first.r8"), countingTexture()));
+    const QImage before = markCanvas();
+    open(std::nullopt);
+    EXPECT_EQ(dialogs.fileDialogs.back(), FileDialogMode::Open);
+    EXPECT_EQ(dialogs.fileDialogStartPaths.back(), path(QStringLiteral("first.r8")));
+    EXPECT_EQ(canvasImage(), before);
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(state().currentPath, path(QStringLiteral("first.r8")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - first.r8"));
+}
+
+// Every refused or failed load tells the user and leaves the canvas, the
+// caption and the background picture as they were.
+TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
+{
+    const QString failure = QStringLiteral("Error opening file!: ");
+    const QString badSize = QStringLiteral("Pelmora Lite: ") + badSizeText;
+    const QByteArray validBitmap = bitmapBytes(checkerboard(64, 64));
+    const struct {
+        const char* what;
+        std::function<QString()> make;
+        QString expected;
+        bool needsUnprivilegedUser = false;
+    } cases[] = {
+        {"empty file", [&] { return write(QStringLiteral("empty.r8"), {}); }, badSize},
+        {"65,535 bytes", [&] { return write(QStringLiteral("short.r8"), QByteArray(65535, 1)); }, badSize},
+        {"65,537 bytes", [&] { return write(QStringLiteral("long.r8"), QByteArray(65537, 1)); }, badSize},
+        {"several megabytes", [&] { return write(QStringLiteral("huge.txr"), QByteArray(5 << 20, 1)); }, badSize},
+        {"a folder",
+         [&] {
+             QDir(folder.path()).mkdir(QStringLiteral("folder.r8"));
+             return path(QStringLiteral("folder.r8"));
+         },
+         failure + errorNumberText(EISDIR)},
+        {"a pipe",
+         [&] {
+             ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.r8"))).constData(), 0600);
+             return path(QStringLiteral("pipe.r8"));
+         },
+         failure + errorNumberText(EOPNOTSUPP)},
+        {"deleted after the dialog", [&] { return path(QStringLiteral("gone.r8")); }, failure + errorNumberText(ENOENT)},
+        {"unreadable",
+         [&] {
+             const QString unreadable = write(QStringLiteral("locked.r8"), countingTexture());
+             QFile::setPermissions(unreadable, {});
+             return unreadable;
+         },
+         failure + errorNumberText(EACCES), true},
+        {"a bitmap that is text",
+         [&] { return write(QStringLiteral("notes.bmp"), "These are my notes, not a picture.\n"); },
+         failure + errorNumberText(EINVAL)},
+        {"a bitmap claiming 100,000 x 100,000 pixels",
+         [&] { return write(QStringLiteral("giant.bmp"), bitmapHeader(100000, 100000)); },
+         failure + errorNumberText(EFBIG)},
+        {"a truncated bitmap",
+         [&] { return write(QStringLiteral("cut.bmp"), validBitmap.left(validBitmap.size() - 100)); },
+         failure + errorNumberText(ENODATA)},
+        {"an empty bitmap", [&] { return write(QStringLiteral("empty.bmp"), {}); }, failure + errorNumberText(EINVAL)},
+        {"a folder named as a bitmap",
+         [&] {
+             QDir(folder.path()).mkdir(QStringLiteral("pictures.bmp"));
+             return path(QStringLiteral("pictures.bmp"));
+         },
+         failure + errorNumberText(EISDIR)},
+        {"a missing bitmap", [&] { return path(QStringLiteral("gone.bmp")); }, failure + errorNumberText(ENOENT)},
+    };
+
+    open(write(QStringLiteral("good.r8"), countingTexture()));
+    const QString caption = window->windowTitle();
+    bool skippedAny = false;
+    for (const auto& row : cases) {
+        if (row.needsUnprivilegedUser && runningAsRoot()) {
+            skippedAny = true;
+            continue;
+        }
+        const QImage before = markCanvas();
+        open(row.make());
+        EXPECT_EQ(takeMessages(), row.expected) << row.what;
+        EXPECT_EQ(canvasImage(), before) << row.what;
+        EXPECT_TRUE(state().surfaces.canvas.background().isNull()) << row.what;
+        EXPECT_EQ(window->windowTitle(), caption) << row.what;
+        EXPECT_EQ(dialogs.waitCursorDepth, 0) << row.what;
+    }
+    if (skippedAny)
+        RERUN_UNPRIVILEGED();
+}
+
+TEST_F(FilesTest, ABitmapOfTheOldHeaderFormLoads)
+{
+    // A 2 x 1 bitmap with the 12-byte header and 24-bit pixels: blue, red.
+    QByteArray bytes(26 + 8, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()), bytes.data() + 2);
+    qToLittleEndian<quint32>(26, bytes.data() + 10);
+    qToLittleEndian<quint32>(12, bytes.data() + 14);
+    qToLittleEndian<quint16>(2, bytes.data() + 18);
+    qToLittleEndian<quint16>(1, bytes.data() + 20);
+    qToLittleEndian<quint16>(1, bytes.data() + 22);
+    qToLittleEndian<quint16>(24, bytes.data() + 24);
+    const char pixels[] = {'\xFF', 0, 0, 0, 0, '\xFF', 0, 0};
+    std::copy(std::begin(pixels), std::end(pixels), bytes.begin() + 26);
+    open(write(QStringLiteral("old.bmp"), bytes));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(canvasPixel(0, 0), 0x0000FF);
+    EXPECT_EQ(canvasPixel(1, 0), 0xFF0000);
+    // One byte short of its last row.
+    open(write(QStringLiteral("old-cut.bmp"), bytes.left(bytes.size() - 1)));
+    EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA));
+}
+
+TEST_F(FilesTest, TexturesPaintOverABitmapWhichStaysTheBackground)
+{
+    open(write(QStringLiteral("skin.bmp"), bitmapBytes(checkerboard(256, 256))));
+    open(write(QStringLiteral("plain.r8"), QByteArray(textureBytes, '\0')));
+    EXPECT_EQ(canvasPixel(0, 0), classicBlack);
+    EXPECT_FALSE(state().surfaces.canvas.background().isNull());
+}

@@ -1,0 +1,94 @@
+#include "files_fixture.h"
+
+TEST_F(FilesTest, RevertWithoutAFileSaysSoAndKeepsTheCanvas)
+{
+    const QImage before = markCanvas();
+    revert(MessageAnswer::Yes);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Revert to last saved version of texture?"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Revert"));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("No file loaded"));
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(canvasImage(), before);
+}
+
+TEST_F(FilesTest, RevertReloadsTheCurrentFileOnYesOnly)
+{
+    const QString texture = write(QStringLiteral("plane.r8"), QByteArray(textureBytes, '\0'));
+    open(texture);
+    const QImage painted = markCanvas();
+    revert(MessageAnswer::No);
+    EXPECT_EQ(takeMessages(), QStringLiteral("Revert: Revert to last saved version of texture?"));
+    EXPECT_EQ(canvasImage(), painted);
+
+    QByteArray changed(textureBytes, '\0');
+    changed[0] = static_cast<char>(200);
+    write(QStringLiteral("plane.r8"), changed);
+    revert(MessageAnswer::Yes);
+    EXPECT_EQ(canvasPixel(20, 20), classicBlack);
+    EXPECT_EQ(canvasPixel(255, 255), classicWhite);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Warning!"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - plane.r8"));
+    EXPECT_EQ(dialogs.waitCursorShown, 1); // Open's only
+}
+
+TEST_F(FilesTest, RevertAfterSaveReloadsTheSavedFileWithLiteInTheCaption)
+{
+    state().surfaces.canvas.image().fill(toRgb(state().fsPalette.colour(3)));
+    save(path(QStringLiteral("saved.txr")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - saved.txr"));
+    markCanvas();
+    revert(MessageAnswer::Yes);
+    EXPECT_EQ(canvasPixel(20, 20), state().fsPalette.colour(3));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - saved.txr"));
+}
+
+TEST_F(FilesTest, RevertAfterTheStartUpLoadHasAnEmptyTitle)
+{
+    ScriptedDialogs startDialogs;
+    MainWindow started(startDialogs);
+    ASSERT_TRUE(started.start(write(QStringLiteral("cmd line.r8"), countingTexture())));
+    started.state().surfaces.canvas.image().fill(0);
+    startDialogs.answers = {MessageAnswer::Yes};
+    QTest::mouseClick(started.findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
+    EXPECT_EQ(started.state().surfaces.canvas.point(0, 0), state().fsPalette.colour(127));
+    EXPECT_EQ(started.windowTitle(), QStringLiteral("Pelmora Lite - "));
+}
+
+TEST_F(FilesTest, RevertRefusalsKeepTheCanvas)
+{
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString expected;
+    } cases[] = {
+        {"a bitmap", [&] { open(write(QStringLiteral("skin.bmp"), "not even a picture")); },
+         QStringLiteral("Pelmora Lite: ") + badSizeText},
+        {"a file that grew",
+         [&] {
+             open(write(QStringLiteral("grow.r8"), countingTexture()));
+             write(QStringLiteral("grow.r8"), countingTexture() + "x");
+         },
+         QStringLiteral("Pelmora Lite: ") + badSizeText},
+        {"a file deleted since",
+         [&] {
+             open(write(QStringLiteral("gone.r8"), countingTexture()));
+             QFile::remove(path(QStringLiteral("gone.r8")));
+         },
+         QStringLiteral("Error opening file!: ") + errorNumberText(ENOENT)},
+    };
+    for (const auto& [what, make, expected] : cases) {
+        make();
+        const QImage before = markCanvas();
+        const QString caption = window->windowTitle();
+        takeMessages();
+        revert(MessageAnswer::Yes);
+        EXPECT_EQ(takeMessages(), QStringLiteral("Revert: Revert to last saved version of texture?\n") + expected)
+            << what;
+        EXPECT_EQ(canvasImage(), before) << what;
+        EXPECT_EQ(window->windowTitle(), caption) << what;
+    }
+}

@@ -1,0 +1,223 @@
+#include "files/save_command.h"
+#include "files_fixture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QRandomGenerator>
+
+namespace {
+
+// Random palette indices; the duplicated greys appear under their lower
+// index, as a save writes them.
+QByteArray randomTexture()
+{
+    QRandomGenerator random(7);
+    QByteArray bytes(textureBytes, Qt::Uninitialized);
+    for (char& byte : bytes) {
+        int index = static_cast<int>(random.bounded(128));
+        if (index >= 122)
+            index = std::array {10, 15, 18, 21, 24, 28}[static_cast<std::size_t>(index - 122)];
+        byte = static_cast<char>(index);
+    }
+    return bytes;
+}
+
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path, "bmp");
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(FilesTest, RoundTripGivesBackEveryByte)
+{
+    const QByteArray bytes = randomTexture();
+    open(write(QStringLiteral("original.r8"), bytes));
+    save(path(QStringLiteral("copy.r8")));
+    EXPECT_EQ(readAll(path(QStringLiteral("copy.r8"))), bytes);
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - copy.r8"));
+    EXPECT_EQ(state().currentPath, path(QStringLiteral("copy.r8")));
+    EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save}));
+    EXPECT_EQ(dialogs.fileDialogStartPaths.back(), path(QStringLiteral("original.r8")));
+    // Nothing but the two textures in the folder: no temporary file left.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(FilesTest, OutsideColoursAreSavedWhiteAndReportedOnceAfterTheFileIsWritten)
+{
+    // Dialogs that note the file's length on disk when a message came.
+    struct Observer : ScriptedDialogs {
+        QString file;
+        std::vector<qint64> lengths;
+        MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override
+        {
+            lengths.push_back(QFileInfo(file).size());
+            return ScriptedDialogs::message(text, title, icon);
+        }
+    } dialogs;
+    EditorState editor(dialogs);
+    editor.surfaces.canvas.image().fill(toRgb(classicBlack));
+    editor.surfaces.canvas.setPixel(0, 0, 0x0F0F0F);
+    editor.surfaces.canvas.setPixel(1, 0, 0x515151);
+    dialogs.file = folder.filePath(QStringLiteral("x.txr"));
+    dialogs.files = {dialogs.file};
+    EXPECT_EQ(saveCommand(editor), SaveOutcome::Saved);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("There were colours in this texture from outside the FS "
+                                                       "palette.  These colours have been saved as white!"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs.lengths, std::vector<qint64> {textureBytes});
+    const QByteArray bytes = readAll(dialogs.file);
+    auto byteAt = [&](int x, int y) {
+        const FilePosition at = canvasToFilePosition(x, y);
+        return static_cast<unsigned char>(bytes[at.r * 256 + at.c]);
+    };
+    EXPECT_EQ(byteAt(0, 0), whiteIndex);
+    EXPECT_EQ(byteAt(1, 0), 10);
+    EXPECT_EQ(byteAt(2, 0), 0);
+    // The canvas keeps showing the colour it had.
+    EXPECT_EQ(editor.surfaces.canvas.point(0, 0), 0x0F0F0F);
+    EXPECT_EQ(editor.caption, QStringLiteral("Pelmora - x.txr"));
+}
+
+TEST_F(FilesTest, CancellingTheSaveDialogWritesAndShowsNothing)
+{
+    open(write(QStringLiteral("kept.r8"), countingTexture()));
+    markCanvas();
+    save(std::nullopt);
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(readAll(path(QStringLiteral("kept.r8"))), countingTexture());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("kept.r8")});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - kept.r8"));
+    EXPECT_EQ(state().currentPath, path(QStringLiteral("kept.r8")));
+}
+
+TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
+{
+    // A canvas that never had a background picture saves too.
+    state().surfaces.canvas.setPixel(3, 4, 0xFF0000);
+    save(path(QStringLiteral("plain.BMP")));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(readPicture(path(QStringLiteral("plain.BMP"))), canvasImage());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite"));
+
+    // Drawing made since the bitmap was opened is saved with it.
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    picture.save(path(QStringLiteral("skin.bmp")), "BMP");
+    open(path(QStringLiteral("skin.bmp")));
+    state().surfaces.canvas.filledBox(10, 10, 20, 20, 0x00FF00);
+    save(path(QStringLiteral("out.bmp")));
+    const QImage saved = readPicture(path(QStringLiteral("out.bmp")));
+    EXPECT_EQ(saved, canvasImage());
+    EXPECT_EQ(saved.pixel(15, 15), qRgb(0, 255, 0));
+    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(state().currentTitle, QStringLiteral("out.bmp"));
+}
+
+// Every failed save tells the user, keeps the old file whole, leaves no
+// temporary file behind and changes neither canvas nor caption.
+TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
+{
+    const QByteArray old = countingTexture();
+    struct Case {
+        const char* what;
+        QString target;
+        std::optional<int> errorNumber; // empty when the machine cannot make the case
+        QString skipReason;
+    };
+    std::vector<Case> cases;
+    std::vector<std::unique_ptr<ReadOnly>> readOnly;
+    std::vector<std::unique_ptr<SmallDisk>> disks;
+
+    QDir(folder.path()).mkdir(QStringLiteral("locked"));
+    write(QStringLiteral("locked/old.r8"), old);
+    readOnly.push_back(std::make_unique<ReadOnly>(path(QStringLiteral("locked"))));
+    for (const char* name : {"locked/old.r8", "locked/new.r8", "locked/new.bmp"})
+        cases.push_back({"into a read-only folder", path(QString::fromLatin1(name)), readOnly.back()->errorNumber,
+                         QStringLiteral("cannot make a read-only folder")});
+
+    write(QStringLiteral("fixed.r8"), old);
+    readOnly.push_back(std::make_unique<ReadOnly>(path(QStringLiteral("fixed.r8"))));
+    cases.push_back({"onto a read-only file", path(QStringLiteral("fixed.r8")), readOnly.back()->errorNumber,
+                     QStringLiteral("cannot make a read-only file")});
+
+    QDir(folder.path()).mkdir(QStringLiteral("folder.r8"));
+    QDir(folder.path()).mkdir(QStringLiteral("folder.bmp"));
+    cases.push_back({"onto a folder's name", path(QStringLiteral("folder.r8")), EISDIR, {}});
+    cases.push_back({"a bitmap onto a folder's name", path(QStringLiteral("folder.bmp")), EISDIR, {}});
+
+    disks.push_back(std::make_unique<SmallDisk>(path(QStringLiteral("full")), 64));
+    if (disks.back()->mounted)
+        disks.back()->fill(0);
+    const std::optional<int> fullDisk = disks.back()->mounted ? std::optional(ENOSPC) : std::nullopt;
+    for (const char* name : {"full/new.r8", "full/new.bmp"})
+        cases.push_back({"onto a full disk", path(QString::fromLatin1(name)), fullDisk,
+                         QStringLiteral("mounting a small tmpfs needs root")});
+
+    QStringList skipped;
+    for (const Case& row : cases) {
+        const QString name = QFileInfo(row.target).fileName();
+        if (!row.errorNumber) {
+            skipped << QLatin1String(row.what) + QStringLiteral(" (") + row.skipReason + QLatin1Char(')');
+            continue;
+        }
+        const bool existed = QFileInfo(row.target).isFile();
+        const QStringList filesBefore = QDir(QFileInfo(row.target).path()).entryList(QDir::Files);
+        const QImage before = markCanvas();
+        const QString caption = window->windowTitle();
+        dialogs.files = {row.target};
+        EXPECT_EQ(saveCommand(state()), SaveOutcome::Failed) << row.what << ' ' << name.toStdString();
+        window->refresh();
+        EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(*row.errorNumber))
+            << row.what << ' ' << name.toStdString();
+        if (existed) {
+            EXPECT_EQ(readAll(row.target), old) << row.what;
+        }
+        EXPECT_EQ(QDir(QFileInfo(row.target).path()).entryList(QDir::Files), filesBefore) << row.what;
+        EXPECT_EQ(canvasImage(), before) << row.what;
+        EXPECT_EQ(window->windowTitle(), caption) << row.what;
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "the machine cannot make: " << skipped.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(FilesTest, ASaveThatFillsTheDiskPartWayKeepsTheOldBytes)
+{
+    // Room for the old texture and half a new one.
+    const SmallDisk disk(path(QStringLiteral("disk")), 96);
+    if (!disk.mounted)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString texture = path(QStringLiteral("disk/plane.r8"));
+    const QByteArray old = countingTexture();
+    write(QStringLiteral("disk/plane.r8"), old);
+    open(texture);
+    state().surfaces.canvas.image().fill(0);
+    save(texture);
+    EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(ENOSPC));
+    EXPECT_EQ(readAll(texture), old);
+    EXPECT_EQ(QDir(path(QStringLiteral("disk"))).entryList(QDir::Files), QStringList {QStringLiteral("plane.r8")});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - plane.r8"));
+}
+
+TEST_F(FilesTest, ExitStaysOpenWhenItsSaveFails)
+{
+    window->show();
+    QDir(folder.path()).mkdir(QStringLiteral("folder.r8"));
+    dialogs.answers = {MessageAnswer::Yes};
+    dialogs.files = {path(QStringLiteral("folder.r8"))};
+    click(QStringLiteral("Command16"));
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Error saving file!"));
+
+    // Saved elsewhere, the program ends.
+    dialogs.answers = {MessageAnswer::Yes};
+    dialogs.files = {path(QStringLiteral("elsewhere.r8"))};
+    click(QStringLiteral("Command16"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readAll(path(QStringLiteral("elsewhere.r8"))).size(), textureBytes);
+}
