@@ -1,3 +1,4 @@
+#include "quiet_dialogs.h"
 #include "core/texture_format.h"
 #include "files/open_command.h"
 #include "files/save_command.h"
@@ -8,21 +9,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Answers every file dialog with one path and every message with OK.
-class FixedFileDialogs : public Dialogs {
-public:
-    explicit FixedFileDialogs(QString path)
-        : m_path(std::move(path))
-    {
-    }
-    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return m_path; }
-    void setWaitCursor(bool) override { }
-
-private:
-    QString m_path;
-};
 
 void BM_OpenFile(benchmark::State& run)
 {
@@ -36,7 +22,7 @@ void BM_OpenFile(benchmark::State& run)
     file.write(bytes);
     file.close();
 
-    FixedFileDialogs dialogs(path);
+    QuietDialogs dialogs(path);
     EditorState state(dialogs);
     for (auto _ : run) {
         openCommand(state);
@@ -51,7 +37,7 @@ BENCHMARK(BM_OpenFile)->Unit(benchmark::kMicrosecond);
 // distinct entry.
 void saveInto(benchmark::State& run, const QTemporaryDir& folder)
 {
-    FixedFileDialogs dialogs(folder.filePath(QStringLiteral("bench.r8")));
+    QuietDialogs dialogs(folder.filePath(QStringLiteral("bench.r8")));
     EditorState state(dialogs);
     state.surfaces.canvas.image().fill(toRgb(state.fsPalette.colour(121)));
     for (auto _ : run) {

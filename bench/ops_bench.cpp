@@ -1,19 +1,13 @@
+#include "quiet_dialogs.h"
 #include "ops/quadrants.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class NoDialogs : public Dialogs {
-public:
-    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
-    void setWaitCursor(bool) override { }
-};
-
 void runTransform(benchmark::State& run, const char* code)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     QImage& canvas = state.surfaces.canvas.image();
     for (int y = 0; y < canvasSize; ++y)

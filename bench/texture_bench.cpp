@@ -1,3 +1,4 @@
+#include "quiet_dialogs.h"
 #include "core/texture_format.h"
 #include "ui/progress_strip.h"
 
@@ -5,16 +6,9 @@
 
 namespace {
 
-class NoDialogs : public Dialogs {
-public:
-    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
-    void setWaitCursor(bool) override { }
-};
-
 void BM_Load(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     QByteArray bytes(textureBytes, Qt::Uninitialized);
     for (int i = 0; i < textureBytes; ++i)
@@ -30,7 +24,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 // Worst case for a palette scan: every pixel is the last distinct entry.
 void BM_Save(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     state.surfaces.canvas.image().fill(toRgb(state.fsPalette.colour(121)));
     for (auto _ : run) {
@@ -42,7 +36,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
 void BM_Progress(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     int rows = 0;
     for (auto _ : run)
@@ -52,7 +46,7 @@ BENCHMARK(BM_Progress);
 
 void BM_ProgressDraw(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     int rows = 0;
     for (auto _ : run)

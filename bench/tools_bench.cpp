@@ -1,3 +1,4 @@
+#include "quiet_dialogs.h"
 #include "core/editor_state.h"
 #include "tools/drawing_tools.h"
 #include "tools/gradient.h"
@@ -7,18 +8,11 @@
 
 namespace {
 
-class NoDialogs : public Dialogs {
-public:
-    MessageAnswer message(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
-    void setWaitCursor(bool) override { }
-};
-
 // Every pixel matches: each click turns the whole canvas from one colour to
 // the other.
 void BM_Change(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     state.drawTool = QStringLiteral("Change");
     state.primaryColour = classicBlack;
@@ -34,7 +28,7 @@ BENCHMARK(BM_Change)->Unit(benchmark::kMicrosecond);
 
 void BM_Zoom(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     for (auto _ : run) {
         fillZoomView(state, 100, 100);
@@ -46,7 +40,7 @@ BENCHMARK(BM_Zoom)->Unit(benchmark::kMicrosecond);
 // Black to white over the full height: 32 bands of 8 rows.
 void BM_Gradient(benchmark::State& run)
 {
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     EditorState state(dialogs);
     state.primaryColour = state.fsPalette.colour(0);
     state.secondaryColour = state.fsPalette.colour(whiteIndex);

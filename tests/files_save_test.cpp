@@ -1,26 +1,11 @@
 #include "files/save_command.h"
 #include "files_fixture.h"
+#include "texture_samples.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QRandomGenerator>
 
 namespace {
-
-// Random palette indices; the duplicated greys appear under their lower
-// index, as a save writes them.
-QByteArray randomTexture()
-{
-    QRandomGenerator random(7);
-    QByteArray bytes(textureBytes, Qt::Uninitialized);
-    for (char& byte : bytes) {
-        int index = static_cast<int>(random.bounded(128));
-        if (index >= 122)
-            index = std::array {10, 15, 18, 21, 24, 28}[static_cast<std::size_t>(index - 122)];
-        byte = static_cast<char>(index);
-    }
-    return bytes;
-}
 
 QImage readPicture(const QString& path)
 {
@@ -32,7 +17,7 @@ QImage readPicture(const QString& path)
 
 TEST_F(FilesTest, RoundTripGivesBackEveryByte)
 {
-    const QByteArray bytes = randomTexture();
+    const QByteArray bytes = randomPaletteTexture(7);
     open(write(QStringLiteral("original.r8"), bytes));
     save(path(QStringLiteral("copy.r8")));
     EXPECT_EQ(readAll(path(QStringLiteral("copy.r8"))), bytes);

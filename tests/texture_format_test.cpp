@@ -1,7 +1,7 @@
 #include "core/texture_format.h"
 #include "editor_fixture.h"
+#include "texture_samples.h"
 
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -146,15 +146,7 @@ TEST(TextureFormat, SavingMapsGreysToTheirLowerIndexAndOutsideColoursToWhite)
 
 TEST(TextureFormat, RandomTextureSurvivesARoundTrip)
 {
-    QRandomGenerator random(42);
-    QByteArray bytes(textureBytes, Qt::Uninitialized);
-    for (char& byte : bytes) {
-        int index = static_cast<int>(random.bounded(128));
-        // The duplicated greys come back under their lower index.
-        if (index >= 122)
-            index = std::array {10, 15, 18, 21, 24, 28}[static_cast<std::size_t>(index - 122)];
-        byte = static_cast<char>(index);
-    }
+    const QByteArray bytes = randomPaletteTexture(42);
     EditorFixture editor;
     load(editor.state, bytes);
     EXPECT_EQ(save(editor.state), bytes);

@@ -116,39 +116,16 @@ void Surface::fillArea(double x1, double y1, double x2, double y2, Colour colour
         span(left, right, y, rgb);
 }
 
-void Surface::circle(double centreX, double centreY, double radius, Colour colour)
-{
-    const int cx = toPixel(centreX);
-    const int cy = toPixel(centreY);
-    const int r = static_cast<int>(std::floor(radius * m_pixelsPerUnit + 1e-9));
-    if (r < 0)
-        return;
-    const QRgb outline = toRgb(colour);
+namespace {
 
-    // Midpoint circle: for each octant step (x, y) we know the outline's
-    // half-width on four rows, which also gives the spans of the inside.
-    if (fillSolid) {
-        const QRgb inside = toRgb(fillColour);
-        int x = r, y = 0, error = 1 - r;
-        while (x >= y) {
-            span(cx - x, cx + x, cy + y, inside);
-            span(cx - x, cx + x, cy - y, inside);
-            span(cx - y, cx + y, cy + x, inside);
-            span(cx - y, cx + y, cy - x, inside);
-            ++y;
-            if (error < 0) {
-                error += 2 * y + 1;
-            } else {
-                --x;
-                error += 2 * (y - x) + 1;
-            }
-        }
-    }
+// Walks one octant of a midpoint circle, from (r, 0) until x meets y; the
+// other seven octants follow by symmetry.
+template <typename Step>
+void walkOctant(int r, Step step)
+{
     int x = r, y = 0, error = 1 - r;
     while (x >= y) {
-        for (const auto& [px, py] : {std::pair {x, y}, {y, x}, {-y, x}, {-x, y},
-                                     {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-            plot(cx + px, cy + py, outline);
+        step(x, y);
         ++y;
         if (error < 0) {
             error += 2 * y + 1;
@@ -157,6 +134,34 @@ void Surface::circle(double centreX, double centreY, double radius, Colour colou
             error += 2 * (y - x) + 1;
         }
     }
+}
+
+} // namespace
+
+void Surface::circle(double centreX, double centreY, double radius, Colour colour)
+{
+    const int cx = toPixel(centreX);
+    const int cy = toPixel(centreY);
+    const int r = toPixel(radius);
+    if (r < 0)
+        return;
+    // Each octant step gives the outline's half-width on four rows, which are
+    // also the spans of the inside.
+    if (fillSolid) {
+        const QRgb inside = toRgb(fillColour);
+        walkOctant(r, [&](int x, int y) {
+            span(cx - x, cx + x, cy + y, inside);
+            span(cx - x, cx + x, cy - y, inside);
+            span(cx - y, cx + y, cy + x, inside);
+            span(cx - y, cx + y, cy - x, inside);
+        });
+    }
+    const QRgb outline = toRgb(colour);
+    walkOctant(r, [&](int x, int y) {
+        for (const auto& [px, py] : {std::pair {x, y}, {y, x}, {-y, x}, {-x, y},
+                                     {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+            plot(cx + px, cy + py, outline);
+    });
 }
 
 QFont aliasedFont(QFont font)

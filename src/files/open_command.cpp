@@ -25,24 +25,16 @@ void openBitmap(EditorState& state, const QString& path)
 void openTexture(EditorState& state, const QString& path)
 {
     yieldToPendingEvents();
-    const FileLength length = fileLength(path);
-    if (length.error != 0) {
-        showOpenFailure(state, length.error);
+    const std::optional<QByteArray> bytes = readCheckedTexture(state, path);
+    if (!bytes)
         return;
+    bool sceneryColoursSeen = false;
+    {
+        // The hourglass shows while the texture is painted, not over a message.
+        const WaitCursor waiting(state.dialogs);
+        yieldToPendingEvents();
+        sceneryColoursSeen = showTexture(state, *bytes);
     }
-    if (length.length != textureBytes) {
-        showBadSize(state);
-        return;
-    }
-
-    const WaitCursor waiting(state.dialogs);
-    const FileBytes file = readTextureFile(path);
-    if (file.error != 0) {
-        showOpenFailure(state, file.error);
-        return;
-    }
-    yieldToPendingEvents();
-    const bool sceneryColoursSeen = showTexture(state, file.bytes);
     state.caption = loadedCaption(state.currentTitle);
     if (sceneryColoursSeen)
         showSceneryWarning(state);

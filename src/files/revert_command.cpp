@@ -17,21 +17,10 @@ void revertCommand(EditorState& state)
         state.dialogs.message(QStringLiteral("No file loaded"), QStringLiteral("Error"), MessageIcon::Exclamation);
         return;
     }
-    const FileLength length = fileLength(state.currentPath);
-    if (length.error != 0) {
-        showOpenFailure(state, length.error);
+    const std::optional<QByteArray> bytes = readCheckedTexture(state, state.currentPath);
+    if (!bytes)
         return;
-    }
-    if (length.length != textureBytes) {
-        showBadSize(state);
-        return;
-    }
-    const FileBytes file = readTextureFile(state.currentPath);
-    if (file.error != 0) {
-        showOpenFailure(state, file.error);
-        return;
-    }
-    const bool sceneryColoursSeen = showTexture(state, file.bytes);
+    const bool sceneryColoursSeen = showTexture(state, *bytes);
     state.caption = loadedCaption(state.currentTitle);
     if (sceneryColoursSeen)
         showSceneryWarning(state);
