@@ -20,20 +20,31 @@ QPoint onCanvas(int x, int y)
 
 } // namespace
 
-TEST_F(EndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
+class FileDialogEndToEnd : public EndToEnd {
+protected:
+    // Presses a command's access key, types a path into the file dialog it
+    // opens, and waits for the caption the command then sets.
+    void chooseFile(const QString& accessKey, const QString& dialogTitle, const QString& file, const QString& caption)
+    {
+        editor->focus(editor->window());
+        editor->key(accessKey);
+        ASSERT_TRUE(editor->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$')))
+            << keepScreenshot(dialogTitle);
+        editor->type(path(file));
+        editor->key(QStringLiteral("Return"));
+        ASSERT_TRUE(waitUntil([&] { return editor->title(editor->window()) == caption; }))
+            << keepScreenshot(caption);
+    }
+};
+
+TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
 {
     const QByteArray bytes = texture::randomBytes(3);
     ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
     startEditor();
 
-    editor->focus(editor->window());
-    editor->key(QStringLiteral("alt+o"));
-    const auto openDialog = editor->waitForWindow(QStringLiteral("^Open$"));
-    ASSERT_TRUE(openDialog) << keepScreenshot(QStringLiteral("open-dialog"));
-    editor->type(path(QStringLiteral("plane.0af")));
-    editor->key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitUntil([&] { return editor->title(editor->window()) == QStringLiteral("Pelmora Lite - plane.0af"); }))
-        << keepScreenshot(QStringLiteral("opened"));
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+o"), QStringLiteral("Open"), QStringLiteral("plane.0af"),
+                                       QStringLiteral("Pelmora Lite - plane.0af")));
     ASSERT_EQ(texture::firstDifference(editor->canvas(), texture::picture(bytes)), "")
         << keepScreenshot(QStringLiteral("opened-canvas"));
 
@@ -43,14 +54,8 @@ TEST_F(EndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
     editor->click(onCanvas(10, 10));
     editor->click(onCanvas(20, 30));
 
-    editor->focus(editor->window());
-    editor->key(QStringLiteral("alt+s"));
-    const auto saveDialog = editor->waitForWindow(QStringLiteral("^Save As$"));
-    ASSERT_TRUE(saveDialog) << keepScreenshot(QStringLiteral("save-dialog"));
-    editor->type(path(QStringLiteral("painted.0af")));
-    editor->key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitUntil([&] { return editor->title(editor->window()) == QStringLiteral("Pelmora - painted.0af"); }))
-        << keepScreenshot(QStringLiteral("saved"));
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+s"), QStringLiteral("Save As"),
+                                       QStringLiteral("painted.0af"), QStringLiteral("Pelmora - painted.0af")));
 
     QByteArray expected = bytes;
     for (int offset = 0; offset < 65536; ++offset) {
