@@ -5,7 +5,7 @@
 
 TEST_F(EndToEnd, PictureFromAnotherProgramPastesExactly)
 {
-    startEditor();
+    ASSERT_NO_FATAL_FAILURE(startEditor());
     const QImage picture = texture::picture(texture::randomBytes(4));
     ASSERT_TRUE(picture.save(path(QStringLiteral("picture.png"))));
     // xclip serves the selection in the foreground until it is ended.
@@ -24,7 +24,7 @@ TEST_F(EndToEnd, CopiedCanvasReadsBackInAnotherProgram)
 {
     const QByteArray bytes = texture::randomBytes(5);
     ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
-    startEditor({path(QStringLiteral("plane.0af"))});
+    ASSERT_NO_FATAL_FAILURE(startEditor({path(QStringLiteral("plane.0af"))}));
     editor->focus(editor->window());
     editor->key(QStringLiteral("alt+c"));
     const auto copied = display.run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),

@@ -16,12 +16,18 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    // Starts the editor and waits for its main window.
+    // Starts the editor and waits for its main window; call it inside
+    // ASSERT_NO_FATAL_FAILURE.
     void startEditor(const QStringList& arguments = {})
     {
         editor = std::make_unique<EditorProcess>(display, arguments);
-        ASSERT_FALSE(editor->window().isEmpty()) << "the main window never appeared: "
-                                                 << editor->errorOutput().toStdString();
+        if (!editor->window().isEmpty())
+            return;
+        // Most likely it ended; let it finish so that its messages can be read.
+        editor->waitForExit(2s);
+        FAIL() << "the main window never appeared on " << display.name().toStdString() << "; the editor "
+               << (editor->running() ? "still runs" : "ended with " + std::to_string(editor->exitCode()))
+               << ": " << editor->errorOutput().toStdString();
     }
 
     // Saves a screenshot where a person can look at it after a failure.

@@ -2,7 +2,7 @@
 
 TEST_F(EndToEnd, ExitAsksItsQuestionAndNoEndsTheProgram)
 {
-    startEditor();
+    ASSERT_NO_FATAL_FAILURE(startEditor());
     EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite"));
     editor->click({5040 / 15 + 20, 3240 / 15 + 10}); // Exit
     const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));

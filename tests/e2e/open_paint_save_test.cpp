@@ -41,7 +41,7 @@ TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
 {
     const QByteArray bytes = texture::randomBytes(3);
     ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
-    startEditor();
+    ASSERT_NO_FATAL_FAILURE(startEditor());
 
     ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+o"), QStringLiteral("Open"), QStringLiteral("plane.0af"),
                                        QStringLiteral("Pelmora Lite - plane.0af")));
@@ -71,7 +71,7 @@ TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
 
 TEST_F(EndToEnd, ExitWithYesAndACancelledSaveStillEnds)
 {
-    startEditor();
+    ASSERT_NO_FATAL_FAILURE(startEditor());
     editor->click(exitButton);
     const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
     ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-yes"));

@@ -5,7 +5,7 @@ TEST_F(EndToEnd, StartUpWithATexturePaintsItInPlace)
 {
     const QByteArray bytes = texture::randomBytes(1);
     ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
-    startEditor({path(QStringLiteral("plane.0af"))});
+    ASSERT_NO_FATAL_FAILURE(startEditor({path(QStringLiteral("plane.0af"))}));
     EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite - ") + path(QStringLiteral("plane.0af")));
     const std::string difference = texture::firstDifference(editor->canvas(), texture::picture(bytes));
     EXPECT_EQ(difference, "") << keepScreenshot(QStringLiteral("startup-placement"));
@@ -16,7 +16,7 @@ TEST_F(EndToEnd, SceneryColoursAreWarnedAbout)
     QByteArray bytes = texture::randomBytes(2);
     bytes[65535] = static_cast<char>(200);
     ASSERT_TRUE(texture::write(path(QStringLiteral("scenery.r8")), bytes));
-    startEditor({path(QStringLiteral("scenery.r8"))});
+    ASSERT_NO_FATAL_FAILURE(startEditor({path(QStringLiteral("scenery.r8"))}));
     const auto warning = editor->waitForWindow(QStringLiteral("^Warning!$"));
     ASSERT_TRUE(warning) << keepScreenshot(QStringLiteral("scenery"));
     EXPECT_TRUE(editor->messageText(*warning).contains(

@@ -1,6 +1,7 @@
 #include "x_display.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout)
@@ -16,36 +17,60 @@ bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds tim
 
 XDisplay::XDisplay()
 {
-    // A display is free when neither its lock file nor its socket exists.
-    for (int number = 140; number < 400; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+    // Numbers from a random point, so that suites running side by side seldom
+    // try the same one; a server that lost a race for its number exits, and
+    // the next number is tried.
+    const int first = 100 + static_cast<int>(QRandomGenerator::global()->bounded(800));
+    for (int number = first; number < first + 40 && !m_started; ++number) {
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
             continue;
         m_number = number;
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(QStringLiteral("Xvfb"), {name(), QStringLiteral("-screen"), QStringLiteral("0"),
-                                                 QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                                 QStringLiteral("tcp")});
-        if (!m_server.waitForStarted(5000))
-            return;
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        m_started = waitUntil([&] {
-            return QFile::exists(socket) && run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).exitCode == 0;
-        });
-        if (m_started || m_server.state() == QProcess::Running)
-            return;
-        // Another server took the number first: try the next one.
+        m_started = start();
     }
+}
+
+bool XDisplay::start()
+{
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Without -noreset the server resets whenever its last client leaves,
+    // and a client connecting during the reset is refused.
+    m_server.start(QStringLiteral("Xvfb"), {name(), QStringLiteral("-screen"), QStringLiteral("0"),
+                                             QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                                             QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    if (!m_server.waitForStarted(5000))
+        return false;
+    // The server is ours only if its lock file names our process.
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(m_number));
+    const bool ours = waitUntil([&] {
+        if (m_server.state() != QProcess::Running)
+            return true;
+        if (!lock.open(QIODevice::ReadOnly))
+            return false;
+        const qint64 owner = lock.readAll().trimmed().toLongLong();
+        lock.close();
+        return owner == m_server.processId();
+    }) && m_server.state() == QProcess::Running;
+    if (ours && waitUntil([&] {
+            return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).exitCode == 0;
+        }))
+        return true;
+    stop();
+    return false;
+}
+
+void XDisplay::stop()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    m_server.terminate();
+    if (!m_server.waitForFinished(3000))
+        m_server.kill();
+    m_server.waitForFinished(3000);
 }
 
 XDisplay::~XDisplay()
 {
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(3000))
-            m_server.kill();
-        m_server.waitForFinished(3000);
-    }
+    stop();
 }
 
 QProcessEnvironment XDisplay::environment() const

@@ -41,6 +41,9 @@ public:
     std::unique_ptr<QProcess> startTool(const QString& program, const QStringList& arguments) const;
 
 private:
+    bool start();
+    void stop();
+
     int m_number = -1;
     bool m_started = false;
     QProcess m_server;
