@@ -32,5 +32,6 @@ TEST_F(EndToEnd, CopiedCanvasReadsBackInAnotherProgram)
                                                               QStringLiteral("image/png")});
     QImage image;
     ASSERT_TRUE(image.loadFromData(copied.output, "PNG")) << copied.errors.toStdString() << keepScreenshot(QStringLiteral("copy"));
-    EXPECT_EQ(texture::firstDifference(image.convertToFormat(QImage::Format_RGB32), texture::picture(bytes)), "");
+    EXPECT_EQ(texture::firstDifference(image.convertToFormat(QImage::Format_RGB32), texture::picture(bytes)), "")
+        << keepScreenshot(QStringLiteral("copy"));
 }

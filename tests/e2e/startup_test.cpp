@@ -34,7 +34,8 @@ TEST_F(EndToEnd, ShortTextureOnTheCommandLineEndsAfterItsMessage)
     const auto failure = editor->waitForWindow(QStringLiteral("^Error opening file!$"));
     ASSERT_TRUE(failure) << keepScreenshot(QStringLiteral("short-texture"));
     const QString text = editor->messageText(*failure);
-    EXPECT_TRUE(text.contains(QStringLiteral("Bad commandstring or file\r\nError number: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bad commandstring or file\r\nError number: ")))
+        << text.toStdString() << "; " << keepScreenshot(QStringLiteral("short-texture"));
     EXPECT_TRUE(text.endsWith(QStringLiteral(" has occurred. Sorry!"))) << text.toStdString();
     EXPECT_TRUE(editor->running());
     editor->focus(*failure);
