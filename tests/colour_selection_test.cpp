@@ -32,7 +32,8 @@ TEST_F(ColourSelectionTest, LeftPickSetsPrimaryColourSwatchAndTextColour)
 TEST_F(ColourSelectionTest, RightPickRepaintsTheWholeSwatch)
 {
     pick(5);
-    EXPECT_FALSE(state().secondaryPicked);
+    // Until a secondary colour is picked the outer ring keeps the back colour.
+    EXPECT_EQ(state().surfaces.swatch.point(0, 0), state().surfaces.swatch.backColour());
     pick(116, Qt::RightButton);
     EXPECT_EQ(state().secondaryColour, entry(116));
     EXPECT_EQ(state().primaryColour, entry(5));

@@ -88,7 +88,6 @@ struct EditorState {
     QString zoomLabel = QStringLiteral("Zoomed area:");  // Label4
     QString chartToolTip;
     QString swatchToolTip;
-    bool secondaryPicked = false;
 
     Dialogs& dialogs;
 };

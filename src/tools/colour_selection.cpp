@@ -48,7 +48,6 @@ void chartButtonDown(EditorState& state, int button, double x, double y)
         state.text.foreColour = picked;
     } else if (button == 2) {
         state.secondaryColour = picked;
-        state.secondaryPicked = true;
         Surface& swatch = state.surfaces.swatch;
         swatch.filledBox(0, 0, swatch.width(), swatch.height(), picked);
         drawSwatchInner(state);
