@@ -43,3 +43,15 @@ TEST_F(EndToEnd, ShortTextureOnTheCommandLineEndsAfterItsMessage)
     EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("short-texture-ok"));
     EXPECT_NE(editor->exitCode(), 0);
 }
+
+TEST_F(EndToEnd, AnUnquotedPathWithSpacesStillLoads)
+{
+    const QByteArray bytes = texture::randomBytes(6);
+    // Unquoted, the shell splits the path into two arguments; the editor
+    // joins its arguments again with single spaces.
+    ASSERT_TRUE(texture::write(path(QStringLiteral("my plane.0af")), bytes));
+    ASSERT_NO_FATAL_FAILURE(startEditor({path(QStringLiteral("my")), QStringLiteral("plane.0af")}));
+    EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite - ") + path(QStringLiteral("my plane.0af")));
+    EXPECT_EQ(texture::firstDifference(editor->canvas(), texture::picture(bytes)), "")
+        << keepScreenshot(QStringLiteral("split-path"));
+}
