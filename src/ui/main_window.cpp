@@ -53,9 +53,9 @@ MainWindow::MainWindow(Dialogs& dialogs)
     m_canvas = addPicture(QStringLiteral("Picture1"), surfaces.canvas, 120, 240);
     // The strip only holds the palette; the canvas covers its place.
     addPicture(QStringLiteral("Picture2"), surfaces.paletteStrip, 240, 240)->hide();
-    addPicture(QStringLiteral("Picture3"), surfaces.progressStrip, 120, 4680);
-    PictureBox* chart = addPicture(QStringLiteral("Picture4"), surfaces.chart, 6120, 360);
-    PictureBox* swatch = addPicture(QStringLiteral("Picture5"), surfaces.swatch, 5160, 120);
+    PictureBox* strip = addPicture(QStringLiteral("Picture3"), surfaces.progressStrip, 120, 4680);
+    m_chart = addPicture(QStringLiteral("Picture4"), surfaces.chart, 6120, 360);
+    m_swatch = addPicture(QStringLiteral("Picture5"), surfaces.swatch, 5160, 120);
     PictureBox* zoomView = addPicture(QStringLiteral("Picture6"), surfaces.zoomView, 6120, 2160);
 
     m_preview = new QLabel(m_canvas);
@@ -127,15 +127,15 @@ MainWindow::MainWindow(Dialogs& dialogs)
         canvasMove(m_state, buttons, static_cast<int>(x), static_cast<int>(y));
         refresh();
     });
-    connect(chart, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
+    connect(m_chart, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
         chartButtonDown(m_state, button, x, y);
         refresh();
     });
-    connect(chart, &PictureBox::moved, this, [this](int, double x, double y) {
+    connect(m_chart, &PictureBox::moved, this, [this](int, double x, double y) {
         chartMove(m_state, x, y);
         refresh();
     });
-    connect(swatch, &PictureBox::moved, this, [this](int, double x, double y) {
+    connect(m_swatch, &PictureBox::moved, this, [this](int, double x, double y) {
         swatchMove(m_state, x, y);
         refresh();
     });
@@ -150,7 +150,6 @@ MainWindow::MainWindow(Dialogs& dialogs)
         refresh();
     });
 
-    PictureBox* strip = findChild<PictureBox*>(QStringLiteral("Picture3"));
     m_state.progress.drawn = [strip] { strip->repaint(); };
 }
 
@@ -278,8 +277,8 @@ void MainWindow::refresh()
     setWindowTitle(m_state.caption);
     m_readout->setText(m_state.readout);
     m_zoomLabel->setText(m_state.zoomLabel);
-    findChild<PictureBox*>(QStringLiteral("Picture4"))->setToolTip(m_state.chartToolTip);
-    findChild<PictureBox*>(QStringLiteral("Picture5"))->setToolTip(m_state.swatchToolTip);
+    m_chart->setToolTip(m_state.chartToolTip);
+    m_swatch->setToolTip(m_state.swatchToolTip);
 
     const TextTool& text = m_state.text;
     m_preview->setFont(aliasedFont(text.font));

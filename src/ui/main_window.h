@@ -48,6 +48,8 @@ private:
 
     EditorState m_state;
     PictureBox* m_canvas = nullptr;
+    PictureBox* m_chart = nullptr;
+    PictureBox* m_swatch = nullptr;
     QList<PictureBox*> m_pictures;
     QLabel* m_readout = nullptr;
     QLabel* m_zoomLabel = nullptr;
