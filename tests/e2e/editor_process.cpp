@@ -30,12 +30,7 @@ EditorProcess::EditorProcess(const XDisplay& display, const QStringList& argumen
 
 EditorProcess::~EditorProcess()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000))
-        m_process.kill();
-    m_process.waitForFinished(3000);
+    endProcess(m_process);
 }
 
 bool EditorProcess::waitForExit(std::chrono::milliseconds timeout)

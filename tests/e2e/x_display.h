@@ -49,5 +49,8 @@ private:
     QProcess m_server;
 };
 
+// Ends a process this suite started, by its id: politely, then firmly.
+void endProcess(QProcess& process);
+
 // Waits until `ready` holds or the time runs out; returns whether it held.
 bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout = 10s);
