@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "core/palette.h"
 #include "core/surface.h"
+#include "core/tool_names.h"
 
 #include <QFont>
 #include <QPoint>
@@ -62,7 +63,7 @@ struct EditorState {
     {
     }
 
-    QString drawTool = QStringLiteral("Draw");
+    QString drawTool = toolName::draw;
     bool firstPointSet = false;
     int point1X = 0, point1Y = 0;
     int point2X = 0, point2Y = 0;

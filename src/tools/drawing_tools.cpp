@@ -3,7 +3,7 @@
 #include "tools/readout_zoom.h"
 #include "tools/shape_tools.h"
 #include "tools/text_tool.h"
-#include "tools/tool_names.h"
+#include "core/tool_names.h"
 
 void selectTool(EditorState& state, const QString& tool)
 {

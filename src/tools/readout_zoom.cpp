@@ -2,7 +2,7 @@
 
 #include "core/number_text.h"
 #include "tools/drawing_tools.h"
-#include "tools/tool_names.h"
+#include "core/tool_names.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "tools/colour_change.h"
 #include "tools/drawing_tools.h"
 #include "tools/gradient.h"
-#include "tools/tool_names.h"
+#include "core/tool_names.h"
 
 #include <cmath>
 

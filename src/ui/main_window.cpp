@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/tool_names.h"
 #include "files/open_command.h"
 #include "files/save_command.h"
 #include "ops/clipboard.h"
@@ -88,27 +89,26 @@ MainWindow::MainWindow(Dialogs& dialogs)
     struct ToolButton {
         const char* name;
         const char* caption;
-        const char* tool;
+        const QString& tool;
         int left;
         int top;
     };
-    static constexpr ToolButton toolButtons[] = {
-        {"Command11", "Text", "Text", 4200, 1080},
-        {"Command5", "Draw", "Draw", 4200, 1440},
-        {"Command12", "Gradient", "Gradient", 5040, 1440},
-        {"Command6", "Line", "Line", 4200, 1800},
-        {"Command13", "Change", "Change", 5040, 1800},
-        {"Command7", "Circle", "Circle", 4200, 2160},
-        {"Command18", "Zoom", "Zoom", 5040, 2160},
-        {"Command8", "Fill Circle", "Fill Circle", 4200, 2520},
-        {"Command9", "Box", "Box", 4200, 2880},
-        {"Command10", "Fill Box", "Box Fill", 4200, 3240},
+    const ToolButton toolButtons[] = {
+        {"Command11", "Text", toolName::text, 4200, 1080},
+        {"Command5", "Draw", toolName::draw, 4200, 1440},
+        {"Command12", "Gradient", toolName::gradient, 5040, 1440},
+        {"Command6", "Line", toolName::line, 4200, 1800},
+        {"Command13", "Change", toolName::change, 5040, 1800},
+        {"Command7", "Circle", toolName::circle, 4200, 2160},
+        {"Command18", "Zoom", toolName::zoom, 5040, 2160},
+        {"Command8", "Fill Circle", toolName::fillCircle, 4200, 2520},
+        {"Command9", "Box", toolName::box, 4200, 2880},
+        {"Command10", "Fill Box", toolName::boxFill, 4200, 3240},
     };
     for (const ToolButton& tool : toolButtons) {
-        const QString name = QString::fromLatin1(tool.tool);
         onClick(addButton(QString::fromLatin1(tool.name), QString::fromLatin1(tool.caption),
                           tool.left, tool.top),
-                [name](EditorState& state) { selectTool(state, name); });
+                [name = tool.tool](EditorState& state) { selectTool(state, name); });
     }
 
     connect(addButton(QStringLiteral("Command17"), QStringLiteral("Font..."), 5040, 1080),
@@ -263,7 +263,7 @@ bool MainWindow::start(const QString& commandLine)
     m_state.primaryColour = classicBlack;
     m_state.secondaryColour = classicWhite;
     drawSwatchInner(m_state);
-    m_state.drawTool = QStringLiteral("Draw");
+    m_state.drawTool = toolName::draw;
     refresh();
     if (commandLine.isEmpty())
         return true;
