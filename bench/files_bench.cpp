@@ -1,5 +1,6 @@
+#include "surface_painting.h"
 #include "quiet_dialogs.h"
-#include "core/texture_format.h"
+#include "core/texture_codec.h"
 #include "files/open_command.h"
 #include "files/save_command.h"
 
@@ -26,9 +27,9 @@ void BM_OpenFile(benchmark::State& run)
     EditorState state(dialogs);
     for (auto _ : run) {
         openCommand(state);
-        benchmark::DoNotOptimize(state.surfaces.canvas.image().constBits());
+        benchmark::DoNotOptimize(state.document.canvas.drawnImage().constBits());
     }
-    if (state.caption != QStringLiteral("Pelmora Lite - bench.r8"))
+    if (state.view.caption != QStringLiteral("Pelmora Lite - bench.r8"))
         run.SkipWithError("the texture did not load");
 }
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMicrosecond);
@@ -39,7 +40,7 @@ void saveInto(benchmark::State& run, const QTemporaryDir& folder)
 {
     QuietDialogs dialogs(folder.filePath(QStringLiteral("bench.r8")));
     EditorState state(dialogs);
-    state.surfaces.canvas.image().fill(toRgb(state.fsPalette.colour(121)));
+    fillSurface(state.document.canvas, toRgb(state.fsPalette.colour(121)));
     for (auto _ : run) {
         if (saveCommand(state) != SaveOutcome::Saved)
             run.SkipWithError("the texture was not saved");

@@ -9,17 +9,17 @@ void runTransform(benchmark::State& run, const char* code)
 {
     QuietDialogs dialogs;
     EditorState state(dialogs);
-    QImage& canvas = state.surfaces.canvas.image();
+    Surface& canvas = state.document.canvas;
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)
-            canvas.setPixel(x, y, toRgb(x << 16 | y << 8 | (x ^ y)));
+            canvas.setPixel(x, y, x << 16 | y << 8 | (x ^ y));
     const QString wanted = QString::fromLatin1(code);
     for (const TransformSubmenu& submenu : transformMenu())
         for (const TransformItem& item : submenu.items)
             if (item.code == wanted) {
                 for (auto _ : run) {
                     item.apply(state);
-                    benchmark::DoNotOptimize(canvas.constBits());
+                    benchmark::DoNotOptimize(canvas.drawnImage().constBits());
                 }
                 return;
             }

@@ -10,12 +10,14 @@ public:
         : m_path(std::move(path))
     {
     }
-    MessageAnswer message(const QString&, const QString&, MessageIcon icon) override
+    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return m_path; }
+    void setWaitCursor(bool) override { }
+
+protected:
+    MessageAnswer showMessage(const QString&, const QString&, MessageIcon icon) override
     {
         return icon == MessageIcon::Question ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return m_path; }
-    void setWaitCursor(bool) override { }
 
 private:
     std::optional<QString> m_path;

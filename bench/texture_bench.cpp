@@ -1,6 +1,7 @@
+#include "surface_painting.h"
 #include "quiet_dialogs.h"
-#include "core/texture_format.h"
-#include "ui/progress_strip.h"
+#include "files/texture_file.h"
+#include "core/progress_strip.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +15,8 @@ void BM_Load(benchmark::State& run)
     for (int i = 0; i < textureBytes; ++i)
         bytes[i] = static_cast<char>(i % 128);
     for (auto _ : run) {
-        readTexture(state, bytes);
-        paintTexture(state);
-        benchmark::DoNotOptimize(state.surfaces.canvas.image().constBits());
+        showTexture(state, bytes);
+        benchmark::DoNotOptimize(state.document.canvas.drawnImage().constBits());
     }
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
@@ -26,10 +26,9 @@ void BM_Save(benchmark::State& run)
 {
     QuietDialogs dialogs;
     EditorState state(dialogs);
-    state.surfaces.canvas.image().fill(toRgb(state.fsPalette.colour(121)));
+    fillSurface(state.document.canvas, toRgb(state.fsPalette.colour(121)));
     for (auto _ : run) {
-        convertCanvas(state);
-        benchmark::DoNotOptimize(outputTexture(state));
+        benchmark::DoNotOptimize(canvasAsTexture(state));
     }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
@@ -50,7 +49,7 @@ void BM_ProgressDraw(benchmark::State& run)
     EditorState state(dialogs);
     int rows = 0;
     for (auto _ : run)
-        drawProgress(state.surfaces.progressStrip, rows++ % 256 + 1);
+        drawProgress(state.view.progressStrip, rows++ % 256 + 1);
 }
 BENCHMARK(BM_ProgressDraw)->Unit(benchmark::kMicrosecond);
 

@@ -14,14 +14,14 @@ void BM_Change(benchmark::State& run)
 {
     QuietDialogs dialogs;
     EditorState state(dialogs);
-    state.drawTool = QStringLiteral("Change");
-    state.primaryColour = classicBlack;
-    state.secondaryColour = classicWhite;
+    state.tool.drawTool = Tool::Change;
+    state.tool.primaryColour = classicBlack;
+    state.tool.secondaryColour = classicWhite;
     int button = 1;
     for (auto _ : run) {
         canvasButtonDown(state, button, 128, 128);
         button = 3 - button;
-        benchmark::DoNotOptimize(state.surfaces.canvas.image().constBits());
+        benchmark::DoNotOptimize(state.document.canvas.drawnImage().constBits());
     }
 }
 BENCHMARK(BM_Change)->Unit(benchmark::kMicrosecond);
@@ -32,7 +32,7 @@ void BM_Zoom(benchmark::State& run)
     EditorState state(dialogs);
     for (auto _ : run) {
         fillZoomView(state, 100, 100);
-        benchmark::DoNotOptimize(state.surfaces.zoomView.image().constBits());
+        benchmark::DoNotOptimize(state.view.zoomView.drawnImage().constBits());
     }
 }
 BENCHMARK(BM_Zoom)->Unit(benchmark::kMicrosecond);
@@ -42,13 +42,11 @@ void BM_Gradient(benchmark::State& run)
 {
     QuietDialogs dialogs;
     EditorState state(dialogs);
-    state.primaryColour = state.fsPalette.colour(0);
-    state.secondaryColour = state.fsPalette.colour(whiteIndex);
+    state.tool.primaryColour = state.fsPalette.colour(0);
+    state.tool.secondaryColour = state.fsPalette.colour(whiteIndex);
     for (auto _ : run) {
-        state.point1X = 0;
-        state.point1Y = 0;
-        state.firstPointSet = true;
-        benchmark::DoNotOptimize(drawGradient(state, canvasSize - 1, canvasSize - 1));
+        state.tool.firstPoint = QPoint(0, 0);
+        benchmark::DoNotOptimize(gradientClick(state, canvasSize - 1, canvasSize - 1));
     }
 }
 BENCHMARK(BM_Gradient)->Unit(benchmark::kMicrosecond);

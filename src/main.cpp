@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
+    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
 
     // The whole command line is one path, so an unquoted path with spaces
     // still names the file.

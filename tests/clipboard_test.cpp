@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "surface_painting.h"
 #include "ops/clipboard.h"
 #include "window_fixture.h"
 
@@ -26,11 +27,10 @@ struct ClipboardTest : EditorFixture, ::testing::Test {
     // Whatever a command must not touch.
     void expectUntouched(const EditorState& before)
     {
-        EXPECT_EQ(state.caption, before.caption);
-        EXPECT_EQ(state.drawTool, before.drawTool);
-        EXPECT_EQ(state.primaryColour, before.primaryColour);
-        EXPECT_EQ(state.currentPath, before.currentPath);
-        EXPECT_EQ(state.textureBuffer, before.textureBuffer);
+        EXPECT_EQ(state.view.caption, before.view.caption);
+        EXPECT_EQ(state.tool.drawTool, before.tool.drawTool);
+        EXPECT_EQ(state.tool.primaryColour, before.tool.primaryColour);
+        EXPECT_EQ(state.document.currentPath, before.document.currentPath);
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(ClipboardTest, CopyThenPasteRestoresTheCanvasExactly)
     EXPECT_EQ(canvas.drawnImage(), drawn);
     EXPECT_EQ(clipboard()->image().convertToFormat(QImage::Format_RGB32), drawn);
 
-    canvas.image().fill(toRgb(red));
+    fillSurface(canvas, toRgb(red));
     canvas.setBackground(QImage());
     pasteCommand(state);
     EXPECT_EQ(canvas.drawnImage(), drawn);
@@ -73,7 +73,7 @@ TEST_F(ClipboardTest, PasteWithoutAPictureChangesNothing)
     canvas.setPixel(100, 100, red);
     const QImage drawn = canvas.drawnImage().copy();
     const QImage background = canvas.background();
-    state.caption = QStringLiteral("Pelmora Lite - CESSNA.0AF");
+    state.view.caption = QStringLiteral("Pelmora Lite - CESSNA.0AF");
     const EditorState before = state;
 
     for (const QString& text : {QString(), QStringLiteral("not a picture")}) {
@@ -125,9 +125,9 @@ TEST_F(ClipboardTest, TransparencyIsLaidOnWhite)
 TEST_F(WindowTest, CopyAndPasteButtonsExchangeTheShownCanvas)
 {
     window->show();
-    state().surfaces.canvas.setPixel(7, 8, red);
+    state().document.canvas.setPixel(7, 8, red);
     click(QStringLiteral("Command3"));
-    state().surfaces.canvas.image().fill(toRgb(classicBlack));
+    fillSurface(state().document.canvas, toRgb(classicBlack));
     click(QStringLiteral("Command4"));
     EXPECT_EQ(canvasPixel(7, 8), red);
     EXPECT_EQ(canvasPixel(8, 8), classicWhite);

@@ -1,4 +1,4 @@
-#include "core/texture_format.h"
+#include "files/texture_file.h"
 #include "editor_fixture.h"
 #include "painting_fixture.h"
 #include "tools/colour_selection.h"
@@ -11,18 +11,18 @@ TEST_F(ColourSelectionTest, LeftPickSetsPrimaryColourSwatchAndTextColour)
         int cell;
         const char* toolTip; // the first palette entry with the cell's colour
     } cases[] = {{0, " 0"}, {1, " 1"}, {31, " 31"}, {116, " 116"}, {122, " 10"}, {127, " 28"}};
-    const Surface& swatch = state().surfaces.swatch;
+    const Surface& swatch = state().view.swatch;
     for (const auto& [cell, toolTip] : cases) {
         pick(cell);
-        EXPECT_EQ(state().primaryColour, entry(cell)) << cell;
+        EXPECT_EQ(state().tool.primaryColour, entry(cell)) << cell;
         EXPECT_EQ(swatch.point(427, 427), entry(cell)) << cell;
         EXPECT_EQ(swatch.point(225, 225), entry(cell)) << cell;
         EXPECT_EQ(swatch.point(210, 427), swatch.backColour()) << cell;
-        EXPECT_EQ(state().text.foreColour, entry(cell)) << cell;
+        EXPECT_EQ(state().tool.text.foreColour, entry(cell)) << cell;
         EXPECT_EQ(control(QStringLiteral("Label5"))->palette().color(QPalette::WindowText).rgb(),
                   toRgb(entry(cell)))
             << cell;
-        EXPECT_EQ(state().secondaryColour, classicWhite) << cell;
+        EXPECT_EQ(state().tool.secondaryColour, classicWhite) << cell;
 
         move(QStringLiteral("Picture4"), chartCell(cell));
         EXPECT_EQ(control(QStringLiteral("Picture4"))->toolTip(), QString::fromLatin1(toolTip)) << cell;
@@ -33,35 +33,35 @@ TEST_F(ColourSelectionTest, RightPickRepaintsTheWholeSwatch)
 {
     pick(5);
     // Until a secondary colour is picked the outer ring keeps the back colour.
-    EXPECT_EQ(state().surfaces.swatch.point(0, 0), state().surfaces.swatch.backColour());
+    EXPECT_EQ(state().view.swatch.point(0, 0), state().view.swatch.backColour());
     pick(116, Qt::RightButton);
-    EXPECT_EQ(state().secondaryColour, entry(116));
-    EXPECT_EQ(state().primaryColour, entry(5));
-    const Surface& swatch = state().surfaces.swatch;
+    EXPECT_EQ(state().tool.secondaryColour, entry(116));
+    EXPECT_EQ(state().tool.primaryColour, entry(5));
+    const Surface& swatch = state().view.swatch;
     for (const QPoint at : {QPoint(0, 0), QPoint(840, 0), QPoint(0, 840), QPoint(840, 840), QPoint(210, 427)})
         EXPECT_EQ(swatch.point(at.x(), at.y()), entry(116)) << at.x() << "," << at.y();
     EXPECT_EQ(swatch.point(427, 427), entry(5));
     // The canvas's text colour follows the left button only.
-    EXPECT_EQ(state().text.foreColour, entry(5));
+    EXPECT_EQ(state().tool.text.foreColour, entry(5));
 }
 
 TEST_F(ColourSelectionTest, PickBesideTheCellsYieldsTheChartsBackColour)
 {
     pick(116);
     press(QStringLiteral("Picture4"), {160, 40});
-    EXPECT_EQ(state().primaryColour, state().surfaces.chart.backColour());
+    EXPECT_EQ(state().tool.primaryColour, state().view.chart.backColour());
     pick(116, Qt::RightButton);
     press(QStringLiteral("Picture4"), {40, 80}, Qt::RightButton);
-    EXPECT_EQ(state().secondaryColour, state().surfaces.chart.backColour());
+    EXPECT_EQ(state().tool.secondaryColour, state().view.chart.backColour());
 }
 
 TEST_F(ColourSelectionTest, MiddleButtonPicksNothing)
 {
     pick(116, Qt::MiddleButton);
-    EXPECT_EQ(state().primaryColour, classicBlack);
-    EXPECT_EQ(state().secondaryColour, classicWhite);
-    EXPECT_FALSE(state().text.foreColour.has_value());
-    EXPECT_EQ(state().surfaces.swatch.point(0, 0), state().surfaces.swatch.backColour());
+    EXPECT_EQ(state().tool.primaryColour, classicBlack);
+    EXPECT_EQ(state().tool.secondaryColour, classicWhite);
+    EXPECT_FALSE(state().tool.text.foreColour.has_value());
+    EXPECT_EQ(state().view.swatch.point(0, 0), state().view.swatch.backColour());
 }
 
 TEST_F(ColourSelectionTest, SwatchToolTipNamesTheColourUnderThePointer)
@@ -83,18 +83,18 @@ TEST(ColourSelectionToolTip, KeepsItsTextOverAColourOutsideThePalette)
     EditorFixture fixture;
     EditorState& state = fixture.state;
     paintChart(state);
-    state.surfaces.chart.setPixel(20 * 15, 2 * 15, 0x0F0F0F);
-    state.surfaces.swatch.setPixel(15, 15, 0x0F0F0F);
+    state.view.chart.setPixel(20 * 15, 2 * 15, 0x0F0F0F);
+    state.view.swatch.setPixel(15, 15, 0x0F0F0F);
 
     chartMove(state, 5 * 15 * 10 + 75, 75);
-    EXPECT_EQ(state.chartToolTip, QStringLiteral(" 5"));
+    EXPECT_EQ(state.view.chartToolTip, QStringLiteral(" 5"));
     chartMove(state, 20 * 15, 2 * 15);
-    EXPECT_EQ(state.chartToolTip, QStringLiteral(" 5"));
+    EXPECT_EQ(state.view.chartToolTip, QStringLiteral(" 5"));
 
     swatchMove(state, 0, 0);
-    EXPECT_EQ(state.swatchToolTip, QStringLiteral(" 31"));
+    EXPECT_EQ(state.view.swatchToolTip, QStringLiteral(" 31"));
     swatchMove(state, 15, 15);
-    EXPECT_EQ(state.swatchToolTip, QStringLiteral(" 31"));
+    EXPECT_EQ(state.view.swatchToolTip, QStringLiteral(" 31"));
 }
 
 // Whatever the chart offers survives the texture format: each of the 128
@@ -106,17 +106,16 @@ TEST_F(ColourSelectionTest, EveryChartPickSurvivesTheTextureRoundTrip)
         pick(cell);
         move(QStringLiteral("Picture1"), pixelFor(cell), Qt::LeftButton);
     }
-    const QImage painted = state().surfaces.canvas.drawnImage().copy();
+    const QImage painted = state().document.canvas.drawnImage().copy();
 
-    EXPECT_FALSE(convertCanvas(state())) << "a picked colour would be saved as white";
-    const QByteArray bytes = outputTexture(state());
-    state().surfaces.canvas.clear();
-    readTexture(state(), bytes);
-    paintTexture(state());
+    const EncodedTexture encoded = canvasAsTexture(state());
+    EXPECT_FALSE(encoded.outsideColoursSeen) << "a picked colour would be saved as white";
+    state().document.canvas.clear();
+    showTexture(state(), encoded.bytes);
 
     for (int cell = 0; cell < paletteSize; ++cell) {
         const QPoint at = pixelFor(cell);
         EXPECT_EQ(canvasPixel(at.x(), at.y()), entry(cell)) << cell;
     }
-    EXPECT_EQ(state().surfaces.canvas.drawnImage(), painted);
+    EXPECT_EQ(state().document.canvas.drawnImage(), painted);
 }

@@ -42,9 +42,9 @@ TEST_F(DrawingToolsTest, ToolButtonsChangeOnlyTheTool)
     clickCanvas(10, 12);
     for (const auto& [button, tool] : buttons) {
         click(QString::fromLatin1(button));
-        EXPECT_EQ(state().drawTool, QString::fromLatin1(tool)) << button;
-        EXPECT_TRUE(state().firstPointSet) << button;
-        EXPECT_EQ(QPoint(state().point1X, state().point1Y), QPoint(10, 12)) << button;
+        EXPECT_EQ(toolName(state().tool.drawTool), QString::fromLatin1(tool)) << button;
+        EXPECT_TRUE(state().tool.firstPoint.has_value()) << button;
+        EXPECT_EQ(state().tool.firstPoint.value_or(QPoint(-1, -1)), QPoint(10, 12)) << button;
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(DrawingToolsTest, LineMarksItsFirstPointThenDrawsInTheSecondButtonsColour
     EXPECT_EQ(count(classicWhite), 256 * 256 - 1);
 
     clickCanvas(20, 30, Qt::RightButton);
-    EXPECT_FALSE(state().firstPointSet);
+    EXPECT_FALSE(state().tool.firstPoint.has_value());
     for (const QPoint at : {QPoint(10, 10), QPoint(15, 20), QPoint(20, 30)})
         EXPECT_EQ(canvasPixel(at.x(), at.y()), entry(blue)) << at.x() << "," << at.y();
     EXPECT_EQ(count(entry(blue)), 21); // one pixel per row
@@ -82,7 +82,7 @@ TEST_F(DrawingToolsTest, AFirstPointServesWhicheverTwoClickToolIsCurrent)
 TEST_F(DrawingToolsTest, FillBoxFillsBetweenCornersInEitherOrder)
 {
     click(QStringLiteral("Command10"));
-    EXPECT_EQ(state().drawTool, QStringLiteral("Box Fill"));
+    EXPECT_EQ(state().tool.drawTool, Tool::BoxFill);
     clickCanvas(60, 70, Qt::RightButton);
     clickCanvas(50, 40, Qt::RightButton);
     for (int y = 40; y <= 70; ++y)
@@ -99,11 +99,11 @@ TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
     } cases[] = {{{53, 54}, 5}, {{54, 55}, 6}, {{53, 55}, 5}, {{50, 50}, 0}};
     click(QStringLiteral("Command7"));
     for (const auto& [rim, radius] : cases) {
-        state().surfaces.canvas.clear();
+        state().document.canvas.clear();
         clickCanvas(50, 50, Qt::RightButton);
         EXPECT_EQ(count(classicWhite), 256 * 256) << "the centre click paints nothing";
         clickCanvas(rim.x(), rim.y());
-        EXPECT_FALSE(state().firstPointSet);
+        EXPECT_FALSE(state().tool.firstPoint.has_value());
         EXPECT_EQ(canvasPixel(50 + radius, 50), entry(red)) << radius;
         EXPECT_EQ(canvasPixel(50, 50 - radius), entry(red)) << radius;
         EXPECT_EQ(canvasPixel(50 + radius + 1, 50), classicWhite) << radius;
@@ -118,10 +118,10 @@ TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
 {
     click(QStringLiteral("Command7"));
     clickCanvas(50, 50, Qt::MiddleButton); // any button takes the centre
-    EXPECT_TRUE(state().firstPointSet);
+    EXPECT_TRUE(state().tool.firstPoint.has_value());
     clickCanvas(80, 80, Qt::MiddleButton);
-    EXPECT_TRUE(state().firstPointSet);
-    EXPECT_EQ(QPoint(state().point1X, state().point1Y), QPoint(50, 50));
+    EXPECT_TRUE(state().tool.firstPoint.has_value());
+    EXPECT_EQ(state().tool.firstPoint.value_or(QPoint(-1, -1)), QPoint(50, 50));
     EXPECT_EQ(count(classicWhite), 256 * 256);
     clickCanvas(53, 54);
     EXPECT_EQ(canvasPixel(55, 50), entry(red));
@@ -130,15 +130,15 @@ TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
     for (const char* tool : {"Command6", "Command9", "Command10"}) {
         click(QString::fromLatin1(tool));
         clickCanvas(100, 100, Qt::MiddleButton);
-        EXPECT_FALSE(state().firstPointSet) << tool;
+        EXPECT_FALSE(state().tool.firstPoint.has_value()) << tool;
         clickCanvas(100, 100);
         clickCanvas(120, 120, Qt::MiddleButton);
-        EXPECT_TRUE(state().firstPointSet) << tool;
+        EXPECT_TRUE(state().tool.firstPoint.has_value()) << tool;
         clickCanvas(100, 100);
     }
 }
 
-TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndLeavesFillingOff)
+TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndACircleAfterItStaysHollow)
 {
     click(QStringLiteral("Command8"));
     clickCanvas(50, 50);
@@ -147,7 +147,6 @@ TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndLeavesFillingOff)
         EXPECT_EQ(canvasPixel(x, 50), entry(blue)) << x;
     EXPECT_EQ(canvasPixel(50, 44), entry(blue));
     EXPECT_EQ(canvasPixel(50, 57), classicWhite);
-    EXPECT_FALSE(state().surfaces.canvas.fillSolid);
 
     click(QStringLiteral("Command7"));
     clickCanvas(150, 150);
@@ -160,7 +159,7 @@ TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndLeavesFillingOff)
 TEST_F(DrawingToolsTest, ChangeReplacesTheColourEverywhere)
 {
     // Two white areas either side of a black band.
-    state().primaryColour = classicBlack;
+    state().tool.primaryColour = classicBlack;
     click(QStringLiteral("Command10"));
     clickCanvas(100, 0);
     clickCanvas(110, 255);
@@ -190,23 +189,20 @@ TEST(ColourChange, MatchesAPixelByPixelReplacement)
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)
             canvas.setPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? 0x515151 : x ^ y);
-    // A stray alpha byte does not hide a pixel's colour.
-    canvas.image().setPixel(3, 4, 0x00515151);
     const Colour target = canvas.point(0, 0);
 
-    QImage expected = canvas.image().copy();
+    QImage expected = canvas.drawnImage().copy();
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)
             if (fromRgb(expected.pixel(x, y)) == target)
                 expected.setPixel(x, y, toRgb(0xFF8000));
 
-    replaceColour(canvas, target, 0xFF8000);
-    EXPECT_EQ(canvas.image(), expected);
-    EXPECT_EQ(canvas.point(3, 4), 0xFF8000);
+    canvas.replaceColour(target, 0xFF8000);
+    EXPECT_EQ(canvas.drawnImage(), expected);
 
-    const QImage before = canvas.image().copy();
-    replaceColour(canvas, noColour, classicBlack);
-    EXPECT_EQ(canvas.image(), before);
+    const QImage before = canvas.drawnImage().copy();
+    canvas.replaceColour(noColour, classicBlack);
+    EXPECT_EQ(canvas.drawnImage(), before);
 }
 
 TEST_F(DrawingToolsTest, FreehandPaintsOnlyWithOneButtonAtTheReportedPositions)
@@ -254,8 +250,8 @@ TEST_F(DrawingToolsTest, EveryToolPaintsOnlyTheChosenColours)
     const QPoint clicks[] = {{30, 30}, {90, 120}, {250, 250}, {5, 240}, {200, 10}, {255, 255},
                              {0, 0},   {128, 200}, {40, 60},  {230, 250}};
     for (const auto& [button, allowed] : tools) {
-        state().surfaces.canvas.clear();
-        state().firstPointSet = false;
+        state().document.canvas.clear();
+        state().tool.firstPoint.reset();
         click(QString::fromLatin1(button));
         int i = 0;
         for (const QPoint at : clicks)
@@ -265,7 +261,7 @@ TEST_F(DrawingToolsTest, EveryToolPaintsOnlyTheChosenColours)
     }
 
     click(QStringLiteral("Command5"));
-    state().surfaces.canvas.clear();
+    state().document.canvas.clear();
     for (int i = 0; i < 300; ++i)
         move(QStringLiteral("Picture1"), {i - 20, (i * 7) % 300 - 20},
              i % 2 ? Qt::LeftButton : Qt::RightButton);

@@ -7,5 +7,5 @@
 struct EditorFixture {
     ScriptedDialogs dialogs;
     EditorState state {dialogs};
-    Surface& canvas = state.surfaces.canvas;
+    Surface& canvas = state.document.canvas;
 };

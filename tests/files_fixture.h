@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/number_text.h"
-#include "core/texture_format.h"
+#include "core/texture_codec.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -181,13 +181,13 @@ protected:
     // Paints something on the canvas that no load would leave, and returns it.
     QImage markCanvas()
     {
-        Surface& canvas = state().surfaces.canvas;
+        Surface& canvas = state().document.canvas;
         canvas.filledBox(10, 10, 200, 100, 0x00FF00);
         canvas.setPixel(255, 255, 0x123456);
         return canvas.drawnImage().copy();
     }
 
-    QImage canvasImage() { return state().surfaces.canvas.drawnImage().copy(); }
+    QImage canvasImage() { return state().document.canvas.drawnImage().copy(); }
 
     // The one message shown since the last call, as "title: text".
     QString takeMessages()

@@ -55,12 +55,12 @@ TEST_F(FilesTest, OpenPaintsTheTextureAndSetsTheCaption)
     EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
     EXPECT_EQ(canvasPixel(0, 0), state().fsPalette.colour(127)); // byte 255
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
-    EXPECT_EQ(state().currentPath, texture);
-    EXPECT_EQ(state().currentTitle, QStringLiteral("CESSNA.0AF"));
+    EXPECT_EQ(state().document.currentPath, texture);
+    EXPECT_EQ(state().document.currentTitle, QStringLiteral("CESSNA.0AF"));
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(dialogs.waitCursorShown, 1);
     EXPECT_EQ(dialogs.waitCursorDepth, 0);
-    EXPECT_EQ(state().progress.rows, 256);
+    EXPECT_EQ(state().view.progress.rows, 256);
 }
 
 TEST_F(FilesTest, SceneryColoursAreWhiteWithOneWarningAfterPainting)
@@ -89,10 +89,10 @@ TEST(FileMessages, SceneryWarningComesAfterTheCanvasIsPaintedAndTheCaptionSet)
     struct Observer : ScriptedDialogs {
         EditorState* state = nullptr;
         std::vector<std::pair<Colour, QString>> seen;
-        MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override
+        MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override
         {
-            seen.emplace_back(state->surfaces.canvas.point(0, 0), state->caption);
-            return ScriptedDialogs::message(text, title, icon);
+            seen.emplace_back(state->document.canvas.point(0, 0), state->view.caption);
+            return ScriptedDialogs::showMessage(text, title, icon);
         }
     } dialogs;
     EditorState state(dialogs);
@@ -120,9 +120,9 @@ TEST_F(FilesTest, BitmapNamesInAnyCaseLoadAPictureAndOthersAreTextures)
         EXPECT_EQ(canvasPixel(0, 0), 0x0000FF) << name;
         EXPECT_EQ(canvasPixel(1, 0), 0xFF0000) << name;
         EXPECT_EQ(canvasPixel(100, 100), classicWhite) << name; // beyond the picture
-        EXPECT_EQ(state().surfaces.canvas.background().size(), QSize(40, 30)) << name;
+        EXPECT_EQ(state().document.canvas.background().size(), QSize(40, 30)) << name;
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite")) << name;
-        EXPECT_EQ(state().currentTitle, QString::fromLatin1(name));
+        EXPECT_EQ(state().document.currentTitle, QString::fromLatin1(name));
         EXPECT_NE(canvasImage(), before);
     }
     // Not a bitmap by name: a texture of the wrong size.
@@ -143,12 +143,12 @@ TEST_F(FilesTest, CancellingTheDialogChangesNothing)
     EXPECT_EQ(dialogs.fileDialogStartPaths.back(), path(QStringLiteral("first.r8")));
     EXPECT_EQ(canvasImage(), before);
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(state().currentPath, path(QStringLiteral("first.r8")));
+    EXPECT_EQ(state().document.currentPath, path(QStringLiteral("first.r8")));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - first.r8"));
 }
 
 // Every refused or failed load tells the user and leaves the canvas, the
-// caption and the background picture as they were.
+// caption, the background picture and the current file as they were.
 TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
 {
     const QString failure = QStringLiteral("Error opening file!: ");
@@ -203,7 +203,8 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
         {"a missing bitmap", [&] { return path(QStringLiteral("gone.bmp")); }, failure + errorNumberText(ENOENT)},
     };
 
-    open(write(QStringLiteral("good.r8"), countingTexture()));
+    const QString good = write(QStringLiteral("good.r8"), countingTexture());
+    open(good);
     const QString caption = window->windowTitle();
     bool skippedAny = false;
     for (const auto& row : cases) {
@@ -215,8 +216,10 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
         open(row.make());
         EXPECT_EQ(takeMessages(), row.expected) << row.what;
         EXPECT_EQ(canvasImage(), before) << row.what;
-        EXPECT_TRUE(state().surfaces.canvas.background().isNull()) << row.what;
+        EXPECT_TRUE(state().document.canvas.background().isNull()) << row.what;
         EXPECT_EQ(window->windowTitle(), caption) << row.what;
+        EXPECT_EQ(state().document.currentPath, good) << row.what;
+        EXPECT_EQ(state().document.currentTitle, QStringLiteral("good.r8")) << row.what;
         EXPECT_EQ(dialogs.waitCursorDepth, 0) << row.what;
     }
     if (skippedAny)
@@ -252,5 +255,5 @@ TEST_F(FilesTest, TexturesPaintOverABitmapWhichStaysTheBackground)
     open(write(QStringLiteral("skin.bmp"), bitmapBytes(checkerboard(256, 256))));
     open(write(QStringLiteral("plain.r8"), QByteArray(textureBytes, '\0')));
     EXPECT_EQ(canvasPixel(0, 0), classicBlack);
-    EXPECT_FALSE(state().surfaces.canvas.background().isNull());
+    EXPECT_FALSE(state().document.canvas.background().isNull());
 }

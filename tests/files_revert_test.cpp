@@ -1,3 +1,5 @@
+#include "files/bitmap_file.h"
+#include "surface_painting.h"
 #include "files_fixture.h"
 
 TEST_F(FilesTest, RevertWithoutAFileSaysSoAndKeepsTheCanvas)
@@ -37,7 +39,7 @@ TEST_F(FilesTest, RevertReloadsTheCurrentFileOnYesOnly)
 
 TEST_F(FilesTest, RevertAfterSaveReloadsTheSavedFileWithLiteInTheCaption)
 {
-    state().surfaces.canvas.image().fill(toRgb(state().fsPalette.colour(3)));
+    fillSurface(state().document.canvas, toRgb(state().fsPalette.colour(3)));
     save(path(QStringLiteral("saved.txr")));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - saved.txr"));
     markCanvas();
@@ -51,10 +53,10 @@ TEST_F(FilesTest, RevertAfterTheStartUpLoadHasAnEmptyTitle)
     ScriptedDialogs startDialogs;
     MainWindow started(startDialogs);
     ASSERT_TRUE(started.start(write(QStringLiteral("cmd line.r8"), countingTexture())));
-    started.state().surfaces.canvas.image().fill(0);
+    fillSurface(started.state().document.canvas, 0);
     startDialogs.answers = {MessageAnswer::Yes};
     QTest::mouseClick(started.findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
-    EXPECT_EQ(started.state().surfaces.canvas.point(0, 0), state().fsPalette.colour(127));
+    EXPECT_EQ(started.state().document.canvas.point(0, 0), state().fsPalette.colour(127));
     EXPECT_EQ(started.windowTitle(), QStringLiteral("Pelmora Lite - "));
 }
 
@@ -65,7 +67,12 @@ TEST_F(FilesTest, RevertRefusalsKeepTheCanvas)
         std::function<void()> make;
         QString expected;
     } cases[] = {
-        {"a bitmap", [&] { open(write(QStringLiteral("skin.bmp"), "not even a picture")); },
+        {"a bitmap",
+         [&] {
+             QImage picture(4, 4, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             open(write(QStringLiteral("skin.bmp"), encodeBitmap(picture)));
+         },
          QStringLiteral("Pelmora Lite: ") + badSizeText},
         {"a file that grew",
          [&] {

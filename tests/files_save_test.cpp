@@ -1,4 +1,5 @@
 #include "files/save_command.h"
+#include "surface_painting.h"
 #include "files_fixture.h"
 #include "texture_samples.h"
 
@@ -23,7 +24,7 @@ TEST_F(FilesTest, RoundTripGivesBackEveryByte)
     EXPECT_EQ(readAll(path(QStringLiteral("copy.r8"))), bytes);
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - copy.r8"));
-    EXPECT_EQ(state().currentPath, path(QStringLiteral("copy.r8")));
+    EXPECT_EQ(state().document.currentPath, path(QStringLiteral("copy.r8")));
     EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save}));
     EXPECT_EQ(dialogs.fileDialogStartPaths.back(), path(QStringLiteral("original.r8")));
     // Nothing but the two textures in the folder: no temporary file left.
@@ -36,16 +37,16 @@ TEST_F(FilesTest, OutsideColoursAreSavedWhiteAndReportedOnceAfterTheFileIsWritte
     struct Observer : ScriptedDialogs {
         QString file;
         std::vector<qint64> lengths;
-        MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override
+        MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override
         {
             lengths.push_back(QFileInfo(file).size());
-            return ScriptedDialogs::message(text, title, icon);
+            return ScriptedDialogs::showMessage(text, title, icon);
         }
     } dialogs;
     EditorState editor(dialogs);
-    editor.surfaces.canvas.image().fill(toRgb(classicBlack));
-    editor.surfaces.canvas.setPixel(0, 0, 0x0F0F0F);
-    editor.surfaces.canvas.setPixel(1, 0, 0x515151);
+    fillSurface(editor.document.canvas, toRgb(classicBlack));
+    editor.document.canvas.setPixel(0, 0, 0x0F0F0F);
+    editor.document.canvas.setPixel(1, 0, 0x515151);
     dialogs.file = folder.filePath(QStringLiteral("x.txr"));
     dialogs.files = {dialogs.file};
     EXPECT_EQ(saveCommand(editor), SaveOutcome::Saved);
@@ -64,8 +65,8 @@ TEST_F(FilesTest, OutsideColoursAreSavedWhiteAndReportedOnceAfterTheFileIsWritte
     EXPECT_EQ(byteAt(1, 0), 10);
     EXPECT_EQ(byteAt(2, 0), 0);
     // The canvas keeps showing the colour it had.
-    EXPECT_EQ(editor.surfaces.canvas.point(0, 0), 0x0F0F0F);
-    EXPECT_EQ(editor.caption, QStringLiteral("Pelmora - x.txr"));
+    EXPECT_EQ(editor.document.canvas.point(0, 0), 0x0F0F0F);
+    EXPECT_EQ(editor.view.caption, QStringLiteral("Pelmora - x.txr"));
 }
 
 TEST_F(FilesTest, CancellingTheSaveDialogWritesAndShowsNothing)
@@ -77,13 +78,13 @@ TEST_F(FilesTest, CancellingTheSaveDialogWritesAndShowsNothing)
     EXPECT_EQ(readAll(path(QStringLiteral("kept.r8"))), countingTexture());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("kept.r8")});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - kept.r8"));
-    EXPECT_EQ(state().currentPath, path(QStringLiteral("kept.r8")));
+    EXPECT_EQ(state().document.currentPath, path(QStringLiteral("kept.r8")));
 }
 
 TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
 {
     // A canvas that never had a background picture saves too.
-    state().surfaces.canvas.setPixel(3, 4, 0xFF0000);
+    state().document.canvas.setPixel(3, 4, 0xFF0000);
     save(path(QStringLiteral("plain.BMP")));
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(readPicture(path(QStringLiteral("plain.BMP"))), canvasImage());
@@ -94,13 +95,13 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
     picture.fill(qRgb(0, 0, 255));
     picture.save(path(QStringLiteral("skin.bmp")), "BMP");
     open(path(QStringLiteral("skin.bmp")));
-    state().surfaces.canvas.filledBox(10, 10, 20, 20, 0x00FF00);
+    state().document.canvas.filledBox(10, 10, 20, 20, 0x00FF00);
     save(path(QStringLiteral("out.bmp")));
     const QImage saved = readPicture(path(QStringLiteral("out.bmp")));
     EXPECT_EQ(saved, canvasImage());
     EXPECT_EQ(saved.pixel(15, 15), qRgb(0, 255, 0));
     EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 255));
-    EXPECT_EQ(state().currentTitle, QStringLiteral("out.bmp"));
+    EXPECT_EQ(state().document.currentTitle, QStringLiteral("out.bmp"));
 }
 
 // Every failed save tells the user, keeps the old file whole, leaves no
@@ -180,7 +181,7 @@ TEST_F(FilesTest, ASaveThatFillsTheDiskPartWayKeepsTheOldBytes)
     const QByteArray old = countingTexture();
     write(QStringLiteral("disk/plane.r8"), old);
     open(texture);
-    state().surfaces.canvas.image().fill(0);
+    fillSurface(state().document.canvas, 0);
     save(texture);
     EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(ENOSPC));
     EXPECT_EQ(readAll(texture), old);

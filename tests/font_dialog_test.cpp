@@ -128,7 +128,7 @@ TEST_F(FontDialogTest, ChosenFontReachesThePreviewAndTheStampedText)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window->isEnabled());
 
-    const QFont& font = state().text.font;
+    const QFont& font = state().tool.text.font;
     EXPECT_EQ(font.family(), family);
     EXPECT_EQ(font.pointSize(), 20);
     EXPECT_TRUE(font.bold());
@@ -144,7 +144,7 @@ TEST_F(FontDialogTest, ChosenFontReachesThePreviewAndTheStampedText)
     startText(state(), 30, 40);
     textTyped(state(), QStringLiteral("AB"));
     stampText(state());
-    const QImage stamped = state().surfaces.canvas.drawnImage();
+    const QImage stamped = state().document.canvas.drawnImage();
     QFont expected(family, 20);
     expected.setBold(true);
     EXPECT_EQ(stamped, written(QStringLiteral("AB"), {30, 40}, expected));
@@ -171,14 +171,14 @@ TEST_F(FontDialogTest, ReopeningShowsTheLastChoice)
     EXPECT_TRUE(check("Check3")->isChecked());
     clickOk();
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_TRUE(state().text.font.underline());
+    EXPECT_TRUE(state().tool.text.font.underline());
 }
 
 TEST_F(FontDialogTest, ClosingItIsACancel)
 {
     choose(otherFamily(), QStringLiteral("20"), true);
     clickOk();
-    const QFont chosen = state().text.font;
+    const QFont chosen = state().tool.text.font;
 
     openDialog();
     choose(entries(names).first(), QStringLiteral("4"), false);
@@ -186,7 +186,7 @@ TEST_F(FontDialogTest, ClosingItIsACancel)
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(state().text.font, chosen);
+    EXPECT_EQ(state().tool.text.font, chosen);
 
     // The next opening shows what was last applied, not the abandoned choice.
     openDialog();
@@ -201,6 +201,6 @@ TEST_F(FontDialogTest, OkWithNothingSelectedKeepsTheDefaultFaceAndSize)
 {
     clickOk();
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(state().text.font.family(), QFont().family());
-    EXPECT_EQ(state().text.font.pointSize(), QFont().pointSize());
+    EXPECT_EQ(state().tool.text.font.family(), QFont().family());
+    EXPECT_EQ(state().tool.text.font.pointSize(), QFont().pointSize());
 }

@@ -11,8 +11,8 @@ protected:
     void drag(Colour primary, Colour secondary, QPoint from, QPoint to,
               Qt::MouseButton firstButton = Qt::LeftButton)
     {
-        state().primaryColour = primary;
-        state().secondaryColour = secondary;
+        state().tool.primaryColour = primary;
+        state().tool.secondaryColour = secondary;
         click(QStringLiteral("Command12"));
         clickCanvas(from.x(), from.y(), firstButton);
         clickCanvas(to.x(), to.y(), Qt::RightButton);
@@ -39,10 +39,10 @@ TEST_F(GradientTest, BandsStepThroughThePaletteFromPrimaryToSecondary)
         {entry(31), entry(30), 31, 30, {0, 0}, {255, 255}, 255, 2, Qt::LeftButton},
     };
     for (const auto& c : cases) {
-        state().surfaces.canvas.clear();
+        state().document.canvas.clear();
         drag(c.primary, c.secondary, c.from, c.to, c.firstButton);
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_FALSE(state().firstPointSet);
+        EXPECT_FALSE(state().tool.firstPoint.has_value());
         const int step = c.p < c.s ? 1 : -1;
         const int lastRow = std::min(c.from.y() + c.bands * c.band, 255);
         for (int y = 0; y < canvasSize; ++y) {
@@ -71,14 +71,12 @@ TEST(GradientLoop, ReportsWhetherItsBandsRanToCompletion)
     for (const auto& c : cases) {
         EditorFixture fixture;
         EditorState& state = fixture.state;
-        state.primaryColour = state.fsPalette.colour(c.p);
-        state.secondaryColour = state.fsPalette.colour(c.s);
-        state.point1X = 10;
-        state.point1Y = 10;
-        state.firstPointSet = true;
-        EXPECT_EQ(drawGradient(state, 60, c.y2), c.completed) << c.p << "->" << c.s << " to " << c.y2;
-        EXPECT_FALSE(state.firstPointSet);
-        EXPECT_EQ(QPoint(state.point2X, state.point2Y), QPoint(60, c.y2));
+        state.tool.primaryColour = state.fsPalette.colour(c.p);
+        state.tool.secondaryColour = state.fsPalette.colour(c.s);
+        state.tool.firstPoint = QPoint(10, 10);
+        const TextStep expected = c.completed ? TextStep::Run : TextStep::Skip;
+        EXPECT_EQ(gradientClick(state, 60, c.y2), expected) << c.p << "->" << c.s << " to " << c.y2;
+        EXPECT_FALSE(state.tool.firstPoint.has_value());
     }
 }
 
@@ -109,7 +107,7 @@ TEST_F(GradientTest, RefusesWithAMessageAndStartsAfresh)
         EXPECT_EQ(dialogs.messages[0].text, c.message);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error from gradienting tool"));
         EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
-        EXPECT_FALSE(state().firstPointSet);
+        EXPECT_FALSE(state().tool.firstPoint.has_value());
         EXPECT_EQ(canvasColours(), std::set {classicWhite}) << c.message.toStdString();
     }
 }

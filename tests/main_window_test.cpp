@@ -65,17 +65,17 @@ TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(state().drawTool, QStringLiteral("Draw"));
-    EXPECT_EQ(state().primaryColour, classicBlack);
-    EXPECT_EQ(state().secondaryColour, classicWhite);
+    EXPECT_EQ(toolName(state().tool.drawTool), QStringLiteral("Draw"));
+    EXPECT_EQ(state().tool.primaryColour, classicBlack);
+    EXPECT_EQ(state().tool.secondaryColour, classicWhite);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
             ASSERT_EQ(canvasPixel(x, y), classicWhite);
     EXPECT_EQ(qRgb(255, 255, 255), shownPixel({128, 128}) & 0xFFFFFFFF);
-    const Surface& swatch = state().surfaces.swatch;
+    const Surface& swatch = state().view.swatch;
     EXPECT_EQ(swatch.point(427, 427), classicBlack);
     EXPECT_EQ(swatch.point(0, 0), swatch.backColour());
-    EXPECT_EQ(state().surfaces.progressStrip.point(0, 0), classicWhite);
+    EXPECT_EQ(state().view.progressStrip.point(0, 0), classicWhite);
     EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("Text1"))->isEnabled());
     EXPECT_FALSE(control(QStringLiteral("Label5"))->isVisible());
 }
@@ -86,7 +86,7 @@ TEST_F(WindowTest, PaletteIsLoadedFromTheStripAndShownInTheChart)
         EXPECT_EQ(state().fsPalette.colour(index), fsPaletteTable()[static_cast<std::size_t>(index)]);
         const int column = index % 16;
         const int row = index / 16;
-        EXPECT_EQ(state().surfaces.chart.point(column * 150 + 75, row * 150 + 75),
+        EXPECT_EQ(state().view.chart.point(column * 150 + 75, row * 150 + 75),
                   fsPaletteTable()[static_cast<std::size_t>(index)])
             << index;
     }

@@ -25,7 +25,7 @@ protected:
     bool stamped()
     {
         Surface alone(canvasSize, canvasSize);
-        alone.text(QStringLiteral("AB"), 30, 40, state().text.font, classicBlack);
+        alone.text(QStringLiteral("AB"), 30, 40, state().tool.text.font, classicBlack);
         for (int y = 0; y < canvasSize; ++y)
             for (int x = 0; x < canvasSize; ++x)
                 if (alone.point(x, y) == classicBlack && canvasPixel(x, y) != classicBlack)
@@ -40,7 +40,7 @@ TEST_F(PendingTextTest, ShapeToolsTakeTheirPointsAndTheTextWaits)
 {
     click(QStringLiteral("Command9")); // Box
     clickCanvas(100, 100);
-    EXPECT_TRUE(state().firstPointSet);
+    EXPECT_TRUE(state().tool.firstPoint.has_value());
     EXPECT_TRUE(pending());
     clickCanvas(120, 120);
     EXPECT_EQ(canvasPixel(120, 110), classicBlack);
@@ -61,13 +61,13 @@ TEST_F(PendingTextTest, ClicksThatNoToolTakesStampTheText)
         {"Zoom, after filling the zoom view", [this] {
              click(QStringLiteral("Command18"));
              clickCanvas(200, 200);
-             EXPECT_EQ(state().zoomOriginX, 200);
+             EXPECT_EQ(state().tool.zoomOriginX, 200);
          }},
         {"a second point with the middle button", [this] {
              click(QStringLiteral("Command6"));
              clickCanvas(200, 200);
              clickCanvas(210, 210, Qt::MiddleButton);
-             EXPECT_TRUE(state().firstPointSet);
+             EXPECT_TRUE(state().tool.firstPoint.has_value());
          }},
         {"a gradient that ran to completion", [this] {
              click(QStringLiteral("Command12"));

@@ -1,5 +1,5 @@
 #include "editor_fixture.h"
-#include "ui/progress_strip.h"
+#include "core/progress_strip.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -35,7 +35,7 @@ TEST(ProgressStrip, BarGrowsWithTheRowsAndWhiteFollowsIt)
     } cases[] = {{1, 1}, {128, 132}, {255, 263}, {256, 264}};
     for (const auto& [rows, lastBlue] : cases) {
         EditorFixture editor;
-        Surface& strip = editor.state.surfaces.progressStrip;
+        Surface& strip = editor.state.view.progressStrip;
         drawProgress(strip, rows);
         EXPECT_EQ(strip.point(0, 0), classicDarkBlue) << rows;
         EXPECT_EQ(strip.point(lastBlue * 15, 0), classicDarkBlue) << rows;
@@ -49,7 +49,7 @@ TEST(ProgressStrip, PercentTextIsDrawnInBlackNearTheMiddle)
 {
     for (int rows : {1, 128, 255, 256}) {
         EditorFixture editor;
-        Surface& strip = editor.state.surfaces.progressStrip;
+        Surface& strip = editor.state.view.progressStrip;
         drawProgress(strip, rows);
         const std::set<int> columns = textColumns(strip);
         ASSERT_FALSE(columns.empty()) << rows;
@@ -61,27 +61,27 @@ TEST(ProgressStrip, PercentTextIsDrawnInBlackNearTheMiddle)
 TEST(ProgressStrip, SamePictureForTheSameCountWhateverCameBefore)
 {
     EditorFixture fresh;
-    drawProgress(fresh.state.surfaces.progressStrip, 128);
+    drawProgress(fresh.state.view.progressStrip, 128);
     EditorFixture reused;
-    drawProgress(reused.state.surfaces.progressStrip, 256);
-    drawProgress(reused.state.surfaces.progressStrip, 3);
-    drawProgress(reused.state.surfaces.progressStrip, 128);
-    EXPECT_EQ(fresh.state.surfaces.progressStrip.drawnImage(),
-              reused.state.surfaces.progressStrip.drawnImage());
+    drawProgress(reused.state.view.progressStrip, 256);
+    drawProgress(reused.state.view.progressStrip, 3);
+    drawProgress(reused.state.view.progressStrip, 128);
+    EXPECT_EQ(fresh.state.view.progressStrip.drawnImage(),
+              reused.state.view.progressStrip.drawnImage());
 }
 
 TEST(ProgressStrip, LastRowIsAlwaysShownAndQuickUpdatesAreSkipped)
 {
     EditorFixture editor;
     int shown = 0;
-    editor.state.progress.drawn = [&] { ++shown; };
+    editor.state.view.progress.drawn = [&] { ++shown; };
     for (int rows = 1; rows <= 256; ++rows)
         showProgress(editor.state, rows);
     EXPECT_GE(shown, 1);
     EXPECT_LT(shown, 256);
-    EXPECT_EQ(editor.state.progress.rows, 256);
+    EXPECT_EQ(editor.state.view.progress.rows, 256);
     EditorFixture expected;
-    drawProgress(expected.state.surfaces.progressStrip, 256);
-    EXPECT_EQ(editor.state.surfaces.progressStrip.drawnImage(),
-              expected.state.surfaces.progressStrip.drawnImage());
+    drawProgress(expected.state.view.progressStrip, 256);
+    EXPECT_EQ(editor.state.view.progressStrip.drawnImage(),
+              expected.state.view.progressStrip.drawnImage());
 }

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "surface_painting.h"
 #include "ops/quadrants.h"
 #include "window_fixture.h"
 
@@ -30,7 +31,7 @@ QImage distinctColours()
 }
 
 struct QuadrantsTest : EditorFixture, ::testing::Test {
-    QuadrantsTest() { canvas.image() = distinctColours(); }
+    QuadrantsTest() { paintPicture(canvas, distinctColours()); }
 
     void apply(const char* code) { transformItem(QString::fromLatin1(code)).apply(state); }
 };
@@ -84,7 +85,7 @@ TEST_F(QuadrantsTest, EveryItemMapsEveryPixelAsDescribed)
     const QImage old = distinctColours();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        canvas.image() = old;
+        paintPicture(canvas, old);
         dialogs.waitCursorShown = 0;
         apply(c.code);
         int wrong = 0;
@@ -96,11 +97,6 @@ TEST_F(QuadrantsTest, EveryItemMapsEveryPixelAsDescribed)
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(dialogs.waitCursorShown, 1);
         EXPECT_EQ(dialogs.waitCursorDepth, 0);
-        // The (first) source quadrant went through buffer A, a switch's second through B.
-        EXPECT_EQ(state.quadBufferA[5][6], fromRgb(old.pixel(c.a + QPoint(5, 6))));
-        if (c.kind == Kind::Switch) {
-            EXPECT_EQ(state.quadBufferB[5][6], fromRgb(old.pixel(c.b + QPoint(5, 6))));
-        }
     }
 }
 
@@ -119,7 +115,7 @@ TEST_F(QuadrantsTest, SwitchesAndFlipsTwiceRestoreTheCanvas)
 
 TEST_F(QuadrantsTest, SpotChecks)
 {
-    canvas.image().fill(toRgb(classicWhite));
+    fillSurface(canvas, toRgb(classicWhite));
     canvas.setPixel(5, 6, red);
     apply("tltr");
     EXPECT_EQ(canvas.point(5, 6), red);
@@ -137,7 +133,7 @@ TEST_F(QuadrantsTest, SpotChecks)
     };
     for (const auto& [code, from, to] : moves) {
         const QImage old = distinctColours();
-        canvas.image() = old;
+        paintPicture(canvas, old);
         apply(code);
         EXPECT_EQ(canvas.point(to.x(), to.y()), fromRgb(old.pixel(from))) << code;
     }
@@ -194,7 +190,7 @@ TEST_F(WindowTest, TransformMenuListsTwentyItemsUnderTheButton)
 TEST_F(WindowTest, ChoosingAnItemTransformsTheCanvasShown)
 {
     window->show();
-    state().surfaces.canvas.setPixel(5, 6, red);
+    state().document.canvas.setPixel(5, 6, red);
     control<QAction>(QStringLiteral("tltr"))->trigger();
     EXPECT_EQ(canvasPixel(133, 6), red);
     EXPECT_EQ(shownPixel({133, 6}) & 0xFFFFFF, static_cast<QRgb>(red));

@@ -41,7 +41,7 @@ TEST_F(ReadoutTest, CanvasReadoutShowsCoordinatesAndPaletteIndex)
         {{7, 8}, 0xE3E3E3, "X:  7\nY:  8\nColour:  28", zoomedArea},
     };
     for (const auto& [at, colour, readout, zoomLabel] : cases) {
-        state().surfaces.canvas.setPixel(at.x(), at.y(), colour);
+        state().document.canvas.setPixel(at.x(), at.y(), colour);
         move(QStringLiteral("Picture1"), at);
         EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
         EXPECT_EQ(labelText("Label4"), zoomLabel) << readout;
@@ -66,11 +66,11 @@ TEST_F(ReadoutTest, DragBeyondTheCanvasShowsThePositionAndPaintsNothing)
 
 TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
 {
-    Surface& canvas = state().surfaces.canvas;
+    Surface& canvas = state().document.canvas;
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)
             canvas.setPixel(x, y, patternColour(x, y));
-    const Surface& zoomView = state().surfaces.zoomView;
+    const Surface& zoomView = state().view.zoomView;
 
     click(QStringLiteral("Command18"));
     // The second zoom reaches past the canvas edge; it must not keep any of
@@ -84,7 +84,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
         clickCanvas(at.x(), at.y(), button);
         EXPECT_EQ(dialogs.waitCursorShown, 1);
         EXPECT_EQ(dialogs.waitCursorDepth, 0);
-        EXPECT_EQ(QPoint(state().zoomOriginX, state().zoomOriginY), at);
+        EXPECT_EQ(QPoint(state().tool.zoomOriginX, state().tool.zoomOriginY), at);
         for (int py = 0; py < zoomView.heightPixels(); ++py) {
             for (int px = 0; px < zoomView.widthPixels(); ++px) {
                 const int x = at.x() + cellOf(zoomView, px);
@@ -102,7 +102,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
 
 TEST_F(ReadoutTest, ZoomViewReadoutNamesTheCanvasPixelUnderThePointer)
 {
-    state().surfaces.canvas.setPixel(102, 100, 0x0000C0);
+    state().document.canvas.setPixel(102, 100, 0x0000C0);
     click(QStringLiteral("Command18"));
     clickCanvas(100, 100);
     const auto zoomPixel = [](double units) { return static_cast<int>(std::ceil(units * 64 / 15)); };
@@ -126,7 +126,7 @@ TEST_F(ReadoutTest, DrawingOverTheZoomViewMarksOnlyTheView)
 {
     pick(116);
     pick(118, Qt::RightButton);
-    Surface& zoomView = state().surfaces.zoomView;
+    Surface& zoomView = state().view.zoomView;
     const struct {
         const char* tool;
         Qt::MouseButtons held;

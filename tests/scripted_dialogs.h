@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct ShownMessage {
@@ -21,20 +22,10 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<FileDialogMode> fileDialogs;
     std::vector<QString> fileDialogStartPaths;
+    // Called as each message is shown, after the window has shown the state.
+    std::function<void()> whileShown;
     int waitCursorDepth = 0;
     int waitCursorShown = 0;
-
-    MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override
-    {
-        messages.push_back({text, title, icon});
-        if (icon != MessageIcon::Question)
-            return MessageAnswer::Ok;
-        if (answers.empty())
-            return MessageAnswer::No;
-        const MessageAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
 
     std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) override
     {
@@ -53,5 +44,20 @@ public:
         waitCursorDepth += waiting ? 1 : -1;
         if (waiting)
             ++waitCursorShown;
+    }
+
+protected:
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override
+    {
+        messages.push_back({text, title, icon});
+        if (whileShown)
+            whileShown();
+        if (icon != MessageIcon::Question)
+            return MessageAnswer::Ok;
+        if (answers.empty())
+            return MessageAnswer::No;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 };

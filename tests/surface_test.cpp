@@ -83,9 +83,7 @@ TEST(Surface, CirclesAreOutlinesUnlessFilled)
     EXPECT_EQ(canvas.point(50, 50), classicWhite);
     EXPECT_EQ(canvas.point(56, 50), classicWhite);
 
-    canvas.fillSolid = true;
-    canvas.fillColour = red;
-    canvas.circle(20, 20, 6, red);
+    canvas.filledCircle(20, 20, 6, red, red);
     EXPECT_EQ(canvas.point(20, 20), red);
     EXPECT_EQ(canvas.point(24, 23), red);
     EXPECT_EQ(canvas.point(26, 20), red);
@@ -148,4 +146,25 @@ TEST(Surface, TwipScaleConvertsToPixels)
     EXPECT_EQ(swatch.point(615, 615), red);
     EXPECT_EQ(swatch.point(630, 615), classicWhite);
     EXPECT_DOUBLE_EQ(swatch.width(), 855);
+}
+
+TEST(Surface, CountsEveryChangeAndWhereItWas)
+{
+    Surface canvas(100, 100);
+    const quint64 start = canvas.changeCount();
+    canvas.point(5, 5);
+    canvas.setPixel(-3, 5, red); // off the surface: nothing changes
+    EXPECT_EQ(canvas.changeCount(), start);
+    EXPECT_TRUE(canvas.changedArea().isEmpty());
+
+    canvas.setPixel(5, 6, red);
+    canvas.line(10, 10, 20, 12, red);
+    EXPECT_GT(canvas.changeCount(), start);
+    EXPECT_EQ(canvas.changedArea(), QRect(QPoint(5, 6), QPoint(20, 12)));
+
+    canvas.resetChangedArea();
+    const quint64 before = canvas.changeCount();
+    canvas.filledCircle(50, 50, 3, red, red);
+    EXPECT_GT(canvas.changeCount(), before);
+    EXPECT_EQ(canvas.changedArea(), QRect(QPoint(47, 47), QPoint(53, 53)));
 }

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "surface_painting.h"
 #include "tools/text_tool.h"
 #include "window_fixture.h"
 
@@ -43,17 +44,17 @@ struct TextToolTest : EditorFixture, ::testing::Test {
 
 TEST_F(TextToolTest, StampsTheTypedTextAtThePreviewInThePrimaryColourOnly)
 {
-    state.primaryColour = primary;
-    state.text.foreColour = primary; // as the chart's left-button pick leaves it
+    state.tool.primaryColour = primary;
+    state.tool.text.foreColour = primary; // as the chart's left-button pick leaves it
     const QImage before = canvas.drawnImage().copy();
     startText(state, 30, 40);
-    EXPECT_TRUE(state.text.pending);
-    EXPECT_TRUE(state.text.entryEnabled);
-    EXPECT_EQ(state.text.position, QPoint(30, 40));
-    EXPECT_EQ(state.text.preview, QString());
+    EXPECT_TRUE(state.tool.text.pending);
+    EXPECT_TRUE(state.tool.text.entryEnabled);
+    EXPECT_EQ(state.tool.text.position, QPoint(30, 40));
+    EXPECT_EQ(state.tool.text.preview, QString());
 
     textTyped(state, QStringLiteral("AB"));
-    EXPECT_EQ(state.text.preview, QStringLiteral("AB"));
+    EXPECT_EQ(state.tool.text.preview, QStringLiteral("AB"));
     EXPECT_EQ(canvas.drawnImage(), before); // only the preview shows it so far
     stampText(state);
 
@@ -65,16 +66,16 @@ TEST_F(TextToolTest, StampsTheTypedTextAtThePreviewInThePrimaryColourOnly)
             }
         }
     }
-    EXPECT_EQ(changes(before, after), written(QStringLiteral("AB"), {30, 40}, state.text.font));
+    EXPECT_EQ(changes(before, after), written(QStringLiteral("AB"), {30, 40}, state.tool.text.font));
 
-    EXPECT_FALSE(state.text.pending);
-    EXPECT_FALSE(state.text.entryEnabled);
-    EXPECT_EQ(state.text.entry, QString());
+    EXPECT_FALSE(state.tool.text.pending);
+    EXPECT_FALSE(state.tool.text.entryEnabled);
+    EXPECT_EQ(state.tool.text.entry, QString());
 }
 
 TEST_F(TextToolTest, BeforeAnyColourIsPickedTextIsBlack)
 {
-    canvas.image().fill(toRgb(classicWhite));
+    fillSurface(canvas, toRgb(classicWhite));
     startText(state, 10, 10);
     textTyped(state, QStringLiteral("W"));
     stampText(state);
@@ -87,18 +88,18 @@ TEST_F(TextToolTest, BeforeAnyColourIsPickedTextIsBlack)
 
 TEST_F(TextToolTest, EachLineFollowsThePreviousAtTheLineSpacing)
 {
-    canvas.image().fill(toRgb(classicWhite));
-    state.text.foreColour = primary;
+    fillSurface(canvas, toRgb(classicWhite));
+    state.tool.text.foreColour = primary;
     startText(state, 20, 20);
     textTyped(state, QStringLiteral("H\nH"));
     stampText(state);
-    const int spacing = QFontMetrics(aliasedFont(state.text.font)).lineSpacing();
+    const int spacing = QFontMetrics(aliasedFont(state.tool.text.font)).lineSpacing();
     ASSERT_LT(spacing, 100);
     // The second H is the first one moved down by one line.
     const Surface one = [&] {
         Surface alone(canvasSize, canvasSize);
-        alone.text(QStringLiteral("H"), 20, 20, state.text.font, primary);
-        alone.text(QStringLiteral("H"), 20, 20 + spacing, state.text.font, primary);
+        alone.text(QStringLiteral("H"), 20, 20, state.tool.text.font, primary);
+        alone.text(QStringLiteral("H"), 20, 20 + spacing, state.tool.text.font, primary);
         return alone;
     }();
     EXPECT_EQ(canvas.drawnImage(), one.drawnImage());
@@ -124,7 +125,7 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
     entry->setFocus();
     QTest::keyClicks(entry, QStringLiteral("AB"));
     EXPECT_EQ(preview->text(), QStringLiteral("AB"));
-    EXPECT_EQ(state().text.entry, QStringLiteral("AB"));
+    EXPECT_EQ(state().tool.text.entry, QStringLiteral("AB"));
 
     stampText(state());
     window->refresh();
@@ -133,5 +134,5 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
     EXPECT_FALSE(entry->isEnabled());
     EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), lightGrey);
     // No colour picked yet: black, on the white canvas.
-    EXPECT_EQ(state().surfaces.canvas.drawnImage(), written(QStringLiteral("AB"), {30, 40}, state().text.font));
+    EXPECT_EQ(state().document.canvas.drawnImage(), written(QStringLiteral("AB"), {30, 40}, state().tool.text.font));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/texture_format.h"
+#include "core/texture_codec.h"
 
 #include <QRandomGenerator>
 #include <array>

@@ -60,7 +60,7 @@ protected:
 
     // The canvas as shown on screen.
     QRgb shownPixel(QPoint at) { return control(QStringLiteral("Picture1"))->grab().toImage().pixel(at); }
-    Colour canvasPixel(int x, int y) { return state().surfaces.canvas.point(x, y); }
+    Colour canvasPixel(int x, int y) { return state().document.canvas.point(x, y); }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;

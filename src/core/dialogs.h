@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 enum class MessageIcon { None, Exclamation, Question };
@@ -13,12 +14,28 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A question gets Yes or No; the other icons get OK.
-    virtual MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) = 0;
+    // A question gets Yes or No; the other icons get OK. Whatever the handler
+    // has changed so far is shown first, so a message never stands in front
+    // of a picture or a caption it is about but that is not there yet.
+    MessageAnswer message(const QString& text, const QString& title, MessageIcon icon)
+    {
+        if (m_showState)
+            m_showState();
+        return showMessage(text, title, icon);
+    }
     // The chosen path, or nothing when the user cancels. currentPath is the
     // file the dialog last held, so it can start there.
     virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) = 0;
     virtual void setWaitCursor(bool waiting) = 0;
+
+    // How the window shows the editor state; called before every message.
+    void setStateShower(std::function<void()> showState) { m_showState = std::move(showState); }
+
+protected:
+    virtual MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
+
+private:
+    std::function<void()> m_showState;
 };
 
 // Shows the wait cursor for as long as it lives.

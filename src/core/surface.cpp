@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <utility>
 
@@ -26,10 +27,18 @@ int Surface::toPixel(double units) const
     return truncated - (scaled < truncated ? 1 : 0);
 }
 
+void Surface::noteChange(const QRect& area)
+{
+    ++m_changeCount;
+    m_changedArea |= area;
+}
+
 void Surface::plot(int x, int y, QRgb rgb)
 {
-    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
+    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height()) {
         reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+        noteChange(QRect(x, y, 1, 1));
+    }
 }
 
 void Surface::span(int x1, int x2, int y, QRgb rgb)
@@ -42,6 +51,7 @@ void Surface::span(int x1, int x2, int y, QRgb rgb)
         return;
     QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
     std::fill(row + x1, row + x2 + 1, rgb);
+    noteChange(QRect(QPoint(x1, y), QPoint(x2, y)));
 }
 
 Colour Surface::point(double x, double y) const
@@ -138,7 +148,23 @@ void walkOctant(int r, Step step)
 
 } // namespace
 
+void Surface::outlineCircle(int cx, int cy, int r, QRgb rgb)
+{
+    walkOctant(r, [&](int x, int y) {
+        for (const auto& [px, py] : {std::pair {x, y}, {y, x}, {-y, x}, {-x, y},
+                                     {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+            plot(cx + px, cy + py, rgb);
+    });
+}
+
 void Surface::circle(double centreX, double centreY, double radius, Colour colour)
+{
+    const int r = toPixel(radius);
+    if (r >= 0)
+        outlineCircle(toPixel(centreX), toPixel(centreY), r, toRgb(colour));
+}
+
+void Surface::filledCircle(double centreX, double centreY, double radius, Colour colour, Colour fillColour)
 {
     const int cx = toPixel(centreX);
     const int cy = toPixel(centreY);
@@ -147,21 +173,52 @@ void Surface::circle(double centreX, double centreY, double radius, Colour colou
         return;
     // Each octant step gives the outline's half-width on four rows, which are
     // also the spans of the inside.
-    if (fillSolid) {
-        const QRgb inside = toRgb(fillColour);
-        walkOctant(r, [&](int x, int y) {
-            span(cx - x, cx + x, cy + y, inside);
-            span(cx - x, cx + x, cy - y, inside);
-            span(cx - y, cx + y, cy + x, inside);
-            span(cx - y, cx + y, cy - x, inside);
-        });
-    }
-    const QRgb outline = toRgb(colour);
+    const QRgb inside = toRgb(fillColour);
     walkOctant(r, [&](int x, int y) {
-        for (const auto& [px, py] : {std::pair {x, y}, {y, x}, {-y, x}, {-x, y},
-                                     {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-            plot(cx + px, cy + py, outline);
+        span(cx - x, cx + x, cy + y, inside);
+        span(cx - x, cx + x, cy - y, inside);
+        span(cx - y, cx + y, cy + x, inside);
+        span(cx - y, cx + y, cy - x, inside);
     });
+    outlineCircle(cx, cy, r, toRgb(colour));
+}
+
+void Surface::replaceColour(Colour target, Colour replacement)
+{
+    if (target == noColour)
+        return; // no pixel holds it
+    const QRgb with = toRgb(replacement);
+    const int width = m_image.width();
+    const int height = m_image.height();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        // Compared as a point read sees it, without the unused alpha byte;
+        // written without a branch so the loop vectorises.
+        for (QRgb* pixel = row; pixel != row + width; ++pixel)
+            *pixel = fromRgb(*pixel) == target ? with : *pixel;
+    }
+    noteChange(m_image.rect());
+}
+
+void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
+{
+    Q_ASSERT(picture.format() == QImage::Format_RGB32);
+    const QRect source = area & picture.rect();
+    const QRect target = QRect(to, source.size()) & m_image.rect();
+    if (target.isEmpty())
+        return;
+    const QPoint offset = source.topLeft() - to;
+    // Rows are addressed from the first one: a load draws 512 half-columns
+    // a pixel wide, and a scan-line call per pixel would double its time.
+    const auto sourceStride = picture.bytesPerLine();
+    const auto targetStride = m_image.bytesPerLine();
+    const uchar* from = picture.constBits() + (target.top() + offset.y()) * sourceStride
+        + (target.left() + offset.x()) * sizeof(QRgb);
+    uchar* into = m_image.bits() + target.top() * targetStride + target.left() * sizeof(QRgb);
+    const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    for (int y = target.top(); y <= target.bottom(); ++y, from += sourceStride, into += targetStride)
+        std::memcpy(into, from, rowBytes);
+    noteChange(target);
 }
 
 QFont aliasedFont(QFont font)
@@ -178,11 +235,14 @@ void Surface::text(const QString& text, double x, double y, const QFont& font, C
     painter.setFont(aliasedFont(font));
     painter.setPen(QColor::fromRgb(toRgb(colour)));
     const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
+    QRect drawn;
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+    noteChange(drawn & m_image.rect());
 }
 
 void Surface::clear()
 {
+    noteChange(m_image.rect());
     m_image.fill(toRgb(m_backColour));
     if (m_background.isNull())
         return;

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 // A picture surface: an RGB32 image addressed in the surface's own units
@@ -34,14 +36,18 @@ public:
     // Fills [x1, x2) x [y1, y2): areas laid edge to edge neither overlap nor
     // leave a gap between them.
     void fillArea(double x1, double y1, double x2, double y2, Colour colour);
-    // An outline; the inside is painted in fillColour while fillSolid is set.
     void circle(double centreX, double centreY, double radius, Colour colour);
+    // The inside in fillColour, then the outline in colour.
+    void filledCircle(double centreX, double centreY, double radius, Colour colour, Colour fillColour);
     // Writes text with its top-left corner at (x, y); only the letters are
     // painted. Lines of a multi-line text follow at the font's line spacing.
     void text(const QString& text, double x, double y, const QFont& font, Colour colour);
 
-    bool fillSolid = false;
-    Colour fillColour = classicBlack;
+    // Every pixel of `target` becomes `replacement`; noColour matches none.
+    void replaceColour(Colour target, Colour replacement);
+    // Copies `area` of a picture onto the surface with its top-left at `to`,
+    // pixel for pixel; the picture must be RGB32, as every surface is.
+    void drawPicture(const QImage& picture, const QRect& area, QPoint to);
 
     // Removes all drawing: the background picture where there is one, the
     // back colour elsewhere.
@@ -53,18 +59,27 @@ public:
     const QImage& background() const { return m_background; }
     // Background plus drawing.
     const QImage& drawnImage() const { return m_image; }
-    // Direct access for whole-surface passes that need speed.
-    QImage& image() { return m_image; }
+
+    // Goes up by at least one whenever a call changes any pixel, so a caller
+    // can tell whether a command changed the picture without comparing it.
+    quint64 changeCount() const { return m_changeCount; }
+    // The pixels changed since the last reset (empty when none was).
+    QRect changedArea() const { return m_changedArea; }
+    void resetChangedArea() { m_changedArea = QRect(); }
 
 private:
     void plot(int x, int y, QRgb rgb);
     void span(int x1, int x2, int y, QRgb rgb);
+    void outlineCircle(int cx, int cy, int r, QRgb rgb);
+    void noteChange(const QRect& area);
 
     QImage m_image;
     QImage m_background;
     double m_unitsPerPixel;
     double m_pixelsPerUnit;
     Colour m_backColour;
+    quint64 m_changeCount = 0;
+    QRect m_changedArea;
 };
 
 // The font as the surfaces draw it: the same face with anti-aliasing off.

@@ -81,7 +81,7 @@ std::optional<BitmapHeader> parseHeader(const QByteArray& bytes)
 
 } // namespace
 
-BitmapRead readBitmap(const QString& path)
+PictureRead readBitmap(const QString& path)
 {
     // A bitmap of the largest size at 32 bits a pixel, with room for headers.
     constexpr qint64 maxFileBytes = maxBitmapPixels * 4 + 64 * 1024;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/picture_formats.h"
+
 #include <QImage>
 #include <QString>
 
@@ -8,23 +10,11 @@
 // claiming a huge size is refused instead of allocated.
 inline constexpr qint64 maxBitmapPixels = 2048 * 2048;
 
-struct BitmapRead {
-    QImage image;
-    int error = 0; // errno, 0 when the picture was read
-};
-
 // Reads a plain bitmap (.bmp) file. A file that cannot be read gives its
 // errno; one that is not a bitmap EINVAL, one that is too large EFBIG, and
 // one shorter than its header says the end-of-file error (file_access.h).
-BitmapRead readBitmap(const QString& path);
+PictureRead readBitmap(const QString& path);
 
 // The picture as the bytes of a bitmap file, or nothing if it cannot be
 // encoded.
 QByteArray encodeBitmap(const QImage& picture);
-
-// Open and Save treat a path as a bitmap when its last three letters, in any
-// case, are "BMP".
-inline bool namesBitmap(const QString& path)
-{
-    return path.right(3).compare(QLatin1String("BMP"), Qt::CaseInsensitive) == 0;
-}

@@ -13,13 +13,13 @@ QString errorText(int errorNumber)
 
 void showBadSize(EditorState& state)
 {
-    state.dialogs.message(QStringLiteral("This file is corrupted or is not an FS texture file!"),
+    state.services.dialogs.message(QStringLiteral("This file is corrupted or is not an FS texture file!"),
                           applicationTitle, MessageIcon::None);
 }
 
 void showSceneryWarning(EditorState& state)
 {
-    state.dialogs.message(
+    state.services.dialogs.message(
         QStringLiteral("Colours from the FS scenery palette have been used in this file.  The colours cannot "
                        "be displayed normally so the colours have been set to white.  This will not affect "
                        "the texture unless you re-save it.  This should not cause a problem if the texture "
@@ -29,23 +29,23 @@ void showSceneryWarning(EditorState& state)
 
 void showOpenFailure(EditorState& state, int errorNumber)
 {
-    state.dialogs.message(errorText(errorNumber), QStringLiteral("Error opening file!"), MessageIcon::Exclamation);
+    state.services.dialogs.message(errorText(errorNumber), QStringLiteral("Error opening file!"), MessageIcon::Exclamation);
 }
 
 void showStartupFailure(EditorState& state, int errorNumber)
 {
-    state.dialogs.message(QStringLiteral("Bad commandstring or file\r\n") + errorText(errorNumber),
+    state.services.dialogs.message(QStringLiteral("Bad commandstring or file\r\n") + errorText(errorNumber),
                           QStringLiteral("Error opening file!"), MessageIcon::Exclamation);
 }
 
 void showSaveFailure(EditorState& state, int errorNumber)
 {
-    state.dialogs.message(errorText(errorNumber), QStringLiteral("Error saving file!"), MessageIcon::Exclamation);
+    state.services.dialogs.message(errorText(errorNumber), QStringLiteral("Error saving file!"), MessageIcon::Exclamation);
 }
 
 void showOutsideColours(EditorState& state)
 {
-    state.dialogs.message(QStringLiteral("There were colours in this texture from outside the FS palette.  "
+    state.services.dialogs.message(QStringLiteral("There were colours in this texture from outside the FS palette.  "
                                          "These colours have been saved as white!"),
                           QStringLiteral("Error"), MessageIcon::Exclamation);
 }

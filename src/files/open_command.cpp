@@ -1,56 +1,36 @@
 #include "files/open_command.h"
 
-#include "core/texture_format.h"
-#include "files/bitmap_file.h"
 #include "files/file_messages.h"
-#include "files/pending_events.h"
-#include "files/texture_file.h"
+#include "files/picture_formats.h"
+#include "files/texture_load.h"
 
 #include <QFileInfo>
 
 namespace {
 
-void openBitmap(EditorState& state, const QString& path)
+// A picture becomes the canvas's background; the caption stays as it was.
+void openPicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
-    const BitmapRead bitmap = readBitmap(path);
-    if (bitmap.error != 0) {
-        showOpenFailure(state, bitmap.error);
+    const PictureRead picture = format.read(path);
+    if (picture.error != 0) {
+        showOpenFailure(state, picture.error);
         return;
     }
-    state.surfaces.canvas.setBackground(bitmap.image);
-}
-
-// Every check comes before the canvas changes: a refused or failed load
-// leaves the picture as it was.
-void openTexture(EditorState& state, const QString& path)
-{
-    yieldToPendingEvents();
-    const std::optional<QByteArray> bytes = readCheckedTexture(state, path);
-    if (!bytes)
-        return;
-    bool sceneryColoursSeen = false;
-    {
-        // The hourglass shows while the texture is painted, not over a message.
-        const WaitCursor waiting(state.dialogs);
-        yieldToPendingEvents();
-        sceneryColoursSeen = showTexture(state, *bytes);
-    }
-    state.caption = loadedCaption(state.currentTitle);
-    if (sceneryColoursSeen)
-        showSceneryWarning(state);
+    state.document.currentPath = path;
+    state.document.currentTitle = QFileInfo(path).fileName();
+    state.document.canvas.setBackground(picture.image);
 }
 
 } // namespace
 
 void openCommand(EditorState& state)
 {
-    const std::optional<QString> chosen = state.dialogs.chooseFile(FileDialogMode::Open, state.currentPath);
+    const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Open,
+                                                                           state.document.currentPath);
     if (!chosen)
         return;
-    state.currentPath = *chosen;
-    state.currentTitle = QFileInfo(*chosen).fileName();
-    if (namesBitmap(*chosen))
-        openBitmap(state, *chosen);
+    if (const PictureFormat* format = pictureFormatFor(*chosen))
+        openPicture(state, *format, *chosen);
     else
-        openTexture(state, *chosen);
+        loadTexture(state, *chosen, LoadCommand::Open);
 }

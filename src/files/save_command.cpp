@@ -1,10 +1,10 @@
 #include "files/save_command.h"
 
-#include "core/texture_format.h"
-#include "files/bitmap_file.h"
 #include "files/file_access.h"
 #include "files/file_messages.h"
 #include "files/pending_events.h"
+#include "files/picture_formats.h"
+#include "files/texture_file.h"
 
 #include <QFileInfo>
 
@@ -12,9 +12,9 @@ namespace {
 
 // What the canvas shows, drawing included; a canvas that never had a
 // background picture saves too.
-int saveBitmap(EditorState& state, const QString& path)
+int savePicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
-    const QByteArray bytes = encodeBitmap(state.surfaces.canvas.drawnImage());
+    const QByteArray bytes = format.encode(state.document.canvas.drawnImage());
     if (bytes.isEmpty())
         return EIO;
     return saveFileAtomically(path, [&bytes] { return bytes; });
@@ -23,8 +23,9 @@ int saveBitmap(EditorState& state, const QString& path)
 int saveTexture(EditorState& state, const QString& path, bool& outsideColoursSeen)
 {
     return saveFileAtomically(path, [&] {
-        outsideColoursSeen = convertCanvas(state);
-        return outputTexture(state);
+        EncodedTexture encoded = canvasAsTexture(state);
+        outsideColoursSeen = encoded.outsideColoursSeen;
+        return std::move(encoded.bytes);
     });
 }
 
@@ -32,15 +33,17 @@ int saveTexture(EditorState& state, const QString& path, bool& outsideColoursSee
 
 SaveOutcome saveCommand(EditorState& state)
 {
-    const std::optional<QString> chosen = state.dialogs.chooseFile(FileDialogMode::Save, state.currentPath);
+    Document& document = state.document;
+    const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Save,
+                                                                           document.currentPath);
     if (!chosen)
         return SaveOutcome::Cancelled;
-    state.currentPath = *chosen;
-    state.currentTitle = QFileInfo(*chosen).fileName();
+    document.currentPath = *chosen;
+    document.currentTitle = QFileInfo(*chosen).fileName();
     yieldToPendingEvents();
 
-    if (namesBitmap(*chosen)) {
-        if (const int error = saveBitmap(state, *chosen); error != 0) {
+    if (const PictureFormat* format = pictureFormatFor(*chosen)) {
+        if (const int error = savePicture(state, *format, *chosen); error != 0) {
             showSaveFailure(state, error);
             return SaveOutcome::Failed;
         }
@@ -52,7 +55,7 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, error);
         return SaveOutcome::Failed;
     }
-    state.caption = QStringLiteral("Pelmora - ") + state.currentTitle;
+    state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
     if (outsideColoursSeen)
         showOutsideColours(state);
     return SaveOutcome::Saved;

@@ -8,7 +8,7 @@ void copyCommand(EditorState& state)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    Surface& canvas = state.surfaces.canvas;
+    Surface& canvas = state.document.canvas;
     const QImage drawn = canvas.drawnImage().copy();
     canvas.setBackground(drawn);
     clipboard->setImage(drawn);
@@ -24,5 +24,5 @@ void pasteCommand(EditorState& state)
     const QImage picture = QGuiApplication::clipboard()->image();
     if (picture.isNull())
         return;
-    state.surfaces.canvas.setBackground(picture);
+    state.document.canvas.setBackground(picture);
 }

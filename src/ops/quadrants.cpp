@@ -21,8 +21,6 @@ struct QuadrantCopy {
 // A shift or flip is one copy, a switch two.
 using Transformation = std::vector<QuadrantCopy>;
 
-constexpr int lastLocal = quadrantSize - 1;
-
 QPoint origin(Quadrant quadrant)
 {
     switch (quadrant) {
@@ -38,42 +36,33 @@ QPoint origin(Quadrant quadrant)
     return {};
 }
 
-void readQuadrant(const QImage& canvas, Quadrant quadrant, QuadBuffer& buffer)
+// A quadrant's content, mirrored as the copy asks. Qt's mirroring moves
+// whole pixels, so every colour keeps its exact value.
+QImage readQuadrant(const Surface& canvas, Quadrant quadrant, Mirror mirror)
 {
-    const QPoint at = origin(quadrant);
-    for (int v = 0; v < quadrantSize; ++v) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(at.y() + v)) + at.x();
-        for (int u = 0; u < quadrantSize; ++u)
-            buffer[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)] = fromRgb(row[u]);
+    const QImage content = canvas.drawnImage().copy(QRect(origin(quadrant), QSize(quadrantSize, quadrantSize)));
+    switch (mirror) {
+    case Mirror::None:
+        return content;
+    case Mirror::LeftToRight:
+        return content.mirrored(true, false);
+    case Mirror::TopToBottom:
+        return content.mirrored(false, true);
     }
+    return content;
 }
 
-void writeQuadrant(QImage& canvas, const QuadBuffer& buffer, Quadrant quadrant, Mirror mirror)
-{
-    const QPoint at = origin(quadrant);
-    for (int v = 0; v < quadrantSize; ++v) {
-        const int sourceV = mirror == Mirror::TopToBottom ? lastLocal - v : v;
-        QRgb* row = reinterpret_cast<QRgb*>(canvas.scanLine(at.y() + v)) + at.x();
-        for (int u = 0; u < quadrantSize; ++u) {
-            const int sourceU = mirror == Mirror::LeftToRight ? lastLocal - u : u;
-            row[u] = toRgb(buffer[static_cast<std::size_t>(sourceU)][static_cast<std::size_t>(sourceV)]);
-        }
-    }
-}
-
-// Every source is read (the first into quadBufferA, the second into
-// quadBufferB) before any destination is written, so no copy reads a pixel
-// that this transformation has already changed.
+// Every source is read before any destination is written, so no copy reads a
+// pixel that this transformation has already changed.
 void transformQuadrants(EditorState& state, const Transformation& copies)
 {
-    const std::array buffers {&state.quadBufferA, &state.quadBufferB};
-    Q_ASSERT(copies.size() <= buffers.size());
-    WaitCursor hourglass(state.dialogs);
-    QImage& canvas = state.surfaces.canvas.image();
+    WaitCursor hourglass(state.services.dialogs);
+    Surface& canvas = state.document.canvas;
+    std::vector<QImage> sources;
+    for (const QuadrantCopy& copy : copies)
+        sources.push_back(readQuadrant(canvas, copy.source, copy.mirror));
     for (std::size_t i = 0; i < copies.size(); ++i)
-        readQuadrant(canvas, copies[i].source, *buffers[i]);
-    for (std::size_t i = 0; i < copies.size(); ++i)
-        writeQuadrant(canvas, *buffers[i], copies[i].destination, copies[i].mirror);
+        canvas.drawPicture(sources[i], sources[i].rect(), origin(copies[i].destination));
 }
 
 TransformItem item(const char* code, const char* caption, Transformation copies)

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "tools/text_step.h"
 
-// Sets every pixel of exactly `target` to `replacement`, over the whole
-// surface, connected or not.
-void replaceColour(Surface& surface, Colour target, Colour replacement);
-
-// The Change tool: the colour at canvas pixel (x, y) becomes `replacement`
-// everywhere on the canvas.
-void changeColour(EditorState& state, int x, int y, Colour replacement);
+// The Change tool: with a painting button, the colour at canvas pixel (x, y)
+// becomes the button's colour everywhere on the canvas, connected or not.
+TextStep changeClick(EditorState& state, int button, int x, int y);

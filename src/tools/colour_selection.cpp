@@ -19,7 +19,7 @@ void showPaletteIndex(const EditorState& state, const Surface& surface, double x
 
 void paintChart(EditorState& state)
 {
-    Surface& chart = state.surfaces.chart;
+    Surface& chart = state.view.chart;
     for (int row = 0; row < chartRows; ++row) {
         for (int column = 0; column < chartColumns; ++column) {
             const Colour colour = state.fsPalette.colour(chartColumns * row + column);
@@ -33,22 +33,22 @@ void paintChart(EditorState& state)
 
 void drawSwatchInner(EditorState& state)
 {
-    Surface& swatch = state.surfaces.swatch;
-    swatch.filledBox(225, 225, swatch.width() - 240, swatch.height() - 240, state.primaryColour);
+    Surface& swatch = state.view.swatch;
+    swatch.filledBox(225, 225, swatch.width() - 240, swatch.height() - 240, state.tool.primaryColour);
 }
 
 void chartButtonDown(EditorState& state, int button, double x, double y)
 {
-    const Colour picked = state.surfaces.chart.point(x, y);
+    const Colour picked = state.view.chart.point(x, y);
     if (picked == noColour)
         return; // not a colour anyone can paint with
     if (button == 1) {
-        state.primaryColour = picked;
+        state.tool.primaryColour = picked;
         drawSwatchInner(state);
-        state.text.foreColour = picked;
+        state.tool.text.foreColour = picked;
     } else if (button == 2) {
-        state.secondaryColour = picked;
-        Surface& swatch = state.surfaces.swatch;
+        state.tool.secondaryColour = picked;
+        Surface& swatch = state.view.swatch;
         swatch.filledBox(0, 0, swatch.width(), swatch.height(), picked);
         drawSwatchInner(state);
     }
@@ -56,10 +56,10 @@ void chartButtonDown(EditorState& state, int button, double x, double y)
 
 void chartMove(EditorState& state, double x, double y)
 {
-    showPaletteIndex(state, state.surfaces.chart, x, y, state.chartToolTip);
+    showPaletteIndex(state, state.view.chart, x, y, state.view.chartToolTip);
 }
 
 void swatchMove(EditorState& state, double x, double y)
 {
-    showPaletteIndex(state, state.surfaces.swatch, x, y, state.swatchToolTip);
+    showPaletteIndex(state, state.view.swatch, x, y, state.view.swatchToolTip);
 }

@@ -1,46 +1,65 @@
 #include "tools/drawing_tools.h"
 
+#include "core/button_colour.h"
+#include "tools/colour_change.h"
+#include "tools/gradient.h"
 #include "tools/readout_zoom.h"
 #include "tools/shape_tools.h"
 #include "tools/text_tool.h"
-#include "core/tool_names.h"
 
-void selectTool(EditorState& state, const QString& tool)
+namespace {
+
+// Sends a canvas click to the current tool.
+TextStep toolClick(EditorState& state, int button, int x, int y)
 {
-    state.drawTool = tool;
+    switch (state.tool.drawTool) {
+    case Tool::Line:
+    case Tool::Box:
+    case Tool::BoxFill:
+        return straightClick(state, button, x, y);
+    case Tool::Circle:
+    case Tool::FillCircle:
+        return circleClick(state, button, x, y);
+    case Tool::Gradient:
+        return gradientClick(state, x, y);
+    case Tool::Change:
+        return changeClick(state, button, x, y);
+    case Tool::Zoom:
+        // Zoom never ends the click: a pending text is still stamped after it.
+        fillZoomView(state, x, y);
+        return TextStep::Run;
+    case Tool::Draw:
+    case Tool::Text:
+        return TextStep::Run;
+    }
+    return TextStep::Run;
 }
 
-std::optional<Colour> buttonColour(const EditorState& state, int button)
+} // namespace
+
+void selectTool(EditorState& state, Tool tool)
 {
-    if (button == 1)
-        return state.primaryColour;
-    if (button == 2)
-        return state.secondaryColour;
-    return std::nullopt;
+    state.tool.drawTool = tool;
 }
 
 void canvasButtonDown(EditorState& state, int button, int x, int y)
 {
-    // Zoom never ends the click: a pending text is still stamped after it.
-    if (state.drawTool == toolName::zoom)
-        fillZoomView(state, x, y);
-    else if (shapeClick(state, button, x, y) == ClickOutcome::Ended)
+    if (toolClick(state, button, x, y) == TextStep::Skip)
         return;
-
-    if (state.text.pending) {
+    if (state.tool.text.pending) {
         stampText(state);
         return;
     }
-    if (state.drawTool == toolName::text)
+    if (state.tool.drawTool == Tool::Text)
         startText(state, x, y);
 }
 
 void canvasMove(EditorState& state, int buttons, int x, int y)
 {
     canvasReadout(state, x, y);
-    if (state.drawTool != toolName::draw)
+    if (state.tool.drawTool != Tool::Draw)
         return;
     // Only the reported positions are painted; a fast stroke leaves gaps.
-    if (const std::optional<Colour> colour = buttonColour(state, buttons))
-        state.surfaces.canvas.setPixel(x, y, *colour);
+    if (const std::optional<Colour> colour = buttonColour(state.tool, buttons))
+        state.document.canvas.setPixel(x, y, *colour);
 }

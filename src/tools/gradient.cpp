@@ -6,30 +6,33 @@ namespace {
 
 const QString gradientErrorTitle = QStringLiteral("Error from gradienting tool");
 
-bool refuse(EditorState& state, const QString& text)
+TextStep refuse(EditorState& state, const QString& text)
 {
-    state.dialogs.message(text, gradientErrorTitle, MessageIcon::Exclamation);
-    state.firstPointSet = false;
-    return false;
+    state.tool.firstPoint.reset();
+    state.services.dialogs.message(text, gradientErrorTitle, MessageIcon::Exclamation);
+    return TextStep::Skip;
 }
 
 } // namespace
 
-bool drawGradient(EditorState& state, int x, int y)
+TextStep gradientClick(EditorState& state, int x, int y)
 {
-    state.point2X = x;
-    state.point2Y = y;
-    const int x1 = state.point1X, y1 = state.point1Y;
+    ToolState& tool = state.tool;
+    if (!tool.firstPoint) {
+        tool.firstPoint = QPoint(x, y);
+        return TextStep::Skip;
+    }
+    const int x1 = tool.firstPoint->x(), y1 = tool.firstPoint->y();
     if (y <= y1 || x <= x1)
         return refuse(state, QStringLiteral("Error: second point must be below and to the right of first!"));
 
     const QString sameColours = QStringLiteral("Error: the colours you choose cannot be the same colour!");
-    if (state.primaryColour == state.secondaryColour)
+    if (tool.primaryColour == tool.secondaryColour)
         return refuse(state, sameColours);
 
     // A colour outside the palette takes part as entry 0.
-    const int p = findPaletteIndex(state.fsPalette, state.primaryColour).value_or(0);
-    const int s = findPaletteIndex(state.fsPalette, state.secondaryColour).value_or(0);
+    const int p = findPaletteIndex(state.fsPalette, tool.primaryColour).value_or(0);
+    const int s = findPaletteIndex(state.fsPalette, tool.secondaryColour).value_or(0);
     const int steps = std::abs(p - s);
     // Two different colours can still meet at entry 0: to the user that is
     // the same colour twice.
@@ -44,15 +47,13 @@ bool drawGradient(EditorState& state, int x, int y)
     // where the next begins; the loop may run out of entries before it runs
     // out of height.
     const int direction = p < s ? 1 : -1;
+    tool.firstPoint.reset();
     int index = p;
     for (int top = y1; top <= y; top += band) {
-        if (index - s == direction) {
-            state.firstPointSet = false;
-            return false;
-        }
-        state.surfaces.canvas.filledBox(x1, top, x, top + band, paletteColour(state.fsPalette, index));
+        if (index - s == direction)
+            return TextStep::Skip;
+        state.document.canvas.filledBox(x1, top, x, top + band, paletteColour(state.fsPalette, index));
         index += direction;
     }
-    state.firstPointSet = false;
-    return true;
+    return TextStep::Run;
 }

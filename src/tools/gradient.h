@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "tools/text_step.h"
 
-// The second click of the Gradient tool, at (x, y). Returns whether the band
-// loop ran to completion, so that the click goes on to stamp a pending text.
-bool drawGradient(EditorState& state, int x, int y);
+// The Gradient tool's click: the first takes the top-left corner, the second
+// at (x, y) draws the bands. The click goes on to the text step only when the
+// band loop ran to completion.
+TextStep gradientClick(EditorState& state, int x, int y);

@@ -1,8 +1,7 @@
 #include "tools/readout_zoom.h"
 
 #include "core/number_text.h"
-#include "tools/drawing_tools.h"
-#include "core/tool_names.h"
+#include "core/button_colour.h"
 
 #include <cmath>
 
@@ -14,24 +13,24 @@ const QString outsidePaletteCaption = QStringLiteral("Colour: Outside FS Palette
 
 void canvasReadout(EditorState& state, int x, int y)
 {
-    state.readout = QStringLiteral("X: ") + numberText(x) + u'\n' + QStringLiteral("Y: ") + numberText(y);
-    const std::optional<int> index = findPaletteIndex(state.fsPalette, state.surfaces.canvas.point(x, y));
+    state.view.readout = QStringLiteral("X: ") + numberText(x) + u'\n' + QStringLiteral("Y: ") + numberText(y);
+    const std::optional<int> index = findPaletteIndex(state.fsPalette, state.document.canvas.point(x, y));
     if (index) {
-        state.readout += u'\n' + QStringLiteral("Colour: ") + numberText(*index);
-        state.zoomLabel = zoomCaption;
+        state.view.readout += u'\n' + QStringLiteral("Colour: ") + numberText(*index);
+        state.view.zoomLabel = zoomCaption;
     } else {
-        state.zoomLabel = outsidePaletteCaption;
+        state.view.zoomLabel = outsidePaletteCaption;
     }
 }
 
 void fillZoomView(EditorState& state, int x, int y)
 {
-    WaitCursor hourglass(state.dialogs);
-    state.zoomOriginX = x;
-    state.zoomOriginY = y;
+    WaitCursor hourglass(state.services.dialogs);
+    state.tool.zoomOriginX = x;
+    state.tool.zoomOriginY = y;
     // The block is read a scan line at a time: a zoom reads 4,096 pixels.
-    const QImage& canvas = state.surfaces.canvas.drawnImage();
-    Surface& zoomView = state.surfaces.zoomView;
+    const QImage& canvas = state.document.canvas.drawnImage();
+    Surface& zoomView = state.view.zoomView;
     const Colour beyondEdge = zoomView.backColour();
     for (int r = 0; r < zoomCells; ++r) {
         const bool rowOnCanvas = y + r >= 0 && y + r < canvas.height();
@@ -47,15 +46,15 @@ void fillZoomView(EditorState& state, int x, int y)
 
 void zoomViewMove(EditorState& state, int buttons, double x, double y)
 {
-    const int canvasX = static_cast<int>(std::floor(x)) + state.zoomOriginX;
-    const int canvasY = static_cast<int>(std::floor(y)) + state.zoomOriginY;
-    const Colour colour = state.surfaces.canvas.point(canvasX, canvasY);
-    state.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\r' + QStringLiteral("Y: ")
+    const int canvasX = static_cast<int>(std::floor(x)) + state.tool.zoomOriginX;
+    const int canvasY = static_cast<int>(std::floor(y)) + state.tool.zoomOriginY;
+    const Colour colour = state.document.canvas.point(canvasX, canvasY);
+    state.view.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\r' + QStringLiteral("Y: ")
         + numberText(canvasY) + QStringLiteral("\r\nCol: ") + numberText(colourValue(colour));
 
-    if (state.drawTool != toolName::draw)
+    if (state.tool.drawTool != Tool::Draw)
         return;
     // Marks the zoom view only, wherever the pointer is, not on the cell grid.
-    if (const std::optional<Colour> mark = buttonColour(state, buttons))
-        state.surfaces.zoomView.fillArea(x, y, x + 1, y + 1, *mark);
+    if (const std::optional<Colour> mark = buttonColour(state.tool, buttons))
+        state.view.zoomView.fillArea(x, y, x + 1, y + 1, *mark);
 }

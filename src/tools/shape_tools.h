@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "tools/text_step.h"
 
-enum class ClickOutcome {
-    Ended,  // the click is done with
-    GoesOn, // the click goes on to the text cases
-};
+// Line, Box and Box Fill: both clicks need a painting button; the first marks
+// its corner.
+TextStep straightClick(EditorState& state, int button, int x, int y);
 
-// The canvas click for the two-click tools (Line, Box, Box Fill, Circle,
-// Fill Circle, Gradient) and Change. A click none of them takes goes on.
-ClickOutcome shapeClick(EditorState& state, int button, int x, int y);
+// Circle and Fill Circle: any button takes the centre, a painting button the
+// point on the rim.
+TextStep circleClick(EditorState& state, int button, int x, int y);

@@ -2,7 +2,7 @@
 
 void startText(EditorState& state, int x, int y)
 {
-    TextTool& text = state.text;
+    TextTool& text = state.tool.text;
     text.preview.clear();
     text.position = {x, y};
     text.pending = true;
@@ -11,11 +11,11 @@ void startText(EditorState& state, int x, int y)
 
 void stampText(EditorState& state)
 {
-    TextTool& text = state.text;
+    TextTool& text = state.tool.text;
     // Until a colour is first picked the canvas writes in the toolkit's
     // default text colour.
     const Colour colour = text.foreColour.value_or(classicBlack);
-    state.surfaces.canvas.text(text.entry, text.position.x(), text.position.y(), text.font, colour);
+    state.document.canvas.text(text.entry, text.position.x(), text.position.y(), text.font, colour);
     text.pending = false;
     text.entry.clear();
     text.entryEnabled = false;
@@ -23,11 +23,11 @@ void stampText(EditorState& state)
 
 void textTyped(EditorState& state, const QString& entry)
 {
-    state.text.entry = entry;
-    state.text.preview = entry;
+    state.tool.text.entry = entry;
+    state.tool.text.preview = entry;
 }
 
 void applyFont(EditorState& state, const QFont& font)
 {
-    state.text.font = font;
+    state.tool.text.font = font;
 }

@@ -1,10 +1,10 @@
 #include "ui/main_window.h"
 
-#include "core/tool_names.h"
 #include "files/open_command.h"
+#include "files/revert_command.h"
 #include "files/save_command.h"
+#include "files/startup_load.h"
 #include "ops/clipboard.h"
-#include "ops/quadrants.h"
 #include "tools/colour_selection.h"
 #include "tools/drawing_tools.h"
 #include "tools/readout_zoom.h"
@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,25 +40,43 @@ constexpr int clientHeight = px(4680 + 375 + marginTwips);
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowCloseButtonHint)
     , m_state(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/pelmora.png")));
-    setFixedSize(clientWidth, clientHeight);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
 
-    Surfaces& surfaces = m_state.surfaces;
-    m_canvas = addPicture(QStringLiteral("Picture1"), surfaces.canvas, 120, 240);
+    setCentralWidget(buildForm());
+    buildTransformMenu();
+    buildMenuBar();
+    // The form keeps its laid-out size; the window is the form plus the menu
+    // bar, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_state.view.progress.drawn = [this] { m_progressStrip->repaint(); };
+    // Whatever a handler changed is on screen before any message it shows.
+    dialogs.setStateShower([this] { refresh(); });
+}
+
+QWidget* MainWindow::buildForm()
+{
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form"));
+    form->setFixedSize(clientWidth, clientHeight);
+
+    Document& document = m_state.document;
+    View& view = m_state.view;
+    m_canvas = addPicture(form, QStringLiteral("Picture1"), document.canvas, 120, 240);
     // The strip only holds the palette; the canvas covers its place.
-    addPicture(QStringLiteral("Picture2"), surfaces.paletteStrip, 240, 240)->hide();
-    PictureBox* strip = addPicture(QStringLiteral("Picture3"), surfaces.progressStrip, 120, 4680);
-    m_chart = addPicture(QStringLiteral("Picture4"), surfaces.chart, 6120, 360);
-    m_swatch = addPicture(QStringLiteral("Picture5"), surfaces.swatch, 5160, 120);
-    PictureBox* zoomView = addPicture(QStringLiteral("Picture6"), surfaces.zoomView, 6120, 2160);
+    addPicture(form, QStringLiteral("Picture2"), view.paletteStrip, 240, 240)->hide();
+    m_progressStrip = addPicture(form, QStringLiteral("Picture3"), view.progressStrip, 120, 4680);
+    m_chart = addPicture(form, QStringLiteral("Picture4"), view.chart, 6120, 360);
+    m_swatch = addPicture(form, QStringLiteral("Picture5"), view.swatch, 5160, 120);
+    PictureBox* zoomView = addPicture(form, QStringLiteral("Picture6"), view.zoomView, 6120, 2160);
 
     m_preview = new QLabel(m_canvas);
     m_preview->setObjectName(QStringLiteral("Label5"));
@@ -65,151 +84,123 @@ MainWindow::MainWindow(Dialogs& dialogs)
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_preview->hide();
 
-    m_readout = addLabel(QStringLiteral("Label2"), m_state.readout, 4200, 120, 855, 855);
+    m_readout = addLabel(form, QStringLiteral("Label2"), view.readout, 4200, 120, 855, 855);
     m_readout->setFrameShape(QFrame::Box);
     m_readout->setAlignment(Qt::AlignCenter);
-    addLabel(QStringLiteral("Label3"), QStringLiteral("FS Palette:"), 6120, 120, 975, 255);
+    addLabel(form, QStringLiteral("Label3"), QStringLiteral("FS Palette:"), 6120, 120, 975, 255);
     // Wide enough to read the whole of "Colour: Outside FS Palette".
-    m_zoomLabel = addLabel(QStringLiteral("Label4"), m_state.zoomLabel, 6120, 1800, 2415, 255);
-    addLabel(QStringLiteral("Label6"), QStringLiteral("Text:"), 4200, 3720, 615, 255);
+    m_zoomLabel = addLabel(form, QStringLiteral("Label4"), view.zoomLabel, 6120, 1800, 2415, 255);
+    addLabel(form, QStringLiteral("Label6"), QStringLiteral("Text:"), 4200, 3720, 615, 255);
 
-    m_textEntry = new QPlainTextEdit(this);
+    m_textEntry = new QPlainTextEdit(form);
     m_textEntry->setObjectName(QStringLiteral("Text1"));
     m_textEntry->setGeometry(px(4200), px(3960), px(1695), px(615));
     m_textEntry->setEnabled(false);
 
-    onClick(addButton(QStringLiteral("Command1"), QStringLiteral("&Open"), 120, 4200),
-            [](EditorState& state) { openCommand(state); });
-    onClick(addButton(QStringLiteral("Command2"), QStringLiteral("&Save"), 1080, 4200),
+    const auto onClick = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    };
+    onClick(addButton(form, QStringLiteral("Command1"), QStringLiteral("&Open"), 120, 4200), openCommand);
+    onClick(addButton(form, QStringLiteral("Command2"), QStringLiteral("&Save"), 1080, 4200),
             [](EditorState& state) { saveCommand(state); });
-    onClick(addButton(QStringLiteral("Command3"), QStringLiteral("&Copy"), 2280, 4200), copyCommand);
-    onClick(addButton(QStringLiteral("Command4"), QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
-    onClick(addButton(QStringLiteral("Command15"), QStringLiteral("Revert"), 5040, 2880), revertCommand);
+    onClick(addButton(form, QStringLiteral("Command3"), QStringLiteral("&Copy"), 2280, 4200), copyCommand);
+    onClick(addButton(form, QStringLiteral("Command4"), QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
+    onClick(addButton(form, QStringLiteral("Command15"), QStringLiteral("Revert"), 5040, 2880), revertCommand);
 
     struct ToolButton {
         const char* name;
         const char* caption;
-        const QString& tool;
+        Tool tool;
         int left;
         int top;
     };
+    // "Fill Box" is the button's caption; the tool it selects is "Box Fill".
     const ToolButton toolButtons[] = {
-        {"Command11", "Text", toolName::text, 4200, 1080},
-        {"Command5", "Draw", toolName::draw, 4200, 1440},
-        {"Command12", "Gradient", toolName::gradient, 5040, 1440},
-        {"Command6", "Line", toolName::line, 4200, 1800},
-        {"Command13", "Change", toolName::change, 5040, 1800},
-        {"Command7", "Circle", toolName::circle, 4200, 2160},
-        {"Command18", "Zoom", toolName::zoom, 5040, 2160},
-        {"Command8", "Fill Circle", toolName::fillCircle, 4200, 2520},
-        {"Command9", "Box", toolName::box, 4200, 2880},
-        {"Command10", "Fill Box", toolName::boxFill, 4200, 3240},
+        {"Command11", "Text", Tool::Text, 4200, 1080},
+        {"Command5", "Draw", Tool::Draw, 4200, 1440},
+        {"Command12", "Gradient", Tool::Gradient, 5040, 1440},
+        {"Command6", "Line", Tool::Line, 4200, 1800},
+        {"Command13", "Change", Tool::Change, 5040, 1800},
+        {"Command7", "Circle", Tool::Circle, 4200, 2160},
+        {"Command18", "Zoom", Tool::Zoom, 5040, 2160},
+        {"Command8", "Fill Circle", Tool::FillCircle, 4200, 2520},
+        {"Command9", "Box", Tool::Box, 4200, 2880},
+        {"Command10", "Fill Box", Tool::BoxFill, 4200, 3240},
     };
-    for (const ToolButton& tool : toolButtons) {
-        onClick(addButton(QString::fromLatin1(tool.name), QString::fromLatin1(tool.caption),
-                          tool.left, tool.top),
-                [name = tool.tool](EditorState& state) { selectTool(state, name); });
+    for (const ToolButton& button : toolButtons) {
+        onClick(addButton(form, QString::fromLatin1(button.name), QString::fromLatin1(button.caption), button.left,
+                          button.top),
+                [tool = button.tool](EditorState& state) { selectTool(state, tool); });
     }
 
-    connect(addButton(QStringLiteral("Command17"), QStringLiteral("Font..."), 5040, 1080),
+    connect(addButton(form, QStringLiteral("Command17"), QStringLiteral("Font..."), 5040, 1080),
             &QPushButton::clicked, this, &MainWindow::openFontDialog);
-    m_transformButton = addButton(QStringLiteral("Command14"), QStringLiteral("&Transform"), 5040, 2520);
+    m_transformButton = addButton(form, QStringLiteral("Command14"), QStringLiteral("&Transform"), 5040, 2520);
     connect(m_transformButton, &QPushButton::clicked, this, &MainWindow::showTransformMenu);
-    connect(addButton(QStringLiteral("Command16"), QStringLiteral("E&xit"), 5040, 3240),
+    connect(addButton(form, QStringLiteral("Command16"), QStringLiteral("E&xit"), 5040, 3240),
             &QPushButton::clicked, this, &MainWindow::exitCommand);
-    buildMenu();
 
+    connectPictures(zoomView);
+    connect(m_textEntry, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_textEntry->toPlainText() == m_state.tool.text.entry)
+            return;
+        run([text = m_textEntry->toPlainText()](EditorState& state) { textTyped(state, text); });
+    });
+    return form;
+}
+
+void MainWindow::connectPictures(PictureBox* zoomView)
+{
     connect(m_canvas, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
-        canvasButtonDown(m_state, button, static_cast<int>(x), static_cast<int>(y));
-        refresh();
+        run([=](EditorState& state) { canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y)); });
     });
     connect(m_canvas, &PictureBox::moved, this, [this](int buttons, double x, double y) {
-        canvasMove(m_state, buttons, static_cast<int>(x), static_cast<int>(y));
-        refresh();
+        run([=](EditorState& state) { canvasMove(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
     connect(m_chart, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
-        chartButtonDown(m_state, button, x, y);
-        refresh();
+        run([=](EditorState& state) { chartButtonDown(state, button, x, y); });
     });
-    connect(m_chart, &PictureBox::moved, this, [this](int, double x, double y) {
-        chartMove(m_state, x, y);
-        refresh();
-    });
-    connect(m_swatch, &PictureBox::moved, this, [this](int, double x, double y) {
-        swatchMove(m_state, x, y);
-        refresh();
-    });
+    connect(m_chart, &PictureBox::moved, this,
+            [this](int, double x, double y) { run([=](EditorState& state) { chartMove(state, x, y); }); });
+    connect(m_swatch, &PictureBox::moved, this,
+            [this](int, double x, double y) { run([=](EditorState& state) { swatchMove(state, x, y); }); });
     connect(zoomView, &PictureBox::moved, this, [this](int buttons, double x, double y) {
-        zoomViewMove(m_state, buttons, x, y);
-        refresh();
+        run([=](EditorState& state) { zoomViewMove(state, buttons, x, y); });
     });
-    connect(m_textEntry, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_textEntry->toPlainText() == m_state.text.entry)
-            return;
-        textTyped(m_state, m_textEntry->toPlainText());
-        refresh();
-    });
-
-    m_state.progress.drawn = [strip] { strip->repaint(); };
 }
 
 MainWindow::~MainWindow() = default;
 
-PictureBox* MainWindow::addPicture(const QString& name, Surface& surface, int leftTwips, int topTwips)
+PictureBox* MainWindow::addPicture(QWidget* form, const QString& name, Surface& surface, int leftTwips,
+                                   int topTwips)
 {
-    auto* picture = new PictureBox(name, surface, this);
+    auto* picture = new PictureBox(name, surface, form);
     picture->move(px(leftTwips), px(topTwips));
     m_pictures.append(picture);
     return picture;
 }
 
-QPushButton* MainWindow::addButton(const QString& name, const QString& caption, int leftTwips, int topTwips)
+QPushButton* MainWindow::addButton(QWidget* form, const QString& name, const QString& caption, int leftTwips,
+                                   int topTwips)
 {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, form);
     button->setObjectName(name);
     button->setGeometry(px(leftTwips), px(topTwips), px(buttonWidth), px(buttonHeight));
     return button;
 }
 
-QLabel* MainWindow::addLabel(const QString& name, const QString& caption, int leftTwips, int topTwips,
-                             int widthTwips, int heightTwips)
+QLabel* MainWindow::addLabel(QWidget* form, const QString& name, const QString& caption, int leftTwips,
+                             int topTwips, int widthTwips, int heightTwips)
 {
-    auto* label = new QLabel(caption, this);
+    auto* label = new QLabel(caption, form);
     label->setObjectName(name);
     label->setGeometry(px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips));
     return label;
 }
 
-template <typename Handler>
-void MainWindow::onClick(QPushButton* button, Handler handler)
-{
-    connect(button, &QPushButton::clicked, this, [this, handler] {
-        handler(m_state);
-        refresh();
-    });
-}
-
-void MainWindow::buildMenu()
-{
-    m_transformMenu = new QMenu(QStringLiteral("&Transformations"), this);
-    m_transformMenu->setObjectName(QStringLiteral("Transformations"));
-    for (const TransformSubmenu& submenu : transformMenu()) {
-        QMenu* sub = m_transformMenu->addMenu(submenu.caption);
-        sub->setObjectName(submenu.code);
-        for (const TransformItem& item : submenu.items) {
-            QAction* action = sub->addAction(item.caption);
-            action->setObjectName(item.code);
-            connect(action, &QAction::triggered, this, [this, apply = item.apply] {
-                apply(m_state);
-                refresh();
-            });
-        }
-    }
-}
-
 void MainWindow::showTransformMenu()
 {
-    m_transformMenu->popup(mapToGlobal(m_transformButton->geometry().bottomLeft() + QPoint(0, 1)));
+    m_transformMenu->popup(m_transformButton->mapToGlobal(QPoint(0, m_transformButton->height())));
 }
 
 void MainWindow::openFontDialog()
@@ -217,10 +208,8 @@ void MainWindow::openFontDialog()
     if (!m_fontDialog) {
         m_fontDialog = new FontDialog(this);
         m_fontDialog->setWindowIcon(windowIcon());
-        connect(m_fontDialog, &FontDialog::fontChosen, this, [this](const QFont& font) {
-            applyFont(m_state, font);
-            refresh();
-        });
+        connect(m_fontDialog, &FontDialog::fontChosen, this,
+                [this](const QFont& font) { run([&font](EditorState& state) { applyFont(state, font); }); });
         // OK and the close control alike give the window back.
         connect(m_fontDialog, &QDialog::finished, this, [this] { setEnabled(true); });
     }
@@ -231,7 +220,7 @@ void MainWindow::openFontDialog()
 
 void MainWindow::exitCommand()
 {
-    const MessageAnswer answer = m_state.dialogs.message(
+    const MessageAnswer answer = m_state.services.dialogs.message(
         QStringLiteral("Save currently loaded texture file?"), QStringLiteral("Exit texture Editor"),
         MessageIcon::Question);
     if (answer == MessageAnswer::Yes && saveCommand(m_state) == SaveOutcome::Failed) {
@@ -246,7 +235,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The close control ends the program at once, without a question, even
     // while the font dialog is open.
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
     if (m_fontDialog)
         m_fontDialog->hide();
     QApplication::quit();
@@ -256,14 +245,14 @@ bool MainWindow::start(const QString& commandLine)
 {
     // The canvas is 256 x 256 pixels by construction; the palette comes from
     // the strip it holds.
-    m_state.surfaces.paletteStrip.setBackground(paletteStripImage());
-    loadPalette(m_state.fsPalette, m_state.surfaces.paletteStrip.drawnImage());
+    m_state.view.paletteStrip.setBackground(paletteStripImage());
+    loadPalette(m_state.fsPalette, m_state.view.paletteStrip.drawnImage());
     paintChart(m_state);
     show();
-    m_state.primaryColour = classicBlack;
-    m_state.secondaryColour = classicWhite;
+    m_state.tool.primaryColour = classicBlack;
+    m_state.tool.secondaryColour = classicWhite;
     drawSwatchInner(m_state);
-    m_state.drawTool = toolName::draw;
+    m_state.tool.drawTool = Tool::Draw;
     refresh();
     if (commandLine.isEmpty())
         return true;
@@ -274,13 +263,14 @@ bool MainWindow::start(const QString& commandLine)
 
 void MainWindow::refresh()
 {
-    setWindowTitle(m_state.caption);
-    m_readout->setText(m_state.readout);
-    m_zoomLabel->setText(m_state.zoomLabel);
-    m_chart->setToolTip(m_state.chartToolTip);
-    m_swatch->setToolTip(m_state.swatchToolTip);
+    const View& view = m_state.view;
+    setWindowTitle(view.caption);
+    m_readout->setText(view.readout);
+    m_zoomLabel->setText(view.zoomLabel);
+    m_chart->setToolTip(view.chartToolTip);
+    m_swatch->setToolTip(view.swatchToolTip);
 
-    const TextTool& text = m_state.text;
+    const TextTool& text = m_state.tool.text;
     m_preview->setFont(aliasedFont(text.font));
     QPalette previewPalette = m_preview->palette();
     previewPalette.setColor(QPalette::WindowText,

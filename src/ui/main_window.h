@@ -2,8 +2,7 @@
 
 #include "core/editor_state.h"
 
-#include <QHash>
-#include <QWidget>
+#include <QMainWindow>
 
 class FontDialog;
 class PictureBox;
@@ -12,9 +11,10 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-// Form1: lays out the controls, hands each event to its handler over the
-// editor state, and shows the state afterwards.
-class MainWindow : public QWidget {
+// Form1: the laid-out controls as the central widget, with the menu bar above
+// them. Hands each event to its handler over the editor state and shows the
+// state afterwards.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Dialogs& dialogs);
@@ -34,13 +34,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPushButton* addButton(const QString& name, const QString& caption, int leftTwips, int topTwips);
-    QLabel* addLabel(const QString& name, const QString& caption, int leftTwips, int topTwips,
+    QWidget* buildForm();
+    QPushButton* addButton(QWidget* form, const QString& name, const QString& caption, int leftTwips, int topTwips);
+    QLabel* addLabel(QWidget* form, const QString& name, const QString& caption, int leftTwips, int topTwips,
                      int widthTwips, int heightTwips);
-    PictureBox* addPicture(const QString& name, Surface& surface, int leftTwips, int topTwips);
-    void buildMenu();
+    PictureBox* addPicture(QWidget* form, const QString& name, Surface& surface, int leftTwips, int topTwips);
+    void connectPictures(PictureBox* zoomView);
+    void buildTransformMenu();
+    void buildMenuBar();
+    // Runs a handler over the state, then shows what it changed.
     template <typename Handler>
-    void onClick(QPushButton* button, Handler handler);
+    void run(Handler handler)
+    {
+        handler(m_state);
+        refresh();
+    }
 
     void exitCommand();
     void showTransformMenu();
@@ -50,6 +58,7 @@ private:
     PictureBox* m_canvas = nullptr;
     PictureBox* m_chart = nullptr;
     PictureBox* m_swatch = nullptr;
+    PictureBox* m_progressStrip = nullptr;
     QList<PictureBox*> m_pictures;
     QLabel* m_readout = nullptr;
     QLabel* m_zoomLabel = nullptr;

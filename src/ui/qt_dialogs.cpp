@@ -1,12 +1,14 @@
 #include "ui/qt_dialogs.h"
 
+#include "files/picture_formats.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QShortcut>
 
-MessageAnswer QtDialogs::message(const QString& text, const QString& title, MessageIcon icon)
+MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, MessageIcon icon)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
@@ -38,7 +40,7 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
     // Qt's own dialog: its filters ignore case, so CESSNA.0AF is listed too.
     QFileDialog dialog(m_parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(textureFileFilter);
+    dialog.setNameFilter(fileDialogFilter());
     if (mode == FileDialogMode::Open) {
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -13,12 +13,12 @@ public:
     }
     void setParent(QWidget* parent) { m_parent = parent; }
 
-    MessageAnswer message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) override;
     void setWaitCursor(bool waiting) override;
+
+protected:
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override;
 
 private:
     QWidget* m_parent;
 };
-
-inline const QString textureFileFilter = QStringLiteral("FS Textures (*.?af *.r8 *.bmp *.txr)");

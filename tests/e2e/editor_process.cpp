@@ -17,15 +17,10 @@ EditorProcess::EditorProcess(const XDisplay& display, const QStringList& argumen
         m_window = *window;
     if (m_window.isEmpty())
         return;
-    const QByteArray geometry = m_display.run(QStringLiteral("xdotool"),
-                                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
-                                    .output;
-    for (const QByteArray& line : geometry.split('\n')) {
-        if (line.startsWith("X="))
-            m_origin.setX(line.mid(2).toInt());
-        else if (line.startsWith("Y="))
-            m_origin.setY(line.mid(2).toInt());
-    }
+    const QRect frame = geometry(m_window);
+    m_origin = frame.topLeft();
+    // The menu bar sits above the form, which fills the rest of the window.
+    m_origin.ry() += frame.height() - formHeight;
 }
 
 EditorProcess::~EditorProcess()
@@ -65,6 +60,26 @@ QString EditorProcess::title(const QString& window) const
 {
     return QString::fromUtf8(
         m_display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).output.trimmed());
+}
+
+QRect EditorProcess::geometry(const QString& window) const
+{
+    const QByteArray shell = m_display.run(QStringLiteral("xdotool"),
+                                           {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                 .output;
+    QRect rect;
+    for (const QByteArray& line : shell.split('\n')) {
+        const int value = line.mid(line.indexOf('=') + 1).toInt();
+        if (line.startsWith("X="))
+            rect.moveLeft(value);
+        else if (line.startsWith("Y="))
+            rect.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
 }
 
 QPoint EditorProcess::toScreen(QPoint client) const

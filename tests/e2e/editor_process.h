@@ -23,8 +23,11 @@ public:
     std::optional<QString> findWindow(const QString& titlePattern) const;
     std::optional<QString> waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = 10s) const;
     QString title(const QString& window) const;
+    // Where a window is on the screen, frame excluded.
+    QRect geometry(const QString& window) const;
 
-    // Screen position of a point in the main window's client area.
+    // Screen position of a point in the form: the laid-out controls below the
+    // menu bar.
     QPoint toScreen(QPoint client) const;
     void click(QPoint client, int button = 1) const;
     void focus(const QString& window) const;
@@ -32,13 +35,15 @@ public:
     void key(const QString& keys) const;
     void type(const QString& text) const;
 
-    // The canvas as the screen shows it.
+    // The canvas as the screen shows it, and where it is on the screen.
     QImage canvas() const;
+    QRect canvasOnScreen() const { return QRect(toScreen(canvasOrigin), QSize(256, 256)); }
     // A message box's title and text, copied with Ctrl+C as Qt offers it.
     QString messageText(const QString& box) const;
 
-    // Where the canvas sits in the client area.
+    // Where the canvas sits in the form, and the form's laid-out height.
     static constexpr QPoint canvasOrigin {8, 16};
+    static constexpr int formHeight = 345;
 
 private:
     const XDisplay& m_display;

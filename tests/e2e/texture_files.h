@@ -67,14 +67,15 @@ inline QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The first pixel where two pictures differ, as text, or empty.
-inline std::string firstDifference(const QImage& shown, const QImage& expected)
+// The first pixel where two pictures differ, as text, or empty. Pixels in
+// `hidden` (a window in front, say) are not compared.
+inline std::string firstDifference(const QImage& shown, const QImage& expected, const QRect& hidden = {})
 {
     if (shown.size() != expected.size())
         return "sizes differ";
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+            if (!hidden.contains(x, y) && (shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
                 return QStringLiteral("pixel (%1, %2): shown %3, expected %4")
                     .arg(x).arg(y)
                     .arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))

@@ -1,5 +1,7 @@
-#include "core/texture_format.h"
+#include "core/texture_codec.h"
 #include "editor_fixture.h"
+#include "files/texture_file.h"
+#include "surface_painting.h"
 #include "texture_samples.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +14,20 @@ QByteArray filledTexture(char byte)
     return QByteArray(textureBytes, byte);
 }
 
+// The editor's passes: the codec with the canvas and the progress strip.
 void load(EditorState& state, const QByteArray& bytes, bool* scenery = nullptr)
 {
-    const bool seen = readTexture(state, bytes);
+    const bool seen = showTexture(state, bytes);
     if (scenery)
         *scenery = seen;
-    paintTexture(state);
 }
 
 QByteArray save(EditorState& state, bool* outside = nullptr)
 {
-    const bool seen = convertCanvas(state);
+    const EncodedTexture encoded = canvasAsTexture(state);
     if (outside)
-        *outside = seen;
-    return outputTexture(state);
+        *outside = encoded.outsideColoursSeen;
+    return encoded.bytes;
 }
 
 } // namespace
@@ -129,7 +131,7 @@ TEST(TextureFormat, RedPixelIsWrittenAtItsOffset)
 TEST(TextureFormat, SavingMapsGreysToTheirLowerIndexAndOutsideColoursToWhite)
 {
     EditorFixture editor;
-    editor.canvas.image().fill(toRgb(0x000000));
+    fillSurface(editor.canvas, toRgb(0x000000));
     editor.canvas.setPixel(0, 0, 0x515151);
     editor.canvas.setPixel(1, 0, 0x0F0F0F);
     bool outside = false;
@@ -152,11 +154,39 @@ TEST(TextureFormat, RandomTextureSurvivesARoundTrip)
     EXPECT_EQ(save(editor.state), bytes);
 }
 
+TEST(TextureCodec, RoundTripsOverValuesAlone)
+{
+    const Palette palette;
+    const QByteArray bytes = randomPaletteTexture(7);
+    int rowsReported = 0;
+    const DecodedTexture decoded = decodeTexture(bytes, palette, [&](int rows) { rowsReported = rows; });
+    EXPECT_FALSE(decoded.sceneryColoursSeen);
+    EXPECT_EQ(rowsReported, 256);
+    const EncodedTexture encoded = encodeTexture(decoded.picture, palette);
+    EXPECT_FALSE(encoded.outsideColoursSeen);
+    EXPECT_EQ(encoded.bytes, bytes);
+}
+
+TEST(TextureCodec, IndicesKeepEveryByteEvenWhereColoursRepeat)
+{
+    const Palette palette;
+    QByteArray bytes(textureBytes, Qt::Uninitialized);
+    for (int i = 0; i < textureBytes; ++i)
+        bytes[i] = static_cast<char>(i % paletteSize);
+    const QImage indices = decodeTextureIndices(bytes, palette);
+    EXPECT_EQ(indices.colorCount(), paletteSize);
+    EXPECT_EQ(encodeTextureIndices(indices), bytes);
+    // Byte 122 shows the grey of index 10, but is kept as 122.
+    const QPoint at = filePositionToCanvas(0, 122);
+    EXPECT_EQ(indices.pixelIndex(at), 122);
+    EXPECT_EQ(fromRgb(indices.pixel(at)), palette.colour(10));
+}
+
 TEST(TextureFormat, EveryPassAdvancesTheProgressStripToTheEnd)
 {
     EditorFixture editor;
     int drawnAtEnd = 0;
-    editor.state.progress.drawn = [&] { drawnAtEnd += editor.state.progress.rows == 256; };
+    editor.state.view.progress.drawn = [&] { drawnAtEnd += editor.state.view.progress.rows == 256; };
     load(editor.state, filledTexture(0));
     save(editor.state);
     EXPECT_EQ(drawnAtEnd, 4);

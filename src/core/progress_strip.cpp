@@ -1,4 +1,4 @@
-#include "ui/progress_strip.h"
+#include "core/progress_strip.h"
 
 #include "core/number_text.h"
 
@@ -22,13 +22,13 @@ void drawProgress(Surface& strip, int rows)
 
 void showProgress(EditorState& state, int rows)
 {
-    ProgressState& progress = state.progress;
+    ProgressState& progress = state.view.progress;
     progress.rows = rows;
     const auto now = std::chrono::steady_clock::now();
     if (rows < canvasSize && now - progress.lastDrawn < frameInterval)
         return;
     progress.lastDrawn = now;
-    drawProgress(state.surfaces.progressStrip, rows);
+    drawProgress(state.view.progressStrip, rows);
     if (progress.drawn)
         progress.drawn();
 }

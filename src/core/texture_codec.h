@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/palette.h"
+#include "core/texture_geometry.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <algorithm>
+#include <array>
+#include <functional>
+
+// Told the number of rows done (1 to 256) as a pass over a texture goes on.
+using ProgressCallback = std::function<void(int rows)>;
+
+struct DecodedByte {
+    int index;
+    bool scenery;
+};
+
+// Bytes 0 to 127 are palette indices; 128 to 255 belong to the scenery
+// palette, which the editor does not carry, and read as white.
+constexpr DecodedByte decodeTextureByte(unsigned char byte)
+{
+    return byte < paletteSize ? DecodedByte {byte, false} : DecodedByte {whiteIndex, true};
+}
+
+struct FilePosition {
+    int r;
+    int c;
+    bool operator==(const FilePosition&) const = default;
+};
+
+// Each file row is a vertical line of the canvas running upward from the
+// bottom edge: its second half in column r (upper half of the canvas), its
+// first half in column 255 - r (lower half).
+constexpr QPoint filePositionToCanvas(int r, int c)
+{
+    return c >= 128 ? QPoint(r, 255 - c) : QPoint(255 - r, 255 - c);
+}
+
+constexpr FilePosition canvasToFilePosition(int x, int y)
+{
+    return y < 128 ? FilePosition {x, 255 - y} : FilePosition {255 - x, 255 - y};
+}
+
+struct DecodedTexture {
+    QImage picture; // 256 x 256, RGB32, in canvas placement
+    bool sceneryColoursSeen = false;
+};
+
+// Decodes the 65,536 bytes of a texture file into the picture it shows,
+// advancing `progress` once per file row. `bytes` must hold at least 65,536
+// bytes; any beyond are not read.
+DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, const ProgressCallback& progress = {});
+
+struct EncodedTexture {
+    QByteArray bytes; // 65,536 palette indices in file order
+    bool outsideColoursSeen = false;
+};
+
+// Encodes a 256 x 256 picture as texture bytes: each colour becomes its
+// palette index (the lowest, where a colour occurs twice) and a colour outside
+// the palette becomes whiteIndex. The conversion and the output are two passes
+// of 256 rows each, both reported to `progress`.
+EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress = {});
+
+// The same texture as an 8-bit picture in canvas placement whose colour table
+// is the palette in index order: every byte kept as it is, so indices that
+// share a colour stay apart. Scenery bytes become whiteIndex.
+QImage decodeTextureIndices(const QByteArray& bytes, const Palette& palette);
+
+// The bytes of such an 8-bit picture (256 x 256, indices below 128).
+QByteArray encodeTextureIndices(const QImage& indices);

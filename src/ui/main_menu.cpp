@@ -1,0 +1,64 @@
+#include "ui/main_window.h"
+
+#include "files/open_command.h"
+#include "files/revert_command.h"
+#include "files/save_command.h"
+#include "ops/clipboard.h"
+#include "ops/quadrants.h"
+#include "ui/help_texts.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+// The Transform button's popup: the same menu is on the menu bar.
+void MainWindow::buildTransformMenu()
+{
+    m_transformMenu = new QMenu(QStringLiteral("&Transformations"), this);
+    m_transformMenu->setObjectName(QStringLiteral("Transformations"));
+    for (const TransformSubmenu& submenu : transformMenu()) {
+        QMenu* sub = m_transformMenu->addMenu(submenu.caption);
+        sub->setObjectName(submenu.code);
+        for (const TransformItem& item : submenu.items) {
+            QAction* action = sub->addAction(item.caption);
+            action->setObjectName(item.code);
+            connect(action, &QAction::triggered, this, [this, apply = item.apply] { run(apply); });
+        }
+    }
+}
+
+// Menu titles take access keys the form's buttons leave free (Alt+O, S, C, P,
+// T and X are the buttons').
+void MainWindow::buildMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    const auto addCommand = [this](QMenu* menu, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    addCommand(file, QStringLiteral("&Open..."), openCommand);
+    addCommand(file, QStringLiteral("&Save..."), [](EditorState& state) { saveCommand(state); });
+    addCommand(file, QStringLiteral("&Revert"), revertCommand);
+    file->addSeparator();
+    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &MainWindow::exitCommand);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    addCommand(edit, QStringLiteral("&Copy"), copyCommand);
+    addCommand(edit, QStringLiteral("&Paste"), pasteCommand);
+
+    // The Transform button's submenus, the very same menus and items; the
+    // button keeps Alt+T.
+    QMenu* transform = bar->addMenu(QStringLiteral("T&ransform"));
+    transform->setObjectName(QStringLiteral("transformMenu"));
+    for (QAction* submenu : m_transformMenu->actions())
+        transform->addAction(submenu);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    addCommand(help, QStringLiteral("&Keyboard Shortcuts"), showKeyboardShortcuts);
+    addCommand(help, QStringLiteral("&About Pelmora Lite"), showAbout);
+}

@@ -1,0 +1,56 @@
+#include "window_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QStringList titles(const QList<QAction*>& actions)
+{
+    QStringList shown;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator())
+            shown << action->text();
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
+{
+    QWidget* form = window->centralWidget();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->size(), QSize(577, 345));
+    EXPECT_EQ(control(QStringLiteral("Picture1"))->parentWidget(), form);
+    EXPECT_EQ(titles(window->menuBar()->actions()),
+              (QStringList {"&File", "&Edit", "T&ransform", "&Help"}));
+    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
+              (QStringList {"&Open...", "&Save...", "&Revert", "E&xit"}));
+    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()), (QStringList {"&Copy", "&Paste"}));
+    // The menu bar's Transform holds the very submenus the button pops up.
+    EXPECT_EQ(control<QMenu>(QStringLiteral("transformMenu"))->actions(),
+              control<QMenu>(QStringLiteral("Transformations"))->actions());
+}
+
+TEST_F(WindowTest, MenuCommandsRunTheSameHandlersAsTheButtons)
+{
+    auto trigger = [&](const QString& menu, const QString& title) {
+        for (QAction* action : control<QMenu>(menu)->actions()) {
+            if (action->text() == title)
+                return action->trigger();
+        }
+        ADD_FAILURE() << "no item " << title.toStdString();
+    };
+    trigger(QStringLiteral("fileMenu"), QStringLiteral("&Open..."));
+    trigger(QStringLiteral("fileMenu"), QStringLiteral("&Save..."));
+    EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save}));
+
+    trigger(QStringLiteral("fileMenu"), QStringLiteral("&Revert"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Revert"));
+
+    trigger(QStringLiteral("helpMenu"), QStringLiteral("&Keyboard Shortcuts"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("Alt+X\tExit")));
+}
