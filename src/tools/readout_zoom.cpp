@@ -50,8 +50,9 @@ void zoomViewMove(EditorState& state, int buttons, double x, double y)
     const int canvasX = static_cast<int>(std::floor(x)) + state.zoomOriginX;
     const int canvasY = static_cast<int>(std::floor(y)) + state.zoomOriginY;
     const Colour colour = state.surfaces.canvas.point(canvasX, canvasY);
-    state.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\r' + QStringLiteral("Y: ")
-        + numberText(canvasY) + QStringLiteral("\r\nCol: ") + numberText(colourValue(colour));
+    // Line feeds alone: a label draws a lone carriage return as a space.
+    state.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\n' + QStringLiteral("Y: ")
+        + numberText(canvasY) + QStringLiteral("\nCol: ") + numberText(colourValue(colour));
 
     if (state.drawTool != toolName::draw)
         return;
