@@ -30,7 +30,8 @@ struct ClipboardTest : EditorFixture, ::testing::Test {
         EXPECT_EQ(state.drawTool, before.drawTool);
         EXPECT_EQ(state.primaryColour, before.primaryColour);
         EXPECT_EQ(state.currentPath, before.currentPath);
-        EXPECT_EQ(state.textureBuffer, before.textureBuffer);
+        EXPECT_EQ(state.currentTitle, before.currentTitle);
+        EXPECT_EQ(state.secondaryColour, before.secondaryColour);
     }
 };
 

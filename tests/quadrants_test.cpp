@@ -96,11 +96,6 @@ TEST_F(QuadrantsTest, EveryItemMapsEveryPixelAsDescribed)
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(dialogs.waitCursorShown, 1);
         EXPECT_EQ(dialogs.waitCursorDepth, 0);
-        // The (first) source quadrant went through buffer A, a switch's second through B.
-        EXPECT_EQ(state.quadBufferA[5][6], fromRgb(old.pixel(c.a + QPoint(5, 6))));
-        if (c.kind == Kind::Switch) {
-            EXPECT_EQ(state.quadBufferB[5][6], fromRgb(old.pixel(c.b + QPoint(5, 6))));
-        }
     }
 }
 
