@@ -1,7 +1,5 @@
 #include "editor_process.h"
 
-#include <QThread>
-
 #ifndef PELMORA_BINARY
 #error "PELMORA_BINARY names the editor under test"
 #endif
@@ -15,17 +13,6 @@ EditorProcess::EditorProcess(const XDisplay& display, const QStringList& argumen
         return;
     if (auto window = waitForWindow(QStringLiteral("^Pelmora")))
         m_window = *window;
-    if (m_window.isEmpty())
-        return;
-    const QByteArray geometry = m_display.run(QStringLiteral("xdotool"),
-                                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
-                                    .output;
-    for (const QByteArray& line : geometry.split('\n')) {
-        if (line.startsWith("X="))
-            m_origin.setX(line.mid(2).toInt());
-        else if (line.startsWith("Y="))
-            m_origin.setY(line.mid(2).toInt());
-    }
 }
 
 EditorProcess::~EditorProcess()
@@ -67,36 +54,46 @@ QString EditorProcess::title(const QString& window) const
         m_display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).output.trimmed());
 }
 
-QPoint EditorProcess::toScreen(QPoint client) const
+QPoint EditorProcess::formOrigin() const
 {
-    return m_origin + client;
+    const QByteArray geometry = m_display.run(QStringLiteral("xdotool"),
+                                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window})
+                                    .output;
+    QPoint client;
+    int clientHeight = formSize.height();
+    for (const QByteArray& line : geometry.split('\n')) {
+        if (line.startsWith("X="))
+            client.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            client.setY(line.mid(2).toInt());
+        else if (line.startsWith("HEIGHT="))
+            clientHeight = line.mid(7).toInt();
+    }
+    return client + QPoint(0, clientHeight - formSize.height());
 }
 
-void EditorProcess::click(QPoint client, int button) const
+void EditorProcess::click(QPoint onForm, int button) const
 {
-    const QPoint at = toScreen(client);
+    const QPoint at = toScreen(onForm);
     m_display.run(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                    QStringLiteral("click"), QString::number(button)});
-    QThread::msleep(150);
 }
 
 void EditorProcess::focus(const QString& window) const
 {
+    // Returns once the window has the focus.
     m_display.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QThread::msleep(100);
 }
 
 void EditorProcess::key(const QString& keys) const
 {
     m_display.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), keys});
-    QThread::msleep(150);
 }
 
 void EditorProcess::type(const QString& text) const
 {
     m_display.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-    QThread::msleep(150);
 }
 
 QImage EditorProcess::canvas() const
@@ -106,9 +103,16 @@ QImage EditorProcess::canvas() const
 
 QString EditorProcess::messageText(const QString& box) const
 {
+    // The box copies its title, a line feed and its text.
+    const QString heading = title(box) + QLatin1Char('\n');
     focus(box);
     key(QStringLiteral("ctrl+c"));
-    return QString::fromUtf8(m_display.run(QStringLiteral("xclip"),
-                                           {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")})
-                                 .output);
+    QString copied;
+    waitUntil([&] {
+        copied = QString::fromUtf8(m_display.run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                                          QStringLiteral("clipboard")})
+                                       .output);
+        return copied.startsWith(heading);
+    });
+    return copied;
 }
