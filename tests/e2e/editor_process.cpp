@@ -30,15 +30,26 @@ QByteArray EditorProcess::errorOutput()
     return m_process.readAllStandardError();
 }
 
-std::optional<QString> EditorProcess::findWindow(const QString& titlePattern) const
+QStringList EditorProcess::findWindows(const QString& titlePattern) const
 {
     const auto found = m_display.run(QStringLiteral("xdotool"),
                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                       QStringLiteral("--name"), titlePattern});
-    const QList<QByteArray> ids = found.output.trimmed().split('\n');
-    if (found.exitCode != 0 || ids.constFirst().isEmpty())
+    QStringList ids;
+    if (found.exitCode == 0) {
+        for (const QByteArray& id : found.output.trimmed().split('\n'))
+            if (!id.isEmpty())
+                ids.append(QString::fromLatin1(id));
+    }
+    return ids;
+}
+
+std::optional<QString> EditorProcess::findWindow(const QString& titlePattern) const
+{
+    const QStringList ids = findWindows(titlePattern);
+    if (ids.isEmpty())
         return std::nullopt;
-    return QString::fromLatin1(ids.constFirst());
+    return ids.constFirst();
 }
 
 std::optional<QString> EditorProcess::waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout) const

@@ -20,7 +20,9 @@ public:
     int exitCode() const { return m_process.exitCode(); }
     QByteArray errorOutput();
 
-    // The first visible window whose title matches the regular expression.
+    // The visible windows whose titles match the regular expression.
+    QStringList findWindows(const QString& titlePattern) const;
+    // The first of them.
     std::optional<QString> findWindow(const QString& titlePattern) const;
     std::optional<QString> waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = 10s) const;
     QString title(const QString& window) const;

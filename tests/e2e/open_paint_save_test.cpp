@@ -94,3 +94,37 @@ TEST_F(EndToEnd, ExitWithYesAndACancelledSaveStillEnds)
     editor->key(QStringLiteral("Escape"));
     EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("still-running"));
 }
+
+// Save keeps the toolkit's question before it replaces a file: a slip onto
+// another texture's name must not cost that texture. No goes back to the
+// dialog, and the file stays as it was.
+TEST_F(FileDialogEndToEnd, SavingOverAnotherFileAsksFirst)
+{
+    const QByteArray old = texture::randomBytes(7);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("old.0af")), old));
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+s"));
+    const QString saveAs = QStringLiteral("^Save As$");
+    const auto dialog = editor->waitForWindow(saveAs);
+    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog"));
+    editor->focus(*dialog);
+    editor->type(path(QStringLiteral("old.0af")));
+    editor->key(QStringLiteral("Return"));
+
+    // The question comes as a second window of the dialog's title.
+    QStringList windows;
+    ASSERT_TRUE(waitUntil([&] { return (windows = editor->findWindows(saveAs)).size() == 2; }))
+        << keepScreenshot(QStringLiteral("no-question"));
+    windows.removeAll(*dialog);
+    editor->focus(windows.constFirst());
+    editor->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return editor->findWindows(saveAs) == QStringList {*dialog}; }))
+        << keepScreenshot(QStringLiteral("question-stays"));
+    editor->focus(*dialog);
+    editor->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return editor->findWindows(saveAs).isEmpty(); }))
+        << keepScreenshot(QStringLiteral("dialog-stays"));
+    EXPECT_EQ(texture::read(path(QStringLiteral("old.0af"))), old);
+    EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite"));
+}
