@@ -1,4 +1,3 @@
-#include "ui/font_dialog.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
