@@ -31,6 +31,8 @@ struct ClipboardTest : EditorFixture, ::testing::Test {
         EXPECT_EQ(state.tool.drawTool, before.tool.drawTool);
         EXPECT_EQ(state.tool.primaryColour, before.tool.primaryColour);
         EXPECT_EQ(state.document.currentPath, before.document.currentPath);
+        EXPECT_EQ(state.document.currentTitle, before.document.currentTitle);
+        EXPECT_EQ(state.tool.secondaryColour, before.tool.secondaryColour);
     }
 };
 
