@@ -79,21 +79,38 @@ inline quint32 pngChecksum(const QByteArray& bytes)
     return ~crc;
 }
 
-// A PNG that is only a signature and a header chunk claiming the given size.
-inline QByteArray pngHeaderOnly(quint32 width, quint32 height)
+inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 {
-    QByteArray chunk("IHDR");
-    chunk.append(8 + 5, '\0');
-    qToBigEndian<quint32>(width, chunk.data() + 4);
-    qToBigEndian<quint32>(height, chunk.data() + 8);
-    chunk[12] = 8; // bit depth
-    chunk[13] = 2; // RGB
-    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
     QByteArray length(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(chunk.size() - 4), length.data());
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), length.data());
     QByteArray checksum(4, '\0');
-    qToBigEndian<quint32>(pngChecksum(chunk), checksum.data());
-    return bytes + length + chunk + checksum;
+    qToBigEndian<quint32>(pngChecksum(type + data), checksum.data());
+    return length + type + data + checksum;
+}
+
+// An 8-bit RGB PNG of the given size with the given chunks after its header.
+inline QByteArray rgbPng(quint32 width, quint32 height, const QByteArray& chunks)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 8; // bits per channel
+    header[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IEND", {});
+}
+
+// A PNG whose header claims the given size and that has no pixel data: its
+// chunks are whole, it only lies about what follows.
+inline QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    return rgbPng(width, height, {});
+}
+
+// A black RGB PNG, made directly: Qt's writer takes seconds over a large one.
+inline QByteArray blackPng(quint32 width, quint32 height)
+{
+    const QByteArray rows = QByteArray(1 + 3 * static_cast<qsizetype>(width), '\0').repeated(height);
+    return rgbPng(width, height, pngChunk("IDAT", qCompress(rows, 1).mid(4))); // qCompress puts a length first
 }
 
 // Smooth gradients with noise, like a photo: most pixels differ from their

@@ -102,7 +102,8 @@ private:
         }
         std::int64_t farthestSquared(const Lab& p) const
         {
-            return labDistanceSquared({}, {span(low.l, high.l, p.l), span(low.a, high.a, p.a), span(low.b, high.b, p.b)});
+            return labDistanceSquared({},
+                                      {span(low.l, high.l, p.l), span(low.a, high.a, p.a), span(low.b, high.b, p.b)});
         }
     };
 

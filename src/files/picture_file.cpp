@@ -6,45 +6,80 @@
 #include "files/file_access.h"
 
 #include <QBuffer>
+#include <QIODevice>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr int allocationLimitMegabytes = static_cast<int>(maxPicturePixels * 4 / (1024 * 1024));
+
+// The bytes of a picture as a device that notes whether a reader asked for
+// more after the last of them. Some of Qt's readers (JPEG, GIF, XBM) make up
+// the rest of a picture that stops early instead of failing; this is how it
+// shows. It is not a QBuffer on purpose: Qt's JPEG reader takes a QBuffer's
+// bytes directly, without asking the device.
+class PictureBytes : public QIODevice {
+public:
+    explicit PictureBytes(const QByteArray& bytes)
+        : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 size() const override { return m_bytes.size(); }
+    bool ranOut() const { return m_ranOut; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_bytes.size() - pos());
+        if (count <= 0) {
+            m_ranOut = maxSize > 0;
+            return 0;
+        }
+        std::memcpy(data, m_bytes.constData() + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    bool m_ranOut = false;
+};
+
+struct Dimensions {
+    qint64 width = -1;
+    qint64 height = -1;
+
+    bool known() const { return width >= 0 && height >= 0; }
+    bool empty() const { return width == 0 || height == 0; }
+    bool tooLarge() const { return width * height > maxPicturePixels; }
+};
 
 PictureRead refused(int error, const QString& reason)
 {
     return {{}, error, reason};
 }
 
-PictureRead refusedAsTooLarge(QSize size)
+PictureRead refusedAsTooLarge(Dimensions size)
 {
-    return refused(EFBIG, QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height()));
+    return refused(EFBIG, QStringLiteral("too large: %1 x %2").arg(size.width).arg(size.height));
 }
 
-bool tooLarge(QSize size)
+// The size a picture's header claims. A PNG's is read here: Qt's PNG reader
+// tells it only once it has found the pixel data, which a file that is
+// nothing but a huge header does not have.
+Dimensions declaredSize(const QByteArray& bytes, QImageReader& reader)
 {
-    return static_cast<qint64>(size.width()) * size.height() > maxPicturePixels;
-}
-
-// Whether a PNG's chunks run whole up to its end chunk. Without this check a
-// PNG cut short can come back from Qt with its missing rows left as whatever
-// the memory held.
-bool pngComplete(const QByteArray& bytes)
-{
-    constexpr qint64 signatureLength = 8;
-    constexpr qint64 chunkFraming = 12; // length, type and checksum
-    qint64 offset = signatureLength;
-    while (offset + chunkFraming <= bytes.size()) {
-        const auto dataLength = qFromBigEndian<quint32>(bytes.constData() + offset);
-        const bool last = bytes.mid(offset + 4, 4) == "IEND";
-        offset += chunkFraming + dataLength;
-        if (last)
-            return offset <= bytes.size();
-    }
-    return false;
+    static const QByteArray pngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.startsWith(pngStart) && bytes.size() >= 24)
+        return {qFromBigEndian<quint32>(bytes.constData() + 16), qFromBigEndian<quint32>(bytes.constData() + 20)};
+    const QSize size = reader.size();
+    return size.isValid() ? Dimensions {size.width(), size.height()} : Dimensions {};
 }
 
 PictureRead decodedBitmap(const QByteArray& bytes)
@@ -73,29 +108,28 @@ PictureRead decodePicture(const QByteArray& bytes)
     if (bytes.startsWith("BM"))
         return decodedBitmap(bytes);
 
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    PictureBytes device(bytes);
+    QImageReader reader(&device);
     reader.setAllocationLimit(allocationLimitMegabytes);
     // A photo taken with the camera on its side is meant to be seen upright.
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return refused(EINVAL, QStringLiteral("not a picture Qt can read"));
-    const QSize declared = reader.size();
-    if (declared.isValid() && declared.isEmpty())
+    const Dimensions declared = declaredSize(bytes, reader);
+    if (declared.known() && declared.empty())
         return refused(EINVAL, QStringLiteral("empty picture"));
-    if (tooLarge(declared))
+    if (declared.tooLarge())
         return refusedAsTooLarge(declared);
-    if (reader.format() == "png" && !pngComplete(bytes))
-        return refused(endOfFileError, QStringLiteral("truncated"));
 
     const QImage image = reader.read();
+    if (device.ranOut())
+        return refused(endOfFileError, QStringLiteral("truncated"));
     if (image.isNull())
         return refused(EINVAL, reader.errorString());
     // Some formats tell their size only by decoding.
-    if (tooLarge(image.size()))
-        return refusedAsTooLarge(image.size());
+    const Dimensions decoded {image.width(), image.height()};
+    if (decoded.tooLarge())
+        return refusedAsTooLarge(decoded);
     return {image, 0, {}};
 }
 
