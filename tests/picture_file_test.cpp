@@ -1,3 +1,4 @@
+#include "core/canvas_picture.h"
 #include "core/defined_picture.h"
 #include "core/fs_indexed_picture.h"
 #include "core/palette.h"
@@ -311,4 +312,31 @@ TEST(FsIndexedPicture, OnlyPicturesWhoseTableStartsWithTheFsPaletteKeepTheirIndi
         for (int x = 0; x < row.picture.width(); ++x)
             EXPECT_EQ(indexed->pixelIndex(x, 0), row.picture.pixelIndex(x, 0)) << row.what << ", pixel " << x;
     }
+}
+
+TEST(CanvasPicture, EveryPictureArrivesAsFsIndicesAndAnFsTextureKeepsAllOfThem)
+{
+    const Palette palette;
+    QImage texture = randomFsIndices(256, 256, 6);
+    texture.scanLine(0)[0] = 127; // a repeated grey's upper index
+    const QImage kept = canvasPicture(texture, palette, Fit::Smooth, SnapMethod::Dither);
+    EXPECT_TRUE(sameIndices(kept, texture));
+
+    QImage tableless(300, 200, QImage::Format_Indexed8);
+    tableless.fill(200);
+    for (const QImage& picture : {photoLike(640, 480), tableless, texture.scaled(512, 512)}) {
+        const QImage arrived = canvasPicture(picture, palette, Fit::Nearest, SnapMethod::Nearest);
+        ASSERT_EQ(arrived.size(), QSize(256, 256));
+        ASSERT_EQ(arrived.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(arrived.colorCount(), paletteSize);
+        for (int y = 0; y < 256; ++y) {
+            const uchar* line = arrived.constScanLine(y);
+            EXPECT_TRUE(std::all_of(line, line + 256, [](uchar index) { return index < paletteSize; }));
+        }
+    }
+    // Scaled, an FS texture keeps its colours: each pixel its colour's lowest index.
+    const QImage doubled = canvasPicture(texture.scaled(512, 512), palette, Fit::Nearest, SnapMethod::Nearest);
+    EXPECT_EQ(doubled.pixelIndex(0, 0), *palette.findIndex(palette.colour(127)));
+    EXPECT_EQ(doubled.pixelIndex(100, 100), *palette.findIndex(palette.colour(texture.pixelIndex(100, 100))));
+    EXPECT_TRUE(canvasPicture(QImage(), palette, Fit::None, SnapMethod::Nearest).isNull());
 }

@@ -23,12 +23,14 @@ std::optional<QImage> fsIndexedPicture(const QImage& picture)
     // Entries past the palette's 128 may be anything as long as no pixel uses them.
     const QList<QRgb> table = picture.colorTable();
     const int usable = std::min<int>(table.size(), paletteSize);
+    if (usable == 0)
+        return std::nullopt;
     for (int index = 0; index < usable; ++index) {
         if (table[index] != toRgb(fsPaletteTable()[static_cast<std::size_t>(index)]))
             return std::nullopt;
     }
     QImage indexed = fsIndexedImage(picture.size());
-    if (usable == 0 || indexed.isNull())
+    if (indexed.isNull())
         return std::nullopt;
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {

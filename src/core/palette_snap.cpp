@@ -151,8 +151,8 @@ std::array<Colour, paletteSize> coloursOf(const Palette& palette)
     return colours;
 }
 
-// Building a lookup takes tens of milliseconds, so the last one built is kept
-// for as long as the palette stays the same (which in the editor is always).
+// Building a lookup takes about 10 ms, so the last one built is kept for as
+// long as the palette stays the same (which in the editor is always).
 std::shared_ptr<const NearestLookup> lookupFor(const Palette& palette)
 {
     static std::mutex guard;
@@ -240,6 +240,8 @@ QImage snapToPaletteIndices(const QImage& picture, const Palette& palette, SnapM
     if (source.isNull())
         return {};
     QImage indices(source.size(), QImage::Format_Indexed8);
+    if (indices.isNull())
+        return {};
     QList<QRgb> table;
     for (int index = 0; index < paletteSize; ++index)
         table.append(toRgb(palette.colour(index)));
@@ -258,6 +260,8 @@ QImage snapToPalette(const QImage& picture, const Palette& palette, SnapMethod m
     if (indices.isNull())
         return {};
     QImage snapped(indices.size(), QImage::Format_RGB32);
+    if (snapped.isNull())
+        return {};
     const QList<QRgb> table = indices.colorTable();
     const int width = indices.width();
     for (int y = 0; y < indices.height(); ++y) {

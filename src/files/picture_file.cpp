@@ -147,13 +147,14 @@ QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)
         return {};
     // Writing the table afresh keeps another program's idea of it out of the file.
     QImage picture = fsIndexedImage(indexed8FsPalette.size());
+    if (picture.isNull())
+        return {};
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const uchar* in = indexed8FsPalette.constScanLine(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            if (in[x] >= paletteSize)
-                return {};
-        }
-        std::copy(in, in + picture.width(), picture.scanLine(y));
+        if (std::any_of(in, in + width, [](uchar index) { return index >= paletteSize; }))
+            return {};
+        std::copy(in, in + width, picture.scanLine(y));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
