@@ -14,8 +14,8 @@ inline constexpr qint64 maxPicturePixels = 4096 * 4096;
 // pixel (16-bit RGBA, uncompressed).
 inline constexpr qint64 maxPictureFileBytes = maxPicturePixels * 8 + 64 * 1024;
 
-// A picture as decoded, in whatever format its file had; pass it through
-// fsIndexedPicture or definedPicture before it reaches a canvas. When it
+// A picture as decoded, in whatever format its file had; it reaches a canvas
+// only through canvasPicture (canvas_picture.h) or definedPicture. When it
 // cannot be had, `error` is an errno (EINVAL for what is not a picture or is
 // damaged, EFBIG for one too large, ENODATA for one cut short, or the
 // system's own when the file cannot be read) and `reason` says why in a few
