@@ -92,7 +92,7 @@ PictureRead readBitmap(const QString& path)
     return decodeBitmap(file.bytes);
 }
 
-BitmapRead decodeBitmap(QByteArray bytes)
+PictureRead decodeBitmap(QByteArray bytes)
 {
     if (bytes.size() > maxBitmapFileBytes)
         return {{}, EFBIG};

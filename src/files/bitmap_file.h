@@ -18,7 +18,7 @@ PictureRead readBitmap(const QString& path);
 // The same checks and reading for the bytes of a bitmap file held in memory,
 // such as a bitmap on the clipboard: a truncated one is refused in the same
 // way, never drawn with rows of whatever the memory held.
-BitmapRead decodeBitmap(QByteArray bytes);
+PictureRead decodeBitmap(QByteArray bytes);
 
 // The picture as the bytes of a bitmap file, or nothing if it cannot be
 // encoded.

@@ -84,7 +84,7 @@ Dimensions declaredSize(const QByteArray& bytes, QImageReader& reader)
 
 PictureRead decodedBitmap(const QByteArray& bytes)
 {
-    const BitmapRead bitmap = decodeBitmap(bytes);
+    const PictureRead bitmap = decodeBitmap(bytes);
     switch (bitmap.error) {
     case 0:
         return {bitmap.image, 0, {}};
