@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    // Where the settings live: ~/.config/Pelmora/Pelmora Lite.conf.
+    QApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/picture_intake.h"
+
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,7 +11,9 @@
 
 enum class MessageIcon { None, Exclamation, Question };
 enum class MessageAnswer { Ok, Yes, No };
-enum class FileDialogMode { Open, Save };
+// Open and Save take textures and pictures; Import takes pictures, Export
+// writes a PNG.
+enum class FileDialogMode { Open, Save, Import, Export };
 
 // Everything modal the handlers show, and the wait cursor. The window gives
 // the real dialogs; tests give a scripted stand-in that answers and records.
@@ -39,6 +45,19 @@ public:
     // file the dialog last held, so it can start there.
     virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) = 0;
     virtual void setWaitCursor(bool waiting) = 0;
+    // How a picture of the given name and size is to be imported, chosen
+    // while `preview` shows the canvas each choice gives; nothing when the
+    // user cancels. Dialogs that cannot ask cancel.
+    virtual std::optional<PictureIntake> chooseImport(const QString& name, QSize size,
+                                                      const std::function<QImage(PictureIntake)>& preview,
+                                                      PictureIntake initial)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(size);
+        Q_UNUSED(preview);
+        Q_UNUSED(initial);
+        return std::nullopt;
+    }
 
     // How the window shows the editor state; called before every message.
     void setStateShower(std::function<void()> showState) { m_showState = std::move(showState); }

@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "core/dialogs.h"
 #include "core/palette.h"
+#include "core/palette_snap.h"
 #include "core/surface.h"
 #include "core/texture_geometry.h"
 #include "core/tool.h"
@@ -46,6 +47,9 @@ struct ToolState {
     Colour secondaryColour = classicWhite;
     int zoomOriginX = 0, zoomOriginY = 0;
     TextTool text;
+    // How Open, Paste and drops snap a picture to the palette (Dither
+    // Pictures); the window keeps the choice between runs.
+    SnapMethod pictureSnap = SnapMethod::Nearest;
 };
 
 struct ProgressState {

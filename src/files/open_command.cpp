@@ -1,24 +1,37 @@
 #include "files/open_command.h"
 
-#include "files/file_messages.h"
+#include "core/picture_intake.h"
 #include "files/picture_formats.h"
+#include "files/picture_messages.h"
 #include "files/texture_load.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// A picture becomes the canvas's background; the caption stays as it was.
+// A picture becomes the canvas's background at its own size at the top-left
+// corner, in palette colours; the caption stays as it was. A refused picture
+// changes nothing.
 void openPicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
-    const PictureRead picture = format.read(path);
-    if (picture.error != 0) {
-        showOpenFailure(state, picture.error);
-        return;
+    const QString name = QFileInfo(path).fileName();
+    const auto refuse = [&](const PictureRead& refusal) {
+        showPictureRefused(state, QStringLiteral("Error opening file!"),
+                           QStringLiteral("The picture %1 cannot be opened").arg(name), refusal);
+    };
+    PictureRead picture;
+    {
+        // A large photo takes a moment to read and snap; the hourglass is
+        // gone again before any message.
+        const WaitCursor waiting(state.services.dialogs);
+        picture = format.read(path);
+        if (picture.error == 0 && !takeInPicture(state, picture.image, {Fit::None, state.tool.pictureSnap}))
+            picture = outOfMemory();
     }
+    if (picture.error != 0)
+        return refuse(picture);
     state.document.currentPath = path;
-    state.document.currentTitle = QFileInfo(path).fileName();
-    state.document.canvas.setBackground(picture.image);
+    state.document.currentTitle = name;
 }
 
 } // namespace
@@ -27,10 +40,14 @@ void openCommand(EditorState& state)
 {
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Open,
                                                                            state.document.currentPath);
-    if (!chosen)
-        return;
-    if (const PictureFormat* format = pictureFormatFor(*chosen))
-        openPicture(state, *format, *chosen);
+    if (chosen)
+        openFile(state, *chosen);
+}
+
+void openFile(EditorState& state, const QString& path)
+{
+    if (const PictureFormat* format = pictureFormatFor(path))
+        openPicture(state, *format, path);
     else
-        loadTexture(state, *chosen, LoadCommand::Open);
+        loadTexture(state, path, LoadCommand::Open);
 }

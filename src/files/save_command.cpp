@@ -2,8 +2,10 @@
 
 #include "files/file_access.h"
 #include "files/file_messages.h"
+#include "files/outside_colours_question.h"
 #include "files/pending_events.h"
 #include "files/picture_formats.h"
+#include "files/picture_messages.h"
 #include "files/texture_file.h"
 
 #include <QDateTime>
@@ -74,11 +76,17 @@ SaveOutcome saveCommand(EditorState& state)
                                                                            document.currentPath);
     if (!chosen)
         return SaveOutcome::Cancelled;
+    const PictureFormat* format = pictureFormatFor(*chosen);
+    if (format && !format->encode) {
+        showCannotSave(state, *chosen);
+        return SaveOutcome::Failed;
+    }
+    if (!format && !settleOutsideColours(state))
+        return SaveOutcome::Cancelled;
     document.currentPath = *chosen;
     document.currentTitle = QFileInfo(*chosen).fileName();
     yieldToPendingEvents();
 
-    const PictureFormat* format = pictureFormatFor(*chosen);
     bool outsideColoursSeen = false;
     const std::optional<int> error = format ? savePicture(state, *format, *chosen)
                                             : saveTexture(state, *chosen, outsideColoursSeen);

@@ -4,6 +4,7 @@
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// Save: writes the canvas as a texture, or as a bitmap when the chosen name
-// ends in BMP.
+// Save: writes the canvas as a texture, or as a picture when the chosen name
+// is a picture format's (BMP, PNG). A texture save of a canvas with colours
+// outside the palette asks first (outside_colours_question.h).
 SaveOutcome saveCommand(EditorState& state);

@@ -1,6 +1,5 @@
 #include "ops/clipboard.h"
 
-#include "core/defined_picture.h"
 #include "ops/pasted_picture.h"
 
 #include <QClipboard>
@@ -24,14 +23,6 @@ void pasteCommand(EditorState& state)
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     if (!offered)
         return;
-    const PictureRead picture = pastedPicture(*offered);
-    if (picture.error != 0) {
-        state.services.dialogs.message(QStringLiteral("The picture on the clipboard cannot be pasted: ") + picture.reason
-                                           + QLatin1Char('.'),
-                                       QStringLiteral("Paste"), MessageIcon::Exclamation);
-        return;
-    }
-    if (picture.image.isNull())
-        return;
-    state.document.canvas.setBackground(definedPicture(picture.image));
+    pastePicture(state, pastedPicture(*offered), QStringLiteral("Paste"),
+                 QStringLiteral("The picture on the clipboard cannot be pasted"));
 }

@@ -1,6 +1,8 @@
 #include "ops/pasted_picture.h"
 
 #include "core/defined_picture.h"
+#include "core/picture_intake.h"
+#include "files/picture_messages.h"
 
 #include <QMimeData>
 
@@ -27,4 +29,13 @@ PictureRead pastedPicture(const QMimeData& offered)
     if (offered.hasImage())
         return {definedPicture(qvariant_cast<QImage>(offered.imageData())), 0, {}};
     return {};
+}
+
+void pastePicture(EditorState& state, PictureRead picture, const QString& title, const QString& whatFailed)
+{
+    if (picture.error == 0 && !picture.image.isNull()
+        && !takeInPicture(state, picture.image, {Fit::None, state.tool.pictureSnap}))
+        picture = outOfMemory();
+    if (picture.error != 0)
+        showPictureRefused(state, title, whatFailed, picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor_state.h"
 #include "files/picture_file.h"
 
 class QMimeData;
@@ -10,3 +11,10 @@ class QMimeData;
 // Only data that carries no encoded form falls back to the image Qt holds,
 // made defined. `error` is 0 and the image null when nothing is offered.
 PictureRead pastedPicture(const QMimeData& offered);
+
+// Makes a pasted or dropped picture the canvas's background picture, at its
+// own size at the top-left corner and in palette colours. A picture that
+// could not be read is refused with a message that starts with `whatFailed`
+// and gives the reason; nothing offered (no error, no picture) changes
+// nothing.
+void pastePicture(EditorState& state, PictureRead picture, const QString& title, const QString& whatFailed);

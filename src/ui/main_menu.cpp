@@ -43,12 +43,16 @@ void MainWindow::buildMenuBar()
     addCommand(file, QStringLiteral("&Save..."), [](EditorState& state) { saveCommand(state); });
     addCommand(file, QStringLiteral("&Revert"), revertCommand);
     file->addSeparator();
+    addPictureCommands(file);
+    file->addSeparator();
     connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &MainWindow::exitCommand);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
     addCommand(edit, QStringLiteral("&Copy"), copyCommand);
     addCommand(edit, QStringLiteral("&Paste"), pasteCommand);
+    edit->addSeparator();
+    addDitherChoice(edit);
 
     // The Transform button's submenus, the very same menus and items; the
     // button keeps Alt+T.

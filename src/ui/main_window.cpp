@@ -55,6 +55,7 @@ MainWindow::MainWindow(Dialogs& dialogs)
     small.setPixelSize(11);
     setFont(small);
 
+    setAcceptDrops(true);
     setCentralWidget(buildForm());
     buildTransformMenu();
     buildMenuBar();

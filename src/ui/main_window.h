@@ -32,6 +32,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A file or picture data dropped anywhere on the window (picture_commands.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* buildForm();
@@ -42,6 +45,10 @@ private:
     void connectPictures(PictureBox* zoomView);
     void buildTransformMenu();
     void buildMenuBar();
+    // File's Import Picture and Export PNG; Edit's Dither Pictures, kept
+    // between runs (picture_commands.cpp).
+    void addPictureCommands(QMenu* file);
+    void addDitherChoice(QMenu* edit);
     // Runs a handler over the state, then shows what it changed.
     template <typename Handler>
     void run(Handler handler)

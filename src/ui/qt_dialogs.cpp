@@ -1,10 +1,12 @@
 #include "ui/qt_dialogs.h"
 
 #include "files/picture_formats.h"
+#include "ui/import_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -73,23 +75,42 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
     // Qt's own dialog: its filters ignore case, so CESSNA.0AF is listed too.
     QFileDialog dialog(m_parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(fileDialogFilter());
-    if (mode == FileDialogMode::Open) {
-        dialog.setWindowTitle(QStringLiteral("Open"));
+    dialog.setNameFilter(fileDialogFilter(mode));
+    switch (mode) {
+    case FileDialogMode::Open:
+    case FileDialogMode::Import:
+        dialog.setWindowTitle(mode == FileDialogMode::Open ? QStringLiteral("Open") : QStringLiteral("Import Picture"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setWindowTitle(QStringLiteral("Save As"));
+        break;
+    case FileDialogMode::Save:
+    case FileDialogMode::Export:
+        dialog.setWindowTitle(mode == FileDialogMode::Save ? QStringLiteral("Save As") : QStringLiteral("Export PNG"));
         // It asks before replacing a file that exists, as the toolkit's save
         // dialog does: a slip onto another texture's name must not cost it.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        if (mode == FileDialogMode::Export)
+            dialog.setDefaultSuffix(QStringLiteral("png"));
+        break;
     }
-    if (!currentPath.isEmpty())
+    if (QFileInfo(currentPath).isDir())
+        dialog.setDirectory(currentPath);
+    else if (!currentPath.isEmpty())
         dialog.selectFile(currentPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<PictureIntake> QtDialogs::chooseImport(const QString& name, QSize size,
+                                                     const std::function<QImage(PictureIntake)>& preview,
+                                                     PictureIntake initial)
+{
+    ImportDialog dialog(name, size, preview, initial, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 void QtDialogs::setWaitCursor(bool waiting)

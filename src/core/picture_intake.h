@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/palette.h"
+#include "core/palette_snap.h"
+#include "core/picture_fit.h"
+
+#include <QImage>
+
+struct EditorState;
+
+// How a picture from outside (a file, the clipboard, a drop, an import) is
+// taken onto the canvas: how it is fitted to 256 x 256 and how its colours
+// become palette colours. Open, Paste and drops keep a picture's own size at
+// the top-left corner; Import lets the user choose.
+struct PictureIntake {
+    Fit fit = Fit::None;
+    SnapMethod method = SnapMethod::Nearest;
+    bool operator==(const PictureIntake&) const = default;
+};
+
+// What the canvas shows once the picture is taken in: 256 x 256, RGB32, in
+// FS palette colours only, so that the screen shows what a texture save
+// writes. A null picture gives a null one. The Import dialog's preview is this
+// very picture.
+QImage intakeImage(const QImage& decoded, const Palette& palette, PictureIntake how);
+
+// Makes the picture, taken in, the canvas's background picture, which
+// replaces what the canvas shows. The caption and the current file stay.
+// Returns false, with the canvas as it was, when the picture could not be
+// taken in (its memory could not be had).
+bool takeInPicture(EditorState& state, const QImage& decoded, PictureIntake how);

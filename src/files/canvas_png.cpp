@@ -1,0 +1,42 @@
+#include "files/canvas_png.h"
+
+#include "core/outside_colours.h"
+#include "core/palette.h"
+#include "core/palette_snap.h"
+#include "files/picture_file.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace {
+
+const Palette& fsPalette()
+{
+    static const Palette palette;
+    return palette;
+}
+
+} // namespace
+
+QByteArray encodeFsIndexedPng(const QImage& canvas)
+{
+    // Nearest gives a palette colour its own lowest index, so this is exact
+    // wherever the canvas holds palette colours.
+    return encodeIndexedPng(snapToPaletteIndices(canvas, fsPalette(), SnapMethod::Nearest));
+}
+
+QByteArray encodeCanvasPng(const QImage& canvas)
+{
+    const QImage picture = canvas.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    if (outsideColourCount(picture, fsPalette()) == 0)
+        return encodeFsIndexedPng(picture);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        return {};
+    return bytes;
+}

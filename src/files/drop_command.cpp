@@ -1,0 +1,61 @@
+#include "files/drop_command.h"
+
+#include "files/open_command.h"
+#include "ops/pasted_picture.h"
+
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+std::optional<QString> droppedFile(const QMimeData& dropped)
+{
+    for (const QUrl& url : dropped.urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}
+
+bool offersPicture(const QMimeData& offered)
+{
+    if (offered.hasImage())
+        return true;
+    const QStringList formats = offered.formats();
+    return std::any_of(formats.begin(), formats.end(),
+                       [](const QString& format) { return format.startsWith(QLatin1String("image/")); });
+}
+
+// Opening a dropped file replaces the document, as Open does.
+// MERGE(undo): ask about unsaved work here, as Open does on that branch:
+//     return settleUnsavedWork(state);
+bool mayReplaceDocument(EditorState& state)
+{
+    Q_UNUSED(state);
+    return true;
+}
+
+} // namespace
+
+bool dropAccepted(const QMimeData& offered)
+{
+    return droppedFile(offered).has_value() || offersPicture(offered);
+}
+
+Drop readDrop(const QMimeData& dropped)
+{
+    if (std::optional<QString> file = droppedFile(dropped))
+        return {std::move(file), {}};
+    return {std::nullopt, pastedPicture(dropped)};
+}
+
+void dropCommand(EditorState& state, const Drop& drop)
+{
+    if (drop.file) {
+        if (mayReplaceDocument(state))
+            openFile(state, *drop.file);
+        return;
+    }
+    pastePicture(state, drop.picture, QStringLiteral("Drop"), QStringLiteral("The dropped picture cannot be used"));
+}

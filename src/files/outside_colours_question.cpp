@@ -1,0 +1,45 @@
+#include "files/outside_colours_question.h"
+
+#include "core/outside_colours.h"
+#include "core/palette_snap.h"
+
+#include <QLocale>
+
+namespace {
+
+enum Answer { SnapAndSave, SaveAsWhite, Cancel };
+
+QString questionText(int count)
+{
+    const QString pixels = count == 1 ? QStringLiteral("1 pixel of the canvas has a colour")
+                                      : QLocale(QLocale::English).toString(count) + QStringLiteral(" pixels of the canvas have colours");
+    return pixels
+        + QStringLiteral(" outside the FS palette, which a texture cannot hold.  Snap them to the nearest palette "
+                         "colours and save, or save them as white?");
+}
+
+void snapCanvas(EditorState& state)
+{
+    Surface& canvas = state.document.canvas;
+    const QImage drawn = snapToPalette(canvas.drawnImage(), state.fsPalette, SnapMethod::Nearest);
+    // The background picture is snapped too, so clearing the canvas does not
+    // bring the outside colours back.
+    if (!canvas.background().isNull())
+        canvas.setBackground(snapToPalette(canvas.background(), state.fsPalette, SnapMethod::Nearest));
+    canvas.drawPicture(drawn, drawn.rect(), QPoint(0, 0));
+}
+
+} // namespace
+
+bool settleOutsideColours(EditorState& state)
+{
+    const int count = outsideColourCount(state.document.canvas.drawnImage(), state.fsPalette);
+    if (count == 0)
+        return true;
+    const int answer = state.services.dialogs.ask(
+        questionText(count), QStringLiteral("Save"),
+        {QStringLiteral("&Snap and Save"), QStringLiteral("Save as &White"), QStringLiteral("Cancel")});
+    if (answer == SnapAndSave)
+        snapCanvas(state);
+    return answer == SnapAndSave || answer == SaveAsWhite;
+}
