@@ -1,5 +1,6 @@
 #include "editor_fixture.h"
 #include "surface_painting.h"
+#include "core/palette_snap.h"
 #include "ops/clipboard.h"
 #include "picture_fixtures.h"
 #include "window_fixture.h"
@@ -17,14 +18,20 @@ struct ClipboardTest : EditorFixture, ::testing::Test {
     ClipboardTest()
     {
         clipboard()->clear();
-        // Every pixel a colour of its own, most of them outside the palette.
+        // Every palette colour, in diagonal stripes.
         for (int y = 0; y < canvasSize; ++y)
             for (int x = 0; x < canvasSize; ++x)
-                canvas.setPixel(x, y, x << 16 | y << 8 | (x + y) % 256);
+                canvas.setPixel(x, y, state.fsPalette.colour((x + 3 * y) % paletteSize));
     }
     ~ClipboardTest() override { clipboard()->clear(); }
 
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
+
+    // What a pasted colour becomes on the canvas.
+    Colour nearest(Colour colour) const
+    {
+        return state.fsPalette.colour(nearestPaletteIndex(state.fsPalette, colour));
+    }
 
     // Whatever a command must not touch.
     void expectUntouched(const EditorState& before)
@@ -94,22 +101,22 @@ TEST_F(ClipboardTest, PasteWithoutAPictureChangesNothing)
 
 TEST_F(ClipboardTest, PicturesOfOtherSizesSitAtTheTopLeft)
 {
-    clipboard()->setImage(filled(100, 50, qRgb(0, 255, 0)));
+    clipboard()->setImage(filled(100, 50, qRgb(0x40, 0xFF, 0x40)));
     pasteCommand(state);
-    EXPECT_EQ(canvas.point(0, 0), 0x00FF00);
-    EXPECT_EQ(canvas.point(99, 49), 0x00FF00);
+    EXPECT_EQ(canvas.point(0, 0), 0x40FF40);
+    EXPECT_EQ(canvas.point(99, 49), 0x40FF40);
     EXPECT_EQ(canvas.point(100, 0), classicWhite);
     EXPECT_EQ(canvas.point(0, 50), classicWhite);
     EXPECT_EQ(canvas.point(255, 255), classicWhite);
 
     QImage large = filled(300, 400, qRgb(0, 0, 0));
-    large.setPixel(255, 255, qRgb(1, 2, 3));
-    large.setPixel(256, 255, qRgb(4, 5, 6));
+    large.setPixel(255, 255, qRgb(0x28, 0x28, 0x28));
+    large.setPixel(256, 255, qRgb(0x30, 0x30, 0x30));
     clipboard()->setImage(large);
     pasteCommand(state);
     EXPECT_EQ(canvas.drawnImage().size(), QSize(canvasSize, canvasSize));
     EXPECT_EQ(canvas.point(0, 0), classicBlack);
-    EXPECT_EQ(canvas.point(255, 255), 0x010203);
+    EXPECT_EQ(canvas.point(255, 255), 0x282828);
 }
 
 TEST_F(ClipboardTest, TransparencyIsLaidOnWhite)
@@ -121,9 +128,10 @@ TEST_F(ClipboardTest, TransparencyIsLaidOnWhite)
     pasteCommand(state);
     EXPECT_EQ(canvas.point(0, 0), classicWhite);
     EXPECT_EQ(canvas.point(10, 10), red);
+    // Half blue over white, then snapped: not the blue itself would give.
     const Colour half = canvas.point(20, 20);
-    EXPECT_NEAR((half >> 16) & 0xFF, 127, 1); // half blue over white
-    EXPECT_EQ(half & 0xFF, 0xFF);
+    EXPECT_TRUE(half == nearest(0x7F7FFF) || half == nearest(0x8080FF)) << std::hex << half;
+    EXPECT_NE(half, nearest(0x0000FF));
 }
 
 TEST_F(WindowTest, CopyAndPasteButtonsExchangeTheShownCanvas)
@@ -155,7 +163,7 @@ TEST_F(ClipboardTest, HostilePicturesPasteDefinedOrAreRefused)
     EXPECT_TRUE(dialogs.messages.empty());
     for (int x = 0; x < 9; ++x) {
         const int value = beyondTheTable(x, 0);
-        EXPECT_EQ(canvas.point(x, 0), value < 2 ? fromRgb(shortTable[value]) : classicBlack) << x;
+        EXPECT_EQ(canvas.point(x, 0), nearest(value < 2 ? fromRgb(shortTable[value]) : classicBlack)) << x;
     }
 
     // A bitmap cut short is refused, and the canvas keeps what it had.
@@ -175,5 +183,21 @@ TEST_F(ClipboardTest, HostilePicturesPasteDefinedOrAreRefused)
     clipboard()->setImage(tableless);
     pasteCommand(state);
     for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(canvas.point(x, 0), fromRgb(qRgb(x * 85, x * 85, x * 85))) << x;
+        EXPECT_EQ(canvas.point(x, 0), nearest(fromRgb(qRgb(x * 85, x * 85, x * 85)))) << x;
+}
+
+// A picture in outside colours is snapped before it is shown: nearest, or
+// dithered when Dither Pictures is on.
+TEST_F(ClipboardTest, PastedPicturesArriveInPaletteColours)
+{
+    const QImage photo = photoLike(canvasSize, canvasSize);
+    for (const SnapMethod method : {SnapMethod::Nearest, SnapMethod::Dither}) {
+        state.tool.pictureSnap = method;
+        clipboard()->setImage(photo);
+        pasteCommand(state);
+        EXPECT_EQ(canvas.drawnImage(), snapToPalette(photo, state.fsPalette, method));
+        EXPECT_EQ(canvas.background(), canvas.drawnImage());
+    }
+    EXPECT_NE(snapToPalette(photo, state.fsPalette, SnapMethod::Nearest),
+              snapToPalette(photo, state.fsPalette, SnapMethod::Dither));
 }

@@ -179,11 +179,12 @@ protected:
     }
 
     // Paints something on the canvas that no load would leave, and returns it.
+    // Palette colours (117, 115), so that a texture save asks nothing.
     QImage markCanvas()
     {
         Surface& canvas = state().document.canvas;
-        canvas.filledBox(10, 10, 200, 100, 0x00FF00);
-        canvas.setPixel(255, 255, 0x123456);
+        canvas.filledBox(10, 10, 200, 100, 0x40FF40);
+        canvas.setPixel(255, 255, 0x2B7080);
         return canvas.drawnImage().copy();
     }
 

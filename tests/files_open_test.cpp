@@ -1,5 +1,6 @@
 #include "files/open_command.h"
 #include "files_fixture.h"
+#include "picture_fixtures.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -17,13 +18,19 @@ QByteArray bitmapBytes(const QImage& picture)
     return bytes;
 }
 
+// In palette colours (red 116, blue 118), which a picture keeps on the canvas.
 QImage checkerboard(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 0xC0));
     return picture;
+}
+
+QString pictureRefused(const QString& name, const QString& reason)
+{
+    return QStringLiteral("Error opening file!: The picture %1 cannot be opened: %2.").arg(name, reason);
 }
 
 // A 24-bit bitmap header claiming width x height pixels, followed by a few
@@ -141,17 +148,24 @@ TEST(FileMessages, SceneryWarningComesAfterTheCanvasIsPaintedAndTheCaptionSet)
     EXPECT_EQ(dialogs.seen[0], std::make_pair(classicBlack, QStringLiteral("Pelmora Lite - s.r8")));
 }
 
-TEST_F(FilesTest, BitmapNamesInAnyCaseLoadAPictureAndOthersAreTextures)
+// A picture format's name opens a picture, whatever format its contents
+// are; bitmaps go by their last three letters alone.
+TEST_F(FilesTest, PictureNamesInAnyCaseLoadAPictureAndOthersAreTextures)
 {
     const QByteArray picture = bitmapBytes(checkerboard(40, 30));
-    for (const char* name : {"SKIN.BMP", "skin.bmp"}) {
+    const QByteArray png = encoded(checkerboard(40, 30), "png");
+    const std::pair<const char*, QByteArray> pictures[] = {
+        {"SKIN.BMP", picture}, {"skin.bmp", picture}, {"cessnabmp", picture},
+        {"skin.png", png},     {"SKIN.PNG", png},     {"png-inside.bmp", png},
+        {"skin.ppm", encoded(checkerboard(40, 30), "ppm")},
+    };
+    for (const auto& [name, bytes] : pictures) {
         const QImage before = markCanvas();
-        open(write(QString::fromLatin1(name), picture));
+        open(write(QString::fromLatin1(name), bytes));
         EXPECT_EQ(takeMessages(), QString()) << name;
-        EXPECT_EQ(canvasPixel(0, 0), 0x0000FF) << name;
+        EXPECT_EQ(canvasPixel(0, 0), 0x0000C0) << name;
         EXPECT_EQ(canvasPixel(1, 0), 0xFF0000) << name;
         EXPECT_EQ(canvasPixel(100, 100), classicWhite) << name; // beyond the picture
-        EXPECT_EQ(state().document.canvas.background().size(), QSize(40, 30)) << name;
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite")) << name;
         EXPECT_EQ(state().document.currentTitle, QString::fromLatin1(name));
         EXPECT_NE(canvasImage(), before);
@@ -217,21 +231,23 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
          failure + errorNumberText(EACCES), true},
         {"a bitmap that is text",
          [&] { return write(QStringLiteral("notes.bmp"), "These are my notes, not a picture.\n"); },
-         failure + errorNumberText(EINVAL)},
+         pictureRefused(QStringLiteral("notes.bmp"), QStringLiteral("not a picture Qt can read"))},
         {"a bitmap claiming 100,000 x 100,000 pixels",
          [&] { return write(QStringLiteral("giant.bmp"), bitmapHeader(100000, 100000)); },
-         failure + errorNumberText(EFBIG)},
+         pictureRefused(QStringLiteral("giant.bmp"), QStringLiteral("too large"))},
         {"a truncated bitmap",
          [&] { return write(QStringLiteral("cut.bmp"), validBitmap.left(validBitmap.size() - 100)); },
-         failure + errorNumberText(ENODATA)},
-        {"an empty bitmap", [&] { return write(QStringLiteral("empty.bmp"), {}); }, failure + errorNumberText(EINVAL)},
+         pictureRefused(QStringLiteral("cut.bmp"), QStringLiteral("truncated"))},
+        {"an empty bitmap", [&] { return write(QStringLiteral("empty.bmp"), {}); },
+         pictureRefused(QStringLiteral("empty.bmp"), QStringLiteral("empty picture"))},
         {"a folder named as a bitmap",
          [&] {
              QDir(folder.path()).mkdir(QStringLiteral("pictures.bmp"));
              return path(QStringLiteral("pictures.bmp"));
          },
-         failure + errorNumberText(EISDIR)},
-        {"a missing bitmap", [&] { return path(QStringLiteral("gone.bmp")); }, failure + errorNumberText(ENOENT)},
+         pictureRefused(QStringLiteral("pictures.bmp"), QStringLiteral("Is a directory"))},
+        {"a missing bitmap", [&] { return path(QStringLiteral("gone.bmp")); },
+         pictureRefused(QStringLiteral("gone.bmp"), QStringLiteral("No such file or directory"))},
     };
 
     const QString good = write(QStringLiteral("good.r8"), countingTexture());
@@ -259,7 +275,8 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
 
 TEST_F(FilesTest, ABitmapOfTheOldHeaderFormLoads)
 {
-    // A 2 x 1 bitmap with the 12-byte header and 24-bit pixels: blue, red.
+    // A 2 x 1 bitmap with the 12-byte header and 24-bit pixels: blue, red
+    // (palette colours, which the canvas keeps).
     QByteArray bytes(26 + 8, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
@@ -270,15 +287,15 @@ TEST_F(FilesTest, ABitmapOfTheOldHeaderFormLoads)
     qToLittleEndian<quint16>(1, bytes.data() + 20);
     qToLittleEndian<quint16>(1, bytes.data() + 22);
     qToLittleEndian<quint16>(24, bytes.data() + 24);
-    const char pixels[] = {'\xFF', 0, 0, 0, 0, '\xFF', 0, 0};
+    const char pixels[] = {'\xC0', 0, 0, 0, 0, '\xFF', 0, 0};
     std::copy(std::begin(pixels), std::end(pixels), bytes.begin() + 26);
     open(write(QStringLiteral("old.bmp"), bytes));
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(canvasPixel(0, 0), 0x0000FF);
+    EXPECT_EQ(canvasPixel(0, 0), 0x0000C0);
     EXPECT_EQ(canvasPixel(1, 0), 0xFF0000);
     // One byte short of its last row.
     open(write(QStringLiteral("old-cut.bmp"), bytes.left(bytes.size() - 1)));
-    EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA));
+    EXPECT_EQ(takeMessages(), pictureRefused(QStringLiteral("old-cut.bmp"), QStringLiteral("truncated")));
 }
 
 // Runs of a compressed bitmap may skip pixels: those show the colour of
@@ -286,7 +303,8 @@ TEST_F(FilesTest, ABitmapOfTheOldHeaderFormLoads)
 TEST_F(FilesTest, PixelsThatRunLengthCodeSkipsAreIndexZero)
 {
     constexpr int side = 64;
-    const QByteArray colourTable = littleEndian32({0x336699, 0xFF0000, 0x00FF00});
+    // Palette colours (115, 116, 117), which the canvas keeps.
+    const QByteArray colourTable = littleEndian32({0x2B7080, 0xFF0000, 0x40FF40});
     // Bottom row: two pixels of index 1, a jump 10 to the right, one pixel of
     // index 2, the end of the row; then the end of the picture, so that every
     // row above is skipped whole.
@@ -301,7 +319,7 @@ TEST_F(FilesTest, PixelsThatRunLengthCodeSkipsAreIndexZero)
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const bool bottom = y == side - 1;
-            const Colour expected = bottom && x < 2 ? 0xFF0000 : bottom && x == 12 ? 0x00FF00 : 0x336699;
+            const Colour expected = bottom && x < 2 ? 0xFF0000 : bottom && x == 12 ? 0x40FF40 : 0x2B7080;
             if (canvasPixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << canvasPixel(x, y);
         }
@@ -314,22 +332,21 @@ TEST_F(FilesTest, PixelsThatRunLengthCodeSkipsAreIndexZero)
 TEST_F(FilesTest, BitFieldPixelsFollowTheMasksWhereverTheOffsetPoints)
 {
     // 2 x 2 pixels of 32 bits, red in the low byte: bottom row red, green;
-    // top row blue, white.
+    // top row blue, white (palette colours, which the canvas keeps).
     const QByteArray masks = littleEndian32({0x0000FF, 0x00FF00, 0xFF0000});
-    const QByteArray pixels = littleEndian32({0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF});
+    const QByteArray pixels = littleEndian32({0x0000FF, 0x40FF40, 0xC00000, 0xFFFFFF});
     const QByteArray bytes = bitmapFile(2, 2, 32, 3, 54, masks + pixels);
     open(write(QStringLiteral("fields.bmp"), bytes));
     ASSERT_EQ(takeMessages(), QString());
     EXPECT_EQ(canvasPixel(0, 1), 0xFF0000);
-    EXPECT_EQ(canvasPixel(1, 1), 0x00FF00);
-    EXPECT_EQ(canvasPixel(0, 0), 0x0000FF);
+    EXPECT_EQ(canvasPixel(1, 1), 0x40FF40);
+    EXPECT_EQ(canvasPixel(0, 0), 0x0000C0);
     EXPECT_EQ(canvasPixel(1, 0), 0xFFFFFF);
-    EXPECT_EQ(state().document.canvas.background().size(), QSize(2, 2));
 
     // Short of its last pixel by fewer bytes than the masks take.
     const QImage before = markCanvas();
     open(write(QStringLiteral("fields-cut.bmp"), bytes.left(bytes.size() - 2)));
-    EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA));
+    EXPECT_EQ(takeMessages(), pictureRefused(QStringLiteral("fields-cut.bmp"), QStringLiteral("truncated")));
     EXPECT_EQ(canvasImage(), before);
 }
 

@@ -32,9 +32,11 @@ TEST_F(FilesTest, RoundTripGivesBackEveryByte)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
+// Saved as white when the user answers so: the question before the file is
+// written, the message after.
 TEST_F(FilesTest, OutsideColoursAreSavedWhiteAndReportedOnceAfterTheFileIsWritten)
 {
-    // Dialogs that note the file's length on disk when a message came.
+    // Dialogs that note the file's length on disk when a question or message came.
     struct Observer : ScriptedDialogs {
         QString file;
         std::vector<qint64> lengths;
@@ -43,6 +45,11 @@ TEST_F(FilesTest, OutsideColoursAreSavedWhiteAndReportedOnceAfterTheFileIsWritte
             lengths.push_back(QFileInfo(file).size());
             return ScriptedDialogs::showMessage(text, title, icon);
         }
+        int showQuestion(const QString& text, const QString& title, const QStringList& answers) override
+        {
+            lengths.push_back(QFileInfo(file).size());
+            return ScriptedDialogs::showQuestion(text, title, answers);
+        }
     } dialogs;
     EditorState editor(dialogs);
     fillSurface(editor.document.canvas, toRgb(classicBlack));
@@ -50,13 +57,15 @@ TEST_F(FilesTest, OutsideColoursAreSavedWhiteAndReportedOnceAfterTheFileIsWritte
     editor.document.canvas.setPixel(1, 0, 0x515151);
     dialogs.file = folder.filePath(QStringLiteral("x.txr"));
     dialogs.files = {dialogs.file};
+    dialogs.choices = {QStringLiteral("Save as White")};
     EXPECT_EQ(saveCommand(editor), SaveOutcome::Saved);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("There were colours in this texture from outside the FS "
                                                        "palette.  These colours have been saved as white!"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error"));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(dialogs.lengths, std::vector<qint64> {textureBytes});
+    EXPECT_EQ(dialogs.lengths, (std::vector<qint64> {0, textureBytes}));
     const QByteArray bytes = readAll(dialogs.file);
     auto byteAt = [&](int x, int y) {
         const FilePosition at = canvasToFilePosition(x, y);
@@ -93,7 +102,7 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
 
     // Drawing made since the bitmap was opened is saved with it.
     QImage picture(256, 256, QImage::Format_RGB32);
-    picture.fill(qRgb(0, 0, 255));
+    picture.fill(qRgb(0, 0, 0xC0));
     picture.save(path(QStringLiteral("skin.bmp")), "BMP");
     open(path(QStringLiteral("skin.bmp")));
     state().document.canvas.filledBox(10, 10, 20, 20, 0x00FF00);
@@ -101,7 +110,7 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
     const QImage saved = readPicture(path(QStringLiteral("out.bmp")));
     EXPECT_EQ(saved, canvasImage());
     EXPECT_EQ(saved.pixel(15, 15), qRgb(0, 255, 0));
-    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 0xC0));
     EXPECT_EQ(state().document.currentTitle, QStringLiteral("out.bmp"));
 }
 

@@ -26,8 +26,9 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
     EXPECT_EQ(titles(window->menuBar()->actions()),
               (QStringList {"&File", "&Edit", "T&ransform", "&Help"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
-              (QStringList {"&Open...", "&Save...", "&Revert", "E&xit"}));
-    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()), (QStringList {"&Copy", "&Paste"}));
+              (QStringList {"&Open...", "&Save...", "&Revert", "&Import Picture...", "&Export PNG...", "E&xit"}));
+    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
+              (QStringList {"&Copy", "&Paste", "&Dither Pictures"}));
     // The menu bar's Transform holds the very submenus the button pops up.
     EXPECT_EQ(control<QMenu>(QStringLiteral("transformMenu"))->actions(),
               control<QMenu>(QStringLiteral("Transformations"))->actions());

@@ -38,9 +38,12 @@ TEST_F(MessageOrderTest, OutsideColoursMessageFollowsTheSavedCaption)
 {
     state().document.canvas.setPixel(3, 3, 0x0F0F0F);
     recordWhatIsShown();
+    dialogs.choices = {QStringLiteral("Save as White")};
     save(path(QStringLiteral("out.r8")));
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].caption, QStringLiteral("Pelmora - out.r8"));
+    // The question comes before the save, the message after it.
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Pelmora Lite"));
+    EXPECT_EQ(seen[1].caption, QStringLiteral("Pelmora - out.r8"));
 }
 
 TEST_F(MessageOrderTest, ARefusedOpenKeepsTheFileThatRevertAndSaveActOn)

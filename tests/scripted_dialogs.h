@@ -14,6 +14,15 @@ struct AskedQuestion {
     QStringList answers; // as shown, access-key marks removed
 };
 
+// An Import dialog as shown: what it said about the picture, the choice it
+// started with, and its preview of the choice it was answered with.
+struct OfferedImport {
+    QString name;
+    QSize size;
+    PictureIntake initial;
+    QImage preview;
+};
+
 struct ShownMessage {
     QString text;
     QString title;
@@ -22,8 +31,8 @@ struct ShownMessage {
 
 // Answers dialogs from a script and records what was shown. An unscripted
 // question is answered No, an unscripted question with named answers gets its
-// last answer (the one that changes nothing), and an unscripted file dialog is
-// cancelled.
+// last answer (the one that changes nothing), and an unscripted file dialog or
+// Import dialog is cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
     std::deque<MessageAnswer> answers;
@@ -31,6 +40,8 @@ public:
     std::deque<QString> choices;
     std::vector<AskedQuestion> questions;
     std::deque<std::optional<QString>> files;
+    std::deque<std::optional<PictureIntake>> imports;
+    std::vector<OfferedImport> importsOffered;
 
     std::vector<ShownMessage> messages;
     std::vector<FileDialogMode> fileDialogs;
@@ -49,6 +60,19 @@ public:
             answer = files.front();
             files.pop_front();
         }
+        return answer;
+    }
+
+    std::optional<PictureIntake> chooseImport(const QString& name, QSize size,
+                                              const std::function<QImage(PictureIntake)>& preview,
+                                              PictureIntake initial) override
+    {
+        std::optional<PictureIntake> answer;
+        if (!imports.empty()) {
+            answer = imports.front();
+            imports.pop_front();
+        }
+        importsOffered.push_back({name, size, initial, preview(answer.value_or(initial))});
         return answer;
     }
 

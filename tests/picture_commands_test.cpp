@@ -1,0 +1,470 @@
+#include "core/fs_indexed_picture.h"
+#include "core/palette_snap.h"
+#include "core/picture_fit.h"
+#include "files/picture_formats.h"
+#include "files/save_command.h"
+#include "files_fixture.h"
+#include "picture_fixtures.h"
+#include "surface_painting.h"
+#include "ui/import_dialog.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+// The real window with the picture commands driven as a person would, through
+// their menu items and a drop on the window.
+class PictureCommandsTest : public FilesTest {
+protected:
+    // Dither Pictures is kept between runs; the next test starts without it.
+    void TearDown() override { QSettings().clear(); }
+
+    void trigger(const QString& action) { control<QAction>(action)->trigger(); }
+
+    void importPicture(const std::optional<QString>& file, std::optional<PictureIntake> how = std::nullopt)
+    {
+        dialogs.files = {file};
+        dialogs.imports = {how};
+        trigger(QStringLiteral("importPicture"));
+    }
+
+    void exportPng(const std::optional<QString>& file)
+    {
+        dialogs.files = {file};
+        trigger(QStringLiteral("exportPng"));
+    }
+
+    // A drop on the window; returns whether the window took the drag.
+    bool drop(const QMimeData& data)
+    {
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+        // The drop runs once the drag has ended.
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    bool dropFile(const QString& file)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        return drop(data);
+    }
+
+    Colour nearest(Colour colour)
+    {
+        return state().fsPalette.colour(nearestPaletteIndex(state().fsPalette, colour));
+    }
+
+    // A texture as the editor saves it: the repeated greys (122 to 127) under
+    // their lower index, since the canvas holds colours.
+    QByteArray asSaved(QByteArray texture)
+    {
+        for (char& byte : texture)
+            byte = static_cast<char>(*state().fsPalette.findIndex(state().fsPalette.colour(byte)));
+        return texture;
+    }
+
+    // The state a refused picture must leave alone.
+    struct Untouched {
+        QImage canvas;
+        QImage background;
+        QString caption;
+        QString path;
+        QString title;
+    };
+    Untouched untouched()
+    {
+        const Document& document = state().document;
+        return {canvasImage(), document.canvas.background(), window->windowTitle(), document.currentPath,
+                document.currentTitle};
+    }
+    void expectUntouched(const Untouched& before, const std::string& what)
+    {
+        const Document& document = state().document;
+        EXPECT_EQ(canvasImage(), before.canvas) << what;
+        EXPECT_EQ(document.canvas.background(), before.background) << what;
+        EXPECT_EQ(window->windowTitle(), before.caption) << what;
+        EXPECT_EQ(document.currentPath, before.path) << what;
+        EXPECT_EQ(document.currentTitle, before.title) << what;
+        EXPECT_EQ(dialogs.waitCursorDepth, 0) << what;
+    }
+};
+
+QImage readBack(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+QList<QRgb> fsTable()
+{
+    return fsIndexedImage(QSize(1, 1)).colorTable();
+}
+
+} // namespace
+
+// Open, a file dropped on the window, and Paste of the same picture all show
+// it in palette colours: nearest, or dithered when Dither Pictures is on.
+TEST_F(PictureCommandsTest, PicturesComeInSnappedAsDitherPicturesSays)
+{
+    const QImage photo = photoLike(300, 200);
+    const QString file = write(QStringLiteral("photo.png"), encoded(photo, "png"));
+    const QImage placed = fitToCanvas(photo, Fit::None);
+    for (const bool dither : {false, true}) {
+        control<QAction>(QStringLiteral("ditherPictures"))->setChecked(dither);
+        const SnapMethod method = dither ? SnapMethod::Dither : SnapMethod::Nearest;
+        const QImage expected = snapToPalette(placed, state().fsPalette, method);
+
+        markCanvas();
+        open(file);
+        EXPECT_EQ(canvasImage(), expected) << "open, dither " << dither;
+        EXPECT_EQ(state().document.canvas.background(), expected);
+        EXPECT_EQ(state().document.currentTitle, QStringLiteral("photo.png"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite"));
+
+        markCanvas();
+        ASSERT_TRUE(dropFile(file));
+        EXPECT_EQ(canvasImage(), expected) << "drop, dither " << dither;
+
+        markCanvas();
+        QGuiApplication::clipboard()->setImage(photo);
+        click(QStringLiteral("Command4"));
+        EXPECT_EQ(canvasImage(), expected) << "paste, dither " << dither;
+    }
+    EXPECT_EQ(takeMessages(), QString());
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(PictureCommandsTest, DitherPicturesIsKeptBetweenRuns)
+{
+    EXPECT_FALSE(control<QAction>(QStringLiteral("ditherPictures"))->isChecked());
+    EXPECT_EQ(state().tool.pictureSnap, SnapMethod::Nearest);
+    control<QAction>(QStringLiteral("ditherPictures"))->setChecked(true);
+    EXPECT_EQ(state().tool.pictureSnap, SnapMethod::Dither);
+
+    MainWindow next(dialogs);
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("ditherPictures"))->isChecked());
+    EXPECT_EQ(next.state().tool.pictureSnap, SnapMethod::Dither);
+}
+
+// Every palette index goes from a texture to a PNG and back through the
+// editor, whichever way the PNG is written and read. The PNG keeps all 128
+// indices; the canvas holds colours, so the repeated greys 122 to 127 come
+// back as the lower index of their pair, as any texture save writes them.
+TEST_F(PictureCommandsTest, EveryPaletteIndexSurvivesTextureToPngToTexture)
+{
+    const QByteArray original = countingTexture(); // byte k holds index k mod 128
+    const QString texture = write(QStringLiteral("every.r8"), original);
+    const QString png = path(QStringLiteral("every.png"));
+    const auto exported = [&] { exportPng(png); };
+    const auto savedAsPng = [&] { save(png); };
+    const auto importedAs = [&](Fit fit) { return [&, fit] { importPicture(png, PictureIntake {fit, SnapMethod::Dither}); }; };
+    const struct {
+        const char* route;
+        std::function<void()> out;
+        std::function<void()> in;
+    } routes[] = {
+        {"Export PNG, Open", exported, [&] { open(png); }},
+        {"Save as .png, Open", savedAsPng, [&] { open(png); }},
+        {"Export PNG, drop", exported, [&] { dropFile(png); }},
+        {"Export PNG, Import 1:1", exported, importedAs(Fit::None)},
+        {"Save as .png, Import smooth", savedAsPng, importedAs(Fit::Smooth)},
+        {"Export PNG, Import nearest", exported, importedAs(Fit::Nearest)},
+    };
+    const QByteArray expected = asSaved(original);
+    for (const auto& route : routes) {
+        open(texture);
+        route.out();
+        const QImage written = readBack(png);
+        ASSERT_EQ(written.format(), QImage::Format_Indexed8) << route.route;
+        EXPECT_EQ(written.colorTable(), fsTable()) << route.route;
+        int wrong = 0;
+        for (int offset = 0; offset < textureBytes; ++offset) {
+            const QPoint at = filePositionToCanvas(offset / 256, offset % 256);
+            wrong += written.pixelIndex(at) != expected[offset];
+        }
+        EXPECT_EQ(wrong, 0) << route.route;
+
+        markCanvas();
+        route.in();
+        save(path(QStringLiteral("back.r8")));
+        EXPECT_EQ(readAll(path(QStringLiteral("back.r8"))), expected) << route.route;
+        EXPECT_EQ(takeMessages(), QString()) << route.route;
+        EXPECT_TRUE(dialogs.questions.empty()) << route.route;
+    }
+}
+
+// Save as .png writes the FS-indexed PNG when the canvas holds palette colours
+// alone, and an RGB PNG that keeps every colour otherwise: never texture bytes.
+TEST_F(PictureCommandsTest, SaveAsPngKeepsWhatTheCanvasShows)
+{
+    fillSurface(state().document.canvas, qRgb(0, 0, 0xC0));
+    save(path(QStringLiteral("palette.PNG")));
+    EXPECT_EQ(readBack(path(QStringLiteral("palette.PNG"))).format(), QImage::Format_Indexed8);
+
+    state().document.canvas.setPixel(5, 6, 0x123456);
+    save(path(QStringLiteral("outside.png")));
+    const QImage written = readBack(path(QStringLiteral("outside.png")));
+    EXPECT_NE(written.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvasImage());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(state().document.currentTitle, QStringLiteral("outside.png"));
+}
+
+// Open reads what Qt reads, but Save writes textures, PNG and BMP alone.
+TEST_F(PictureCommandsTest, SaveRefusesAFormatItCannotWriteAndChangesNothing)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    const Untouched before = untouched();
+    dialogs.files = {path(QStringLiteral("plane.jpg"))};
+    EXPECT_EQ(saveCommand(state()), SaveOutcome::Failed);
+    window->refresh();
+    EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: Pictures named .jpg can be opened but not saved.  "
+                                             "Save a picture with a name ending in .png or .bmp, or choose a "
+                                             "texture name."));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plane.jpg"))));
+    expectUntouched(before, "plane.jpg");
+}
+
+TEST(PictureFormats, TheDialogOffersTexturesPicturesAndEveryFile)
+{
+    const QStringList open = fileDialogFilter(FileDialogMode::Open).split(QStringLiteral(";;"));
+    ASSERT_EQ(open.size(), 3);
+    EXPECT_EQ(open[0], QStringLiteral("FS Textures (*.?af *.r8 *.txr)"));
+    EXPECT_TRUE(open[1].startsWith(QStringLiteral("Pictures (*.png *.bmp "))) << open[1].toStdString();
+    for (const char* qtFormat : {"*.jpg", "*.gif", "*.ppm"})
+        EXPECT_TRUE(open[1].contains(QLatin1String(qtFormat))) << qtFormat;
+    EXPECT_EQ(open[2], QStringLiteral("All files (*)"));
+    EXPECT_EQ(fileDialogFilter(FileDialogMode::Save),
+              QStringLiteral("FS Textures (*.?af *.r8 *.txr);;Pictures (*.png *.bmp);;All files (*)"));
+    EXPECT_EQ(fileDialogFilter(FileDialogMode::Import), open[1] + QStringLiteral(";;All files (*)"));
+    EXPECT_EQ(fileDialogFilter(FileDialogMode::Export), QStringLiteral("PNG pictures (*.png)"));
+}
+
+// A picture that cannot be read says why and leaves the canvas, its
+// background, the caption and the current file as they were, whichever way
+// it came.
+TEST_F(PictureCommandsTest, BadPicturesAreRefusedWithTheReasonAndLoseNothing)
+{
+    const QByteArray png = encoded(photoLike(64, 64), "png");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut.png", png.left(png.size() - 100), "truncated"},
+        {"notes.png", "These are my notes, not a picture.\n", "not a picture Qt can read"},
+        {"giant.png", pngClaiming(100000, 100000), "too large: 100000 x 100000"},
+        {"flat.png", pngClaiming(0, 16), "empty picture"},
+        {"empty.png", {}, "empty picture"},
+        {"photo.jpg", encoded(photoLike(64, 64), "jpg").left(300), "truncated"},
+    };
+
+    open(write(QStringLiteral("good.r8"), countingTexture()));
+    click(QStringLiteral("Command3")); // a background picture that must stay
+    markCanvas();
+    const Untouched before = untouched();
+    for (const auto& row : cases) {
+        const QString name = QString::fromLatin1(row.name);
+        const QString file = write(name, row.bytes);
+        const QString reason = QLatin1String(row.reason) + QLatin1Char('.');
+
+        open(file);
+        EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: The picture ") + name
+                      + QStringLiteral(" cannot be opened: ") + reason);
+        expectUntouched(before, std::string("open ") + row.name);
+
+        ASSERT_TRUE(dropFile(file));
+        EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: The picture ") + name
+                      + QStringLiteral(" cannot be opened: ") + reason);
+        expectUntouched(before, std::string("drop ") + row.name);
+
+        importPicture(file, PictureIntake {Fit::Smooth, SnapMethod::Nearest});
+        EXPECT_EQ(takeMessages(), QStringLiteral("Import Picture: The picture ") + name
+                      + QStringLiteral(" cannot be imported: ") + reason);
+        expectUntouched(before, std::string("import ") + row.name);
+
+        QMimeData data;
+        data.setData(QStringLiteral("image/png"), row.bytes);
+        ASSERT_TRUE(drop(data));
+        EXPECT_TRUE(takeMessages().startsWith(QStringLiteral("Drop: The dropped picture cannot be used: ")));
+        expectUntouched(before, std::string("dropped data ") + row.name);
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// A drop of a texture opens it as Open would; picture data without a file is
+// pasted; what is neither is not taken.
+TEST_F(PictureCommandsTest, DropsOpenFilesAndPastePictureData)
+{
+    const QString texture = write(QStringLiteral("CESSNA.0AF"), countingTexture());
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(texture), QUrl::fromLocalFile(path(QStringLiteral("other.r8")))});
+    ASSERT_TRUE(drop(files));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+    EXPECT_EQ(state().document.currentPath, texture);
+    EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(0));
+
+    const QImage photo = photoLike(256, 256, 9);
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"), encoded(photo, "png"));
+    ASSERT_TRUE(drop(data));
+    EXPECT_EQ(canvasImage(), snapToPalette(photo, state().fsPalette, SnapMethod::Nearest));
+    EXPECT_EQ(state().document.currentPath, texture);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+
+    const QImage before = canvasImage();
+    QMimeData text;
+    text.setText(QStringLiteral("not a picture"));
+    text.setUrls({QUrl(QStringLiteral("https://example.org/skin.png"))});
+    EXPECT_FALSE(drop(text));
+    EXPECT_EQ(canvasImage(), before);
+    EXPECT_EQ(takeMessages(), QString());
+}
+
+// Import fits and snaps as the dialog was answered, and the canvas is the
+// preview the dialog showed; the caption and the current file stay.
+TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    state().tool.pictureSnap = SnapMethod::Dither;
+    const QImage photo = photoLike(1024, 512);
+    const QString file = write(QStringLiteral("logo.png"), encoded(photo, "png"));
+    for (const Fit fit : {Fit::Smooth, Fit::Nearest, Fit::None}) {
+        for (const SnapMethod method : {SnapMethod::Nearest, SnapMethod::Dither}) {
+            markCanvas();
+            importPicture(file, PictureIntake {fit, method});
+            const OfferedImport& offered = dialogs.importsOffered.back();
+            EXPECT_EQ(offered.name, QStringLiteral("logo.png"));
+            EXPECT_EQ(offered.size, QSize(1024, 512));
+            EXPECT_EQ(offered.initial, (PictureIntake {Fit::Smooth, SnapMethod::Dither}));
+            EXPECT_EQ(canvasImage(), offered.preview);
+            EXPECT_EQ(canvasImage(), snapToPalette(fitToCanvas(photo, fit), state().fsPalette, method));
+        }
+    }
+    EXPECT_EQ(dialogs.fileDialogs.back(), FileDialogMode::Import);
+    EXPECT_EQ(dialogs.fileDialogStartPaths.back(), folder.path());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - plane.r8"));
+    EXPECT_EQ(state().document.currentPath, path(QStringLiteral("plane.r8")));
+    EXPECT_EQ(takeMessages(), QString());
+
+    // Cancelling either dialog changes nothing.
+    const Untouched before = untouched();
+    importPicture(std::nullopt);
+    importPicture(file, std::nullopt);
+    expectUntouched(before, "cancelled import");
+}
+
+// Export writes the FS-indexed PNG (outside colours as their nearest palette
+// colour) beside the current file, and the texture stays the current file.
+TEST_F(PictureCommandsTest, ExportWritesTheFsIndexedPngAndKeepsTheCurrentFile)
+{
+    open(write(QStringLiteral("CESSNA.0AF"), countingTexture()));
+    state().document.canvas.setPixel(3, 4, 0x123456);
+    const Untouched before = untouched();
+    exportPng(path(QStringLiteral("shared.png")));
+    EXPECT_EQ(dialogs.fileDialogs.back(), FileDialogMode::Export);
+    EXPECT_EQ(dialogs.fileDialogStartPaths.back(), path(QStringLiteral("CESSNA.png")));
+    const QImage written = readBack(path(QStringLiteral("shared.png")));
+    ASSERT_EQ(written.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(written.colorTable(), fsTable());
+    EXPECT_EQ(written.pixelIndex(3, 4), nearestPaletteIndex(state().fsPalette, 0x123456));
+    EXPECT_EQ(written.pixelIndex(255, 255), 0);
+    expectUntouched(before, "export");
+    EXPECT_EQ(takeMessages(), QString());
+
+    QDir(folder.path()).mkdir(QStringLiteral("taken.png"));
+    exportPng(path(QStringLiteral("taken.png")));
+    EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(EISDIR));
+}
+
+// A texture save of a canvas with colours outside the palette asks first;
+// each answer does what it says, and Cancel writes and changes nothing.
+TEST_F(PictureCommandsTest, ATextureSaveAsksBeforeTurningColoursWhite)
+{
+    const QString texture = write(QStringLiteral("old.r8"), countingTexture());
+    open(texture);
+    const QImage photo = photoLike(128, 128);
+    Surface& canvas = state().document.canvas;
+    paintPicture(canvas, photo); // drawn in its own colours, as a background kept from before would be
+    const QImage shown = canvasImage();
+    int outside = 0;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            outside += !state().fsPalette.findIndex(fromRgb(photo.pixel(x, y)));
+
+    dialogs.choices = {QStringLiteral("Cancel")};
+    save(path(QStringLiteral("new.r8")));
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    const AskedQuestion& asked = dialogs.questions[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Save"));
+    EXPECT_EQ(asked.answers, (QStringList {"Snap and Save", "Save as White", "Cancel"}));
+    EXPECT_EQ(asked.text, QLocale(QLocale::English).toString(outside)
+                  + QStringLiteral(" pixels of the canvas have colours outside the FS palette, which a texture "
+                                   "cannot hold.  Snap them to the nearest palette colours and save, or save "
+                                   "them as white?"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("new.r8"))));
+    EXPECT_EQ(canvasImage(), shown);
+    EXPECT_EQ(state().document.currentPath, texture);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - old.r8"));
+    EXPECT_EQ(takeMessages(), QString());
+
+    dialogs.choices = {QStringLiteral("Snap and Save")};
+    save(path(QStringLiteral("new.r8")));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - new.r8"));
+    const QImage snapped = canvasImage();
+    EXPECT_EQ(snapped.copy(0, 0, 128, 128), snapToPalette(photo, state().fsPalette, SnapMethod::Nearest));
+    EXPECT_EQ(snapped.copy(128, 0, 128, 256), shown.copy(128, 0, 128, 256));
+    // No white where the picture had colour: the file holds what the canvas shows.
+    dialogs.questions.clear();
+    open(path(QStringLiteral("new.r8")));
+    EXPECT_EQ(canvasImage(), snapped);
+    save(path(QStringLiteral("again.r8")));
+    EXPECT_TRUE(dialogs.questions.empty()) << "a snapped canvas asks nothing";
+}
+
+TEST(ImportDialog, ThePreviewFollowsTheChoiceAndOkGivesIt)
+{
+    std::vector<PictureIntake> drawn;
+    const auto preview = [&drawn](PictureIntake how) {
+        drawn.push_back(how);
+        QImage picture(canvasSize, canvasSize, QImage::Format_RGB32);
+        picture.fill(qRgb(static_cast<int>(how.fit) * 40, how.method == SnapMethod::Dither ? 200 : 0, 0));
+        return picture;
+    };
+    ImportDialog dialog(QStringLiteral("logo.png"), QSize(1024, 512), preview,
+                        {Fit::Nearest, SnapMethod::Dither}, nullptr);
+    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::Nearest, SnapMethod::Dither}));
+    EXPECT_EQ(drawn, std::vector {dialog.choice()}) << "one preview for the opening choice";
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("importedPicture"))->text(),
+              QStringLiteral("logo.png: 1024 × 512 pixels"));
+
+    const auto choose = [&](const char* button) {
+        dialog.findChild<QRadioButton*>(QLatin1String(button))->click();
+        const QPixmap shown = dialog.findChild<QLabel*>(QStringLiteral("importPreview"))->pixmap();
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32), preview(dialog.choice())) << button;
+    };
+    choose("fitNone");
+    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::None, SnapMethod::Dither}));
+    choose("snapNearest");
+    choose("fitSmooth");
+    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::Smooth, SnapMethod::Nearest}));
+    EXPECT_EQ(dialog.previewImage(), preview(dialog.choice()));
+}
