@@ -7,6 +7,14 @@
 
 namespace {
 
+// Texture names win over any plugin's: with KDE's image plugins installed Qt
+// reads Fuji's .raf photos, and a texture named plane.raf must stay a texture.
+bool namesTextures(const QString& suffix)
+{
+    return (suffix.size() == 3 && suffix.endsWith(QLatin1String("af"))) || suffix == QLatin1String("r8")
+        || suffix == QLatin1String("txr");
+}
+
 std::vector<PictureFormat> buildFormats()
 {
     std::vector<PictureFormat> formats {
@@ -16,7 +24,7 @@ std::vector<PictureFormat> buildFormats()
     QStringList known {QStringLiteral("png"), QStringLiteral("bmp")};
     for (const QByteArray& format : QImageReader::supportedImageFormats()) {
         const QString suffix = QString::fromLatin1(format).toLower();
-        if (known.contains(suffix))
+        if (known.contains(suffix) || namesTextures(suffix))
             continue;
         known.append(suffix);
         formats.push_back({{suffix}, false, readPicture, {}});
