@@ -3,6 +3,7 @@
 #include "convert/file_kinds.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -17,6 +18,16 @@ QString helpText(const QCommandLineParser& parser)
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), programName);
     return text;
+}
+
+// A file whose name starts with a dash reads as options; say how to name it.
+QString dashedFileHint(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1Char('-')) && QFileInfo::exists(argument))
+            return QStringLiteral(" (for the file %1, put -- before it)").arg(argument);
+    }
+    return {};
 }
 
 std::optional<Fit> fitNamed(const QString& name)
@@ -64,7 +75,7 @@ QString destinationError(const ConvertOptions& options)
                 .arg(options.output, knownEndings());
     } else if (!isOutputFormat(options.to)) {
         return QStringLiteral(
-            "--to takes png, bmp, af, r8 or txr (or a texture ending such as oaf), not \"%1\"")
+            "--to takes png, bmp, r8, txr, oaf (or another .?af), af or texture, not \"%1\"")
             .arg(options.to);
     }
     return {};
@@ -83,9 +94,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("Write the one INPUT's conversion to FILE."), QStringLiteral("FILE"));
     const QCommandLineOption to(QStringLiteral("to"),
-        QStringLiteral("Convert every INPUT to FORMAT: png, bmp, af (keeps the .?af an "
-                       "input such as plane.oaf.png carries), r8, txr, or a texture "
-                       "ending such as oaf."),
+        QStringLiteral("Convert every INPUT to FORMAT: png, bmp, r8, txr, a texture ending such as oaf, "
+                       "af (keeps the .?af that a name such as plane.oaf.png carries) or texture (keeps any "
+                       "texture ending)."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption outDir(QStringLiteral("out-dir"),
         QStringLiteral("Write --to's outputs into DIR (default: beside each input)."), QStringLiteral("DIR"));
@@ -115,7 +126,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         QStringLiteral("INPUT..."));
 
     if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+        return usageError(parser.errorText() + dashedFileHint(arguments));
     if (parser.isSet(help))
         return { CommandAction::Print, {}, helpText(parser) };
     if (parser.isSet(version))

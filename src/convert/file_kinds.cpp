@@ -29,9 +29,12 @@ QString withoutTextureEnding(const QString& name)
     return isTextureName(name) ? name.left(name.lastIndexOf(QLatin1Char('.'))) : name;
 }
 
-bool isAfEnding(const QString& name)
+// The texture ending a name carries that --to `format` keeps: any for
+// "texture", a .?af for "af".
+bool keepsEnding(const QString& name, const QString& format)
 {
-    return isTextureName(name) && name.endsWith(QStringLiteral("af"), Qt::CaseInsensitive);
+    return isTextureName(name)
+        && (format == QStringLiteral("texture") || name.endsWith(QStringLiteral("af"), Qt::CaseInsensitive));
 }
 
 } // namespace
@@ -55,8 +58,8 @@ QString knownEndings()
 
 bool isOutputFormat(const QString& format)
 {
-    return format == QStringLiteral("af") || pictureEndings().contains(format)
-        || isTextureName(QStringLiteral("x.") + format);
+    return format == QStringLiteral("af") || format == QStringLiteral("texture")
+        || pictureEndings().contains(format) || isTextureName(QStringLiteral("x.") + format);
 }
 
 OutputName outputNameFor(const QString& input, const QString& format, const QString& outDir)
@@ -66,11 +69,15 @@ OutputName outputNameFor(const QString& input, const QString& format, const QStr
     QString outputName;
     if (pictureEndings().contains(format)) {
         outputName = name + QLatin1Char('.') + format;
-    } else if (format == QStringLiteral("af")) {
-        if (!isAfEnding(name))
+    } else if (format == QStringLiteral("af") || format == QStringLiteral("texture")) {
+        if (!keepsEnding(name, format))
             return { {},
-                QStringLiteral("--to af keeps the .?af of a name such as plane.oaf.png, and this name has "
-                               "none; use --to oaf (or paf, ...) or -o") };
+                QStringLiteral(
+                    "--to %1 keeps the %2 of a name such as plane.oaf.png, and this name has none; "
+                    "name the ending (--to oaf, say) or use -o")
+                    .arg(format,
+                        format == QStringLiteral("af") ? QStringLiteral(".?af")
+                                                       : QStringLiteral("texture ending")) };
         outputName = name;
     } else {
         outputName = withoutTextureEnding(name) + QLatin1Char('.') + format;

@@ -12,7 +12,7 @@ FileKind fileKind(const QString& path);
 QString knownEndings();
 
 // Whether `format` is a value --to takes: a picture format's ending, "af",
-// "r8", "txr", or a texture ending such as "oaf".
+// "texture", "r8", "txr", or a texture ending such as "oaf".
 bool isOutputFormat(const QString& format);
 
 struct OutputName {
@@ -23,6 +23,7 @@ struct OutputName {
 // The output of `input` for --to `format` in `outDir` (beside the input when
 // empty). A texture keeps its whole name, so plane.oaf and plane.paf become
 // plane.oaf.png and plane.paf.png; a picture loses its own ending. Going to a
-// texture, an ending the name still carries is replaced, except by "af",
-// which keeps it: plane.oaf.png becomes plane.oaf again.
+// texture, an ending the name still carries is replaced, except by "af" and
+// "texture", which keep it: plane.oaf.png becomes plane.oaf again, and
+// plane.r8.png plane.r8 by "texture".
 OutputName outputNameFor(const QString& input, const QString& format, const QString& outDir);
