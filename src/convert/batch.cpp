@@ -15,7 +15,7 @@ namespace {
 
 BatchItem itemFor(const QString& input, const QString& output, const ConvertOptions& options)
 {
-    return { { input, output, options.fit, options.method, options.force }, {} };
+    return {{input, output, options.fit, options.method, options.force}, {}};
 }
 
 // Collects the results as the threads finish them and writes them out in the
@@ -64,22 +64,22 @@ private:
 std::vector<BatchItem> planBatch(const ConvertOptions& options)
 {
     if (!options.output.isEmpty())
-        return { itemFor(options.inputs.constFirst(), options.output, options) };
+        return {itemFor(options.inputs.constFirst(), options.output, options)};
 
     std::vector<BatchItem> items;
     QHash<QString, QString> inputByOutput;
     for (const QString& input : options.inputs) {
         const OutputName name = outputNameFor(input, options.to, options.outDir);
         if (!name.failure.isEmpty()) {
-            items.push_back({ { input, {} }, input + QStringLiteral(": ") + name.failure });
+            items.push_back({{input, {}}, input + QStringLiteral(": ") + name.failure});
             continue;
         }
         // Two inputs of one name from different folders would write the same
         // output, the second over the first.
         const QString key = QFileInfo(name.path).absoluteFilePath();
         if (const auto first = inputByOutput.constFind(key); first != inputByOutput.cend()) {
-            items.push_back({ { input, name.path },
-                cannotWriteText(input, name.path, QStringLiteral("also the output of ") + *first) });
+            items.push_back({{input, name.path},
+                             cannotWriteText(input, name.path, QStringLiteral("also the output of ") + *first)});
             continue;
         }
         inputByOutput.insert(key, input);
@@ -96,8 +96,7 @@ BatchOutcome runBatch(const std::vector<BatchItem>& items, bool quiet)
         for (std::size_t index = next++; index < items.size(); index = next++) {
             const BatchItem& item = items[index];
             report.add(index,
-                item.failure.isEmpty() ? convertFile(item.conversion)
-                                       : ConversionResult { item.failure, {} });
+                       item.failure.isEmpty() ? convertFile(item.conversion) : ConversionResult {item.failure, {}});
         }
     };
     const std::size_t threadCount

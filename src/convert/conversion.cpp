@@ -32,8 +32,8 @@ Indices textureIndices(const QString& path)
 {
     const TextureInput texture = readTextureInput(path);
     if (!texture.failure.isEmpty())
-        return { {}, texture.failure, {} };
-    Indices read { decodeTextureIndices(texture.bytes, fsPalette()), {}, {} };
+        return {{}, texture.failure, {}};
+    Indices read {decodeTextureIndices(texture.bytes, fsPalette()), {}, {}};
     if (const qint64 scenery = sceneryByteCount(texture.bytes); scenery > 0)
         read.notes.append(sceneryNote(scenery));
     return read;
@@ -59,10 +59,10 @@ Indices pictureIndices(const QString& path, Fit fit, SnapMethod method)
 {
     const PictureRead picture = readPicture(path);
     if (picture.error != 0)
-        return { {}, picture.reason, {} };
-    Indices read { canvasPicture(picture.image, fsPalette(), fit, method), {}, {} };
+        return {{}, picture.reason, {}};
+    Indices read {canvasPicture(picture.image, fsPalette(), fit, method), {}, {}};
     if (read.indices.isNull())
-        return { {}, QStringLiteral("not enough memory to convert the picture"), {} };
+        return {{}, QStringLiteral("not enough memory to convert the picture"), {}};
     if (const qint64 outside = outsidePixelCount(picture.image, fit); outside > 0)
         read.notes.append(outsideColoursNote(outside, method));
     return read;
@@ -102,7 +102,7 @@ QString outputRefusal(const Conversion& conversion)
 ConversionResult convertFile(const Conversion& conversion)
 {
     const auto failedOutput = [&](const QString& why) {
-        return ConversionResult { cannotWriteText(conversion.input, conversion.output, why), {} };
+        return ConversionResult {cannotWriteText(conversion.input, conversion.output, why), {}};
     };
     if (const QString refusal = outputRefusal(conversion); !refusal.isEmpty())
         return failedOutput(refusal);
@@ -111,7 +111,7 @@ ConversionResult convertFile(const Conversion& conversion)
         ? textureIndices(conversion.input)
         : pictureIndices(conversion.input, conversion.fit, conversion.method);
     if (!read.failure.isEmpty())
-        return { conversion.input + QStringLiteral(": ") + read.failure, {} };
+        return {conversion.input + QStringLiteral(": ") + read.failure, {}};
 
     const QByteArray bytes = encoded(read.indices, conversion.output);
     if (bytes.isEmpty())

@@ -10,7 +10,7 @@ namespace {
 
 const QString programName = QStringLiteral("pelmora-convert");
 
-ParsedCommandLine usageError(const QString& text) { return { CommandAction::UsageError, {}, text }; }
+ParsedCommandLine usageError(const QString& text) { return {CommandAction::UsageError, {}, text}; }
 
 QString helpText(const QCommandLineParser& parser)
 {
@@ -41,8 +41,7 @@ std::optional<Fit> fitNamed(const QString& name)
     return std::nullopt;
 }
 
-ParsedCommandLine thumbnailCommand(
-    const QCommandLineParser& parser, const QString& sizeText, ConvertOptions options)
+ParsedCommandLine thumbnailCommand(const QCommandLineParser& parser, const QString& sizeText, ConvertOptions options)
 {
     bool number = false;
     options.thumbnailSize = sizeText.toInt(&number);
@@ -52,11 +51,10 @@ ParsedCommandLine thumbnailCommand(
     if (files.size() != 2)
         return usageError(QStringLiteral("--thumbnail takes a size, a texture and the PNG to write"));
     if (!options.output.isEmpty() || !options.to.isEmpty() || !options.outDir.isEmpty())
-        return usageError(
-            QStringLiteral("--thumbnail names its own output; leave out -o, --to and --out-dir"));
-    options.inputs = { files[0] };
+        return usageError(QStringLiteral("--thumbnail names its own output; leave out -o, --to and --out-dir"));
+    options.inputs = {files[0]};
     options.output = files[1];
-    return { CommandAction::Thumbnail, options, {} };
+    return {CommandAction::Thumbnail, options, {}};
 }
 
 // Where the converted files go: one output file, or a format for them all.
@@ -74,8 +72,7 @@ QString destinationError(const ConvertOptions& options)
             return QStringLiteral("cannot tell a format from the name %1: end it in %2")
                 .arg(options.output, knownEndings());
     } else if (!isOutputFormat(options.to)) {
-        return QStringLiteral(
-            "--to takes png, bmp, r8, txr, oaf (or another .?af), af or texture, not \"%1\"")
+        return QStringLiteral("--to takes png, bmp, r8, txr, oaf (or another .?af), af or texture, not \"%1\"")
             .arg(options.to);
     }
     return {};
@@ -91,47 +88,47 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                        "Textures are named *.?af, *.r8 or *.txr; pictures *.png or *.bmp. Pictures going\n"
                        "into a texture are fitted to 256 x 256 and snapped to the FS palette; an indexed\n"
                        "picture in the FS palette keeps its indices."));
-    const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("Write the one INPUT's conversion to FILE."), QStringLiteral("FILE"));
-    const QCommandLineOption to(QStringLiteral("to"),
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the one INPUT's conversion to FILE."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
         QStringLiteral("Convert every INPUT to FORMAT: png, bmp, r8, txr, a texture ending such as oaf, "
                        "af (keeps the .?af that a name such as plane.oaf.png carries) or texture (keeps any "
                        "texture ending)."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption outDir(QStringLiteral("out-dir"),
-        QStringLiteral("Write --to's outputs into DIR (default: beside each input)."), QStringLiteral("DIR"));
-    const QCommandLineOption dither(
-        QStringLiteral("dither"), QStringLiteral("Snap pictures to the palette with error diffusion."));
+                                    QStringLiteral("Write --to's outputs into DIR (default: beside each input)."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption dither(QStringLiteral("dither"),
+                                    QStringLiteral("Snap pictures to the palette with error diffusion."));
     const QCommandLineOption fit(QStringLiteral("fit"),
-        QStringLiteral("How a picture of another size fills 256 x 256: smooth, nearest "
-                       "or none (placed at the top-left). Default: smooth."),
-        QStringLiteral("HOW"), QStringLiteral("smooth"));
-    const QCommandLineOption force(
-        QStringLiteral("force"), QStringLiteral("Replace output files that exist."));
-    const QCommandLineOption quiet(
-        { QStringLiteral("q"), QStringLiteral("quiet") }, QStringLiteral("Report failures only."));
+                                 QStringLiteral("How a picture of another size fills 256 x 256: smooth, nearest "
+                                                "or none (placed at the top-left). Default: smooth."),
+                                 QStringLiteral("HOW"), QStringLiteral("smooth"));
+    const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Replace output files that exist."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Report failures only."));
     const QCommandLineOption thumbnail(QStringLiteral("thumbnail"),
-        QStringLiteral("Write a PNG of at most SIZE x SIZE pixels of the texture "
-                       "INPUT to OUTPUT (for file managers)."),
-        QStringLiteral("SIZE"));
-    parser.addOptions({ output, to, outDir, dither, fit, force, quiet, thumbnail });
+                                       QStringLiteral("Write a PNG of at most SIZE x SIZE pixels of the texture "
+                                                      "INPUT to OUTPUT (for file managers)."),
+                                       QStringLiteral("SIZE"));
+    parser.addOptions({output, to, outDir, dither, fit, force, quiet, thumbnail});
     // Qt's own help option would also offer the options of an application
     // object, which this program does not make.
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version."));
-    parser.addOptions({ help, version });
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
+    parser.addOptions({help, version});
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Textures or pictures to convert."),
-        QStringLiteral("INPUT..."));
+                                 QStringLiteral("INPUT..."));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText() + dashedFileHint(arguments));
     if (parser.isSet(help))
-        return { CommandAction::Print, {}, helpText(parser) };
+        return {CommandAction::Print, {}, helpText(parser)};
     if (parser.isSet(version))
-        return { CommandAction::Print, {},
-            programName + QStringLiteral(" ") + QStringLiteral(PELMORA_VERSION) + '\n' };
+        return {CommandAction::Print, {}, programName + QStringLiteral(" ") + QStringLiteral(PELMORA_VERSION) + '\n'};
 
     ConvertOptions options;
     options.output = parser.value(output);
@@ -142,8 +139,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     options.quiet = parser.isSet(quiet);
     const std::optional<Fit> fitChosen = fitNamed(parser.value(fit).toLower());
     if (!fitChosen)
-        return usageError(
-            QStringLiteral("--fit takes smooth, nearest or none, not \"%1\"").arg(parser.value(fit)));
+        return usageError(QStringLiteral("--fit takes smooth, nearest or none, not \"%1\"").arg(parser.value(fit)));
     options.fit = *fitChosen;
 
     if (parser.isSet(thumbnail))
@@ -156,5 +152,5 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         return usageError(QStringLiteral("--out-dir goes with --to; -o names the whole output path"));
     if (const QString error = destinationError(options); !error.isEmpty())
         return usageError(error);
-    return { CommandAction::Convert, options, {} };
+    return {CommandAction::Convert, options, {}};
 }

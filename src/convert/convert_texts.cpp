@@ -18,9 +18,8 @@ QString notATextureText(qint64 length)
 
 QString sceneryNote(qint64 bytes)
 {
-    return QStringLiteral(
-        "%1 %2 colours from the FS scenery palette, which cannot be displayed normally; set to "
-        "white")
+    return QStringLiteral("%1 %2 colours from the FS scenery palette, which cannot be displayed normally; set to "
+                          "white")
         .arg(groupedNumber(bytes), bytes == 1 ? QStringLiteral("byte uses") : QStringLiteral("bytes use"));
 }
 
@@ -28,8 +27,8 @@ QString outsideColoursNote(qint64 pixels, SnapMethod method)
 {
     return QStringLiteral("%1 %2 colours from outside the FS palette; %3")
         .arg(groupedNumber(pixels), pixels == 1 ? QStringLiteral("pixel had") : QStringLiteral("pixels had"),
-            method == SnapMethod::Dither ? QStringLiteral("dithered with palette colours")
-                                         : QStringLiteral("snapped to the nearest palette colours"));
+             method == SnapMethod::Dither ? QStringLiteral("dithered with palette colours")
+                                          : QStringLiteral("snapped to the nearest palette colours"));
 }
 
 QString cannotWriteText(const QString& input, const QString& output, const QString& why)

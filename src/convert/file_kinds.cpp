@@ -37,6 +37,14 @@ bool keepsEnding(const QString& name, const QString& format)
         && (format == QStringLiteral("texture") || name.endsWith(QStringLiteral("af"), Qt::CaseInsensitive));
 }
 
+QString nothingToKeepText(const QString& format)
+{
+    const QString ending = format == QStringLiteral("af") ? QStringLiteral(".?af") : QStringLiteral("texture ending");
+    return QStringLiteral("--to %1 keeps the %2 of a name such as plane.oaf.png, and this name has none; name the "
+                          "ending (--to oaf, say) or use -o")
+        .arg(format, ending);
+}
+
 } // namespace
 
 FileKind fileKind(const QString& path)
@@ -58,8 +66,8 @@ QString knownEndings()
 
 bool isOutputFormat(const QString& format)
 {
-    return format == QStringLiteral("af") || format == QStringLiteral("texture")
-        || pictureEndings().contains(format) || isTextureName(QStringLiteral("x.") + format);
+    return format == QStringLiteral("af") || format == QStringLiteral("texture") || pictureEndings().contains(format)
+        || isTextureName(QStringLiteral("x.") + format);
 }
 
 OutputName outputNameFor(const QString& input, const QString& format, const QString& outDir)
@@ -71,17 +79,11 @@ OutputName outputNameFor(const QString& input, const QString& format, const QStr
         outputName = name + QLatin1Char('.') + format;
     } else if (format == QStringLiteral("af") || format == QStringLiteral("texture")) {
         if (!keepsEnding(name, format))
-            return { {},
-                QStringLiteral(
-                    "--to %1 keeps the %2 of a name such as plane.oaf.png, and this name has none; "
-                    "name the ending (--to oaf, say) or use -o")
-                    .arg(format,
-                        format == QStringLiteral("af") ? QStringLiteral(".?af")
-                                                       : QStringLiteral("texture ending")) };
+            return {{}, nothingToKeepText(format)};
         outputName = name;
     } else {
         outputName = withoutTextureEnding(name) + QLatin1Char('.') + format;
     }
     const QString folder = outDir.isEmpty() ? file.path() : outDir;
-    return { folder == QStringLiteral(".") ? outputName : QDir(folder).filePath(outputName), {} };
+    return {folder == QStringLiteral(".") ? outputName : QDir(folder).filePath(outputName), {}};
 }

@@ -24,7 +24,7 @@ constexpr int usageError = 2;
 bool onlyTextures(const QStringList& inputs)
 {
     return std::all_of(inputs.cbegin(), inputs.cend(),
-        [](const QString& input) { return fileKind(input) == FileKind::Texture; });
+                       [](const QString& input) { return fileKind(input) == FileKind::Texture; });
 }
 
 int convert(const ConvertOptions& options)
@@ -37,8 +37,7 @@ int convert(const ConvertOptions& options)
 
 int thumbnail(const ConvertOptions& options)
 {
-    const QString failure
-        = writeThumbnail(options.thumbnailSize, options.inputs.constFirst(), options.output);
+    const QString failure = writeThumbnail(options.thumbnailSize, options.inputs.constFirst(), options.output);
     if (failure.isEmpty())
         return converted;
     printLine(failure);
@@ -54,13 +53,20 @@ int main(int argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     const ParsedCommandLine parsed = parseCommandLine(arguments);
-    // Qt's image plugins (JPEG, GIF, ...) serve only to read pictures: PNG
-    // and BMP are built into Qt, for reading and writing. Looking for the
-    // plugins reads their folder and loads some of them, a cost every run
-    // would pay, so a run that reads only textures goes without them.
-    if (parsed.action == CommandAction::Thumbnail
-        || (parsed.action == CommandAction::Convert && onlyTextures(parsed.options.inputs)))
+    const bool readsPictures = parsed.action == CommandAction::Convert && !onlyTextures(parsed.options.inputs);
+    if (readsPictures) {
+        // Qt's readers and libpng speak of a damaged picture on standard
+        // error in their own words; the file's one line says it in this
+        // program's.
+        keepStandardErrorForLines();
+    } else {
+        // Qt's image plugins (JPEG, GIF, ...) serve only to read pictures:
+        // PNG and BMP are built into Qt, for reading and writing. Looking for
+        // the plugins reads their folder and loads some of them, a cost every
+        // run would pay, so a run that reads no picture goes without them.
         QCoreApplication::setLibraryPaths({});
+    }
+
     switch (parsed.action) {
     case CommandAction::Print:
         printOutput(parsed.text);
