@@ -34,6 +34,10 @@ void printOutput(const QString& text)
 
 void keepStandardErrorForLines()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitizer reports on standard error, and its report must be seen.
+    return;
+#endif
     const int own = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (own >= 0 && nowhere >= 0 && ::dup2(nowhere, STDERR_FILENO) >= 0)
