@@ -46,6 +46,36 @@ TEST_F(ConvertTest, TexturesGoToPicturesAndBackByteForByte)
     }
 }
 
+// Outputs of --to are named after their inputs: a texture keeps its whole
+// name, a picture loses its own ending, and af and texture give back the
+// texture ending a picture's name carries.
+TEST_F(ConvertTest, OutputsAreNamedAfterTheirInputs)
+{
+    const QByteArray png = encodeIndexedPng(decodeTextureIndices(randomIndices(5), Palette()));
+    struct Naming {
+        const char* input;
+        const char* to;
+        const char* output;
+    };
+    const Naming namings[] {
+        {"plane.oaf", "png", "plane.oaf.png"},     {"plane.PAF", "bmp", "plane.PAF.bmp"},
+        {"plane.oaf.png", "af", "plane.oaf"},      {"wing.r8.PNG", "texture", "wing.r8"},
+        {"wing.r8.png", "txr", "wing.txr"},        {"logo.png", "OAF", "logo.oaf"},
+        {"plane.oaf.png", "bmp", "plane.oaf.bmp"},
+    };
+    int row = 0;
+    for (const Naming& naming : namings) {
+        const QString name = QString::fromUtf8(naming.input);
+        write(name, name.endsWith(QStringLiteral("png"), Qt::CaseInsensitive) ? png : randomIndices(6));
+        const QString outDir = QStringLiteral("out%1").arg(row++);
+        QDir(folder.path()).mkdir(outDir);
+        const ConvertRun run = convert({"--to", naming.to, "--out-dir", outDir, name});
+        EXPECT_EQ(run.status, 0) << naming.input << " " << run.err.toStdString();
+        EXPECT_EQ(QDir(path(outDir)).entryList(QDir::Files), QStringList(QString::fromUtf8(naming.output)))
+            << naming.input << " --to " << naming.to;
+    }
+}
+
 // The PNG is the editor's indexed PNG, and another program reads it as an
 // 8-bit palette picture whose table is the FS palette.
 TEST_F(ConvertTest, APngFromATextureIsAnIndexedPngInTheFsPalette)

@@ -6,10 +6,11 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -99,13 +100,17 @@ BatchOutcome runBatch(const std::vector<BatchItem>& items, bool quiet)
                        item.failure.isEmpty() ? convertFile(item.conversion) : ConversionResult {item.failure, {}});
         }
     };
+    // Qt's own threads: Qt keeps records of every thread that uses it, and
+    // frees those of its own threads when they end, not those of others.
     const std::size_t threadCount
-        = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), items.size());
-    std::vector<std::thread> helpers;
-    for (std::size_t helper = 1; helper < threadCount; ++helper)
-        helpers.emplace_back(work);
+        = std::min<std::size_t>(static_cast<std::size_t>(std::max(1, QThread::idealThreadCount())), items.size());
+    std::vector<std::unique_ptr<QThread>> helpers;
+    for (std::size_t helper = 1; helper < threadCount; ++helper) {
+        helpers.emplace_back(QThread::create(work));
+        helpers.back()->start();
+    }
     work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    for (const std::unique_ptr<QThread>& helper : helpers)
+        helper->wait();
     return report.outcome();
 }
