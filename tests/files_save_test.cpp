@@ -1,3 +1,4 @@
+#include "core/fs_indexed_picture.h"
 #include "files/save_command.h"
 #include "surface_painting.h"
 #include "files_fixture.h"
@@ -107,6 +108,25 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
 
 // Every failed save tells the user, keeps the old file whole, leaves no
 // temporary file behind and changes neither canvas nor caption.
+// A name ending in .png writes a PNG, never the texture's bytes: palette
+// indices with the FS palette as its table, which opens as the same canvas.
+TEST_F(FilesTest, PngSaveWritesAnIndexedPngThatOpensAsTheSameCanvas)
+{
+    const QByteArray bytes = randomPaletteTexture(8);
+    open(write(QStringLiteral("plane.oaf"), bytes));
+    const QImage shown = canvasImage();
+    save(path(QStringLiteral("plane.png")));
+    EXPECT_EQ(takeMessages(), QString());
+    const QImage png = QImageReader(path(QStringLiteral("plane.png")), "png").read();
+    const std::optional<QImage> indices = fsIndexedPicture(png);
+    ASSERT_TRUE(indices);
+    EXPECT_EQ(encodeTextureIndices(*indices), bytes);
+
+    open(path(QStringLiteral("plane.png")));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(canvasImage(), shown);
+}
+
 TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
 {
     const QByteArray old = countingTexture();
