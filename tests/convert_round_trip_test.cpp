@@ -123,6 +123,18 @@ TEST_F(ConvertTest, APictureBecomesTheTextureTheEditorMakesOfIt)
     }
 }
 
+// Reading a picture of a format Qt keeps in a plugin (JPEG) needs the plugins
+// that a run of textures alone leaves unloaded.
+TEST_F(ConvertTest, APictureInAPluginFormatConverts)
+{
+    write(QStringLiteral("photo.jpg"), encoded(photoLike(64, 48), "jpg"));
+    write(QStringLiteral("plane.oaf"), randomIndices(3));
+    const ConvertRun run = convert({"--quiet", "--to", "png", "photo.jpg", "plane.oaf"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("photo.png"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("plane.oaf.png"))));
+}
+
 // Scenery bytes read as white, as in the editor, and the file's line counts
 // them; --quiet keeps the notes and the summary back but never a failure.
 TEST_F(ConvertTest, SceneryBytesBecomeWhiteAndAreCounted)

@@ -85,9 +85,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Converts FS textures to pictures and back, and makes thumbnails of textures.\n"
-                       "Textures are named *.?af, *.r8 or *.txr; pictures *.png or *.bmp. Pictures going\n"
-                       "into a texture are fitted to 256 x 256 and snapped to the FS palette; an indexed\n"
-                       "picture in the FS palette keeps its indices."));
+                       "Textures are named *.?af, *.r8 or *.txr; pictures are written as *.png or *.bmp,\n"
+                       "and read in any format Qt reads (PNG, BMP, JPEG, GIF, ...). Pictures going into a\n"
+                       "texture are fitted to 256 x 256 and snapped to the FS palette; an indexed picture\n"
+                       "in the FS palette keeps its indices. An output that exists is replaced only with\n"
+                       "--force. Exit status: 0 when every file converted, 1 when any failed, 2 for a\n"
+                       "command line that cannot be followed."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write the one INPUT's conversion to FILE."),
                                     QStringLiteral("FILE"));
