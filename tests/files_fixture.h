@@ -160,8 +160,11 @@ protected:
     }
 
     // Open, with the dialog answering `chosen` (nothing for Cancel).
+    // Open and Revert let go of whatever the test painted: the question they
+    // ask first has tests of its own.
     void open(const std::optional<QString>& chosen)
     {
+        dialogs.choices = {QStringLiteral("Discard")};
         dialogs.files = {chosen};
         click(QStringLiteral("Command1"));
     }
@@ -175,6 +178,7 @@ protected:
     void revert(MessageAnswer answer)
     {
         dialogs.answers = {answer};
+        dialogs.choices = {QStringLiteral("Discard")};
         click(QStringLiteral("Command15"));
     }
 

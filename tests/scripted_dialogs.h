@@ -2,9 +2,17 @@
 
 #include "core/dialogs.h"
 
+#include <QStringList>
 #include <deque>
+#include <gtest/gtest.h>
 #include <functional>
 #include <vector>
+
+struct AskedQuestion {
+    QString text;
+    QString title;
+    QStringList answers; // as shown, access-key marks removed
+};
 
 struct ShownMessage {
     QString text;
@@ -13,10 +21,15 @@ struct ShownMessage {
 };
 
 // Answers dialogs from a script and records what was shown. An unscripted
-// question is answered No and an unscripted file dialog is cancelled.
+// question is answered No, an unscripted question with named answers gets its
+// last answer (the one that changes nothing), and an unscripted file dialog is
+// cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
     std::deque<MessageAnswer> answers;
+    // Named answers to questions with named answers: "Save", "Discard".
+    std::deque<QString> choices;
+    std::vector<AskedQuestion> questions;
     std::deque<std::optional<QString>> files;
 
     std::vector<ShownMessage> messages;
@@ -47,6 +60,24 @@ public:
     }
 
 protected:
+    int showQuestion(const QString& text, const QString& title, const QStringList& offered) override
+    {
+        QStringList shown;
+        for (const QString& answer : offered)
+            shown << QString(answer).remove(QLatin1Char('&'));
+        questions.push_back({text, title, shown});
+        if (whileShown)
+            whileShown();
+        if (choices.empty())
+            return static_cast<int>(shown.size()) - 1;
+        const QString choice = choices.front();
+        choices.pop_front();
+        const auto index = shown.indexOf(choice);
+        if (index < 0)
+            ADD_FAILURE() << "scripted answer " << choice.toStdString() << " not offered";
+        return index < 0 ? static_cast<int>(shown.size()) - 1 : static_cast<int>(index);
+    }
+
     MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override
     {
         messages.push_back({text, title, icon});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -23,6 +24,17 @@ public:
             m_showState();
         return showMessage(text, title, icon);
     }
+    // A question whose answers Yes and No cannot name ("Save", "Discard",
+    // "Cancel"); returns the index of the answer given. The first answer is
+    // the default; the last is what Escape or closing the box gives, so it is
+    // the one that changes nothing. An '&' marks an answer's access key. The
+    // window catches up first, as for a message.
+    int ask(const QString& text, const QString& title, const QStringList& answers)
+    {
+        if (m_showState)
+            m_showState();
+        return showQuestion(text, title, answers);
+    }
     // The chosen path, or nothing when the user cancels. currentPath is the
     // file the dialog last held, so it can start there.
     virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) = 0;
@@ -33,6 +45,13 @@ public:
 
 protected:
     virtual MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
+    // Dialogs that cannot ask give the answer that changes nothing.
+    virtual int showQuestion(const QString& text, const QString& title, const QStringList& answers)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(title);
+        return static_cast<int>(answers.size()) - 1;
+    }
 
 private:
     std::function<void()> m_showState;

@@ -47,6 +47,7 @@ SaveOutcome saveCommand(EditorState& state)
             showSaveFailure(state, error);
             return SaveOutcome::Failed;
         }
+        document.history.setClean(document.canvas);
         return SaveOutcome::Saved;
     }
 
@@ -56,6 +57,7 @@ SaveOutcome saveCommand(EditorState& state)
         return SaveOutcome::Failed;
     }
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
+    document.history.setClean(document.canvas);
     if (outsideColoursSeen)
         showOutsideColours(state);
     return SaveOutcome::Saved;

@@ -1,5 +1,7 @@
 #include "ops/clipboard.h"
 
+#include "core/document_step.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -11,6 +13,9 @@ void copyCommand(EditorState& state)
     Surface& canvas = state.document.canvas;
     const QImage drawn = canvas.drawnImage().copy();
     canvas.setBackground(drawn);
+    // The drawing becomes the background, but no pixel changes and neither
+    // does anything a save writes: no step to undo, nothing unsaved.
+    state.document.history.absorb(canvas);
     clipboard->setImage(drawn);
 }
 
@@ -25,4 +30,5 @@ void pasteCommand(EditorState& state)
     if (picture.isNull())
         return;
     state.document.canvas.setBackground(picture);
+    commitStep(state.document, QStringLiteral("Paste"));
 }

@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 
-MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, MessageIcon icon)
+namespace {
+
+void prepareBox(QMessageBox& box, const QString& text, const QString& title)
 {
-    QMessageBox box(m_parent);
     box.setWindowTitle(title);
     box.setText(text);
     // Ctrl+C copies the message, so that an error can be pasted into a report.
@@ -18,6 +20,14 @@ MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, 
     QObject::connect(copy, &QShortcut::activated, &box, [title, text] {
         QGuiApplication::clipboard()->setText(title + QLatin1Char('\n') + text);
     });
+}
+
+} // namespace
+
+MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, MessageIcon icon)
+{
+    QMessageBox box(m_parent);
+    prepareBox(box, text, title);
     switch (icon) {
     case MessageIcon::Question:
         box.setIcon(QMessageBox::Question);
@@ -33,6 +43,29 @@ MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, 
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MessageAnswer::Ok;
+}
+
+int QtDialogs::showQuestion(const QString& text, const QString& title, const QStringList& answers)
+{
+    QMessageBox box(m_parent);
+    prepareBox(box, text, title);
+    box.setIcon(QMessageBox::Question);
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        // The roles only place the buttons as the desktop expects: the first
+        // goes ahead, the last changes nothing.
+        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+            : i == answers.size() - 1               ? QMessageBox::RejectRole
+                                                    : QMessageBox::DestructiveRole;
+        buttons.append(box.addButton(answers[i], role));
+    }
+    if (buttons.isEmpty())
+        return -1;
+    box.setDefaultButton(buttons.constFirst());
+    box.setEscapeButton(buttons.constLast());
+    box.exec();
+    const auto given = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return given < 0 ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(given);
 }
 
 std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString& currentPath)

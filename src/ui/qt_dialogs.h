@@ -18,6 +18,7 @@ public:
 
 protected:
     MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    int showQuestion(const QString& text, const QString& title, const QStringList& answers) override;
 
 private:
     QWidget* m_parent;
