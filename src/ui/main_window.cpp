@@ -242,6 +242,7 @@ void MainWindow::end()
     m_ending = true;
     m_recovery->discard();
     close();
+    m_ending = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -255,7 +256,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        m_ending = true;
         m_recovery->discard();
     }
     QMainWindow::closeEvent(event);

@@ -75,6 +75,6 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     std::unique_ptr<RecoveryKeeper> m_recovery;
-    // Set once the work is settled and the window may close without asking.
+    // Set while Exit closes the window: its own question has settled the work.
     bool m_ending = false;
 };
