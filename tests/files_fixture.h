@@ -188,6 +188,7 @@ protected:
         Surface& canvas = state().document.canvas;
         canvas.filledBox(10, 10, 200, 100, 0x00FF00);
         canvas.setPixel(255, 255, 0x123456);
+        window->refresh(); // as after any handler: the caption shows the work unsaved
         return canvas.drawnImage().copy();
     }
 

@@ -144,7 +144,7 @@ TEST_F(FilesTest, CancellingTheDialogChangesNothing)
     EXPECT_EQ(canvasImage(), before);
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("first.r8")));
-    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8*"));
 }
 
 // Every refused or failed load tells the user and leaves the canvas, the
@@ -205,7 +205,6 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
 
     const QString good = write(QStringLiteral("good.r8"), countingTexture());
     open(good);
-    const QString captionBefore = caption();
     bool skippedAny = false;
     for (const auto& row : cases) {
         if (row.needsUnprivilegedUser && runningAsRoot()) {
@@ -213,6 +212,7 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
             continue;
         }
         const QImage before = markCanvas();
+        const QString captionBefore = caption(); // the work unsaved, and still so after
         open(row.make());
         EXPECT_EQ(takeMessages(), row.expected) << row.what;
         EXPECT_EQ(canvasImage(), before) << row.what;

@@ -77,7 +77,7 @@ TEST_F(FilesTest, CancellingTheSaveDialogWritesAndShowsNothing)
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(readAll(path(QStringLiteral("kept.r8"))), countingTexture());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("kept.r8")});
-    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - kept.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - kept.r8*"));
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("kept.r8")));
 }
 
@@ -186,7 +186,8 @@ TEST_F(FilesTest, ASaveThatFillsTheDiskPartWayKeepsTheOldBytes)
     EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(ENOSPC));
     EXPECT_EQ(readAll(texture), old);
     EXPECT_EQ(QDir(path(QStringLiteral("disk"))).entryList(QDir::Files), QStringList {QStringLiteral("plane.r8")});
-    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8"));
+    // Still unsaved.
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8*"));
 }
 
 TEST_F(FilesTest, ExitStaysOpenWhenItsSaveFails)
