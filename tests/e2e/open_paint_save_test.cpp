@@ -69,11 +69,11 @@ TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
         ASSERT_EQ(saved[offset], expected[offset]) << "byte " << offset << "; " << keepScreenshot(QStringLiteral("saved-bytes"));
 }
 
-TEST_F(EndToEnd, ExitWithYesAndACancelledSaveStillEnds)
+TEST_F(EndToEnd, ExitWithYesAndACancelledSaveKeepsTheProgramOpen)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     editor->click(exitButton);
-    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
     ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-yes"));
     editor->focus(*question);
     editor->key(QStringLiteral("alt+y"));
@@ -81,5 +81,13 @@ TEST_F(EndToEnd, ExitWithYesAndACancelledSaveStillEnds)
     ASSERT_TRUE(saveDialog) << keepScreenshot(QStringLiteral("exit-save-dialog"));
     editor->focus(*saveDialog);
     editor->key(QStringLiteral("Escape"));
-    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("exit-cancelled"));
+    ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Save As$")); }))
+        << keepScreenshot(QStringLiteral("exit-cancelled"));
+    // Still there to answer: Exit again, and No ends it.
+    editor->click(exitButton);
+    question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-again"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("exit-no"));
 }
