@@ -1,10 +1,12 @@
 #include "editor_fixture.h"
 #include "surface_painting.h"
 #include "ops/clipboard.h"
+#include "picture_fixtures.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +33,8 @@ struct ClipboardTest : EditorFixture, ::testing::Test {
         EXPECT_EQ(state.tool.drawTool, before.tool.drawTool);
         EXPECT_EQ(state.tool.primaryColour, before.tool.primaryColour);
         EXPECT_EQ(state.document.currentPath, before.document.currentPath);
+        EXPECT_EQ(state.document.currentTitle, before.document.currentTitle);
+        EXPECT_EQ(state.tool.secondaryColour, before.tool.secondaryColour);
     }
 };
 
@@ -133,4 +137,43 @@ TEST_F(WindowTest, CopyAndPasteButtonsExchangeTheShownCanvas)
     EXPECT_EQ(canvasPixel(8, 8), classicWhite);
     EXPECT_EQ(shownPixel({7, 8}) & 0xFFFFFF, static_cast<QRgb>(red));
     QGuiApplication::clipboard()->clear();
+}
+
+// Pictures from another program are read with the checks a file gets: no
+// pixel of the canvas comes from memory the picture never filled.
+TEST_F(ClipboardTest, HostilePicturesPasteDefinedOrAreRefused)
+{
+    const auto offer = [&](const char* type, const QByteArray& bytes) {
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(type), bytes);
+        clipboard()->setMimeData(data);
+    };
+
+    // Values beyond a two-colour table are black, the same every time.
+    offer("image/bmp", shortTableBitmap());
+    pasteCommand(state);
+    EXPECT_TRUE(dialogs.messages.empty());
+    for (int x = 0; x < 9; ++x) {
+        const int value = beyondTheTable(x, 0);
+        EXPECT_EQ(canvas.point(x, 0), value < 2 ? fromRgb(shortTable[value]) : classicBlack) << x;
+    }
+
+    // A bitmap cut short is refused, and the canvas keeps what it had.
+    const QImage before = canvas.drawnImage().copy();
+    const QByteArray whole = encoded(filled(64, 64, qRgb(1, 2, 3)), "bmp");
+    offer("image/bmp", whole.left(whole.size() - 100));
+    pasteCommand(state);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Paste"));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("The picture on the clipboard cannot be pasted: ")));
+    EXPECT_EQ(canvas.drawnImage(), before);
+
+    // An indexed picture with no colour table reads as grey levels.
+    QImage tableless(4, 1, QImage::Format_Indexed8);
+    for (int x = 0; x < 4; ++x)
+        tableless.scanLine(0)[x] = static_cast<uchar>(x * 85);
+    clipboard()->setImage(tableless);
+    pasteCommand(state);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(canvas.point(x, 0), fromRgb(qRgb(x * 85, x * 85, x * 85))) << x;
 }

@@ -44,6 +44,37 @@ QByteArray bitmapHeader(qint32 width, qint32 height)
     return bytes;
 }
 
+// A bitmap file with a 40-byte information header, followed by `rest`: the
+// colour table or masks, then the pixel data, as the case needs.
+QByteArray bitmapFile(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression,
+                      quint32 pixelDataOffset, const QByteArray& rest, quint32 coloursUsed = 0)
+{
+    QByteArray bytes(54, '\0');
+    const auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, bytes.data() + at); };
+    const auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, static_cast<quint32>(54 + rest.size()));
+    put32(10, pixelDataOffset);
+    put32(14, 40);
+    put32(18, static_cast<quint32>(width));
+    put32(22, static_cast<quint32>(height));
+    put16(26, 1);
+    put16(28, bitsPerPixel);
+    put32(30, compression);
+    put32(34, static_cast<quint32>(rest.size()));
+    put32(46, coloursUsed);
+    return bytes + rest;
+}
+
+QByteArray littleEndian32(std::initializer_list<quint32> values)
+{
+    QByteArray bytes;
+    for (const quint32 value : values)
+        bytes.append(reinterpret_cast<const char*>(&value), 4); // the test machine is little-endian
+    return bytes;
+}
+
 } // namespace
 
 TEST_F(FilesTest, OpenPaintsTheTextureAndSetsTheCaption)
@@ -248,6 +279,58 @@ TEST_F(FilesTest, ABitmapOfTheOldHeaderFormLoads)
     // One byte short of its last row.
     open(write(QStringLiteral("old-cut.bmp"), bytes.left(bytes.size() - 1)));
     EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA));
+}
+
+// Runs of a compressed bitmap may skip pixels: those show the colour of
+// index 0, whatever the memory held before.
+TEST_F(FilesTest, PixelsThatRunLengthCodeSkipsAreIndexZero)
+{
+    constexpr int side = 64;
+    const QByteArray colourTable = littleEndian32({0x336699, 0xFF0000, 0x00FF00});
+    // Bottom row: two pixels of index 1, a jump 10 to the right, one pixel of
+    // index 2, the end of the row; then the end of the picture, so that every
+    // row above is skipped whole.
+    const QByteArray runs = QByteArray::fromHex("0201" "00020a00" "0102" "0000" "0001");
+    const QByteArray bytes = bitmapFile(side, side, 8, 1, 54 + colourTable.size(), colourTable + runs, 3);
+    // Memory that a careless reader would hand back as pixels.
+    for (int round = 0; round < 10; ++round)
+        QImage(side, side, QImage::Format_Indexed8).fill(2);
+    open(write(QStringLiteral("runs.bmp"), bytes));
+    ASSERT_EQ(takeMessages(), QString());
+    int wrong = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool bottom = y == side - 1;
+            const Colour expected = bottom && x < 2 ? 0xFF0000 : bottom && x == 12 ? 0x00FF00 : 0x336699;
+            if (canvasPixel(x, y) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << canvasPixel(x, y);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A bit-field bitmap whose pixel data offset points at its colour masks:
+// the pixels follow the masks, and the file must hold them whole.
+TEST_F(FilesTest, BitFieldPixelsFollowTheMasksWhereverTheOffsetPoints)
+{
+    // 2 x 2 pixels of 32 bits, red in the low byte: bottom row red, green;
+    // top row blue, white.
+    const QByteArray masks = littleEndian32({0x0000FF, 0x00FF00, 0xFF0000});
+    const QByteArray pixels = littleEndian32({0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF});
+    const QByteArray bytes = bitmapFile(2, 2, 32, 3, 54, masks + pixels);
+    open(write(QStringLiteral("fields.bmp"), bytes));
+    ASSERT_EQ(takeMessages(), QString());
+    EXPECT_EQ(canvasPixel(0, 1), 0xFF0000);
+    EXPECT_EQ(canvasPixel(1, 1), 0x00FF00);
+    EXPECT_EQ(canvasPixel(0, 0), 0x0000FF);
+    EXPECT_EQ(canvasPixel(1, 0), 0xFFFFFF);
+    EXPECT_EQ(state().document.canvas.background().size(), QSize(2, 2));
+
+    // Short of its last pixel by fewer bytes than the masks take.
+    const QImage before = markCanvas();
+    open(write(QStringLiteral("fields-cut.bmp"), bytes.left(bytes.size() - 2)));
+    EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA));
+    EXPECT_EQ(canvasImage(), before);
 }
 
 TEST_F(FilesTest, TexturesPaintOverABitmapWhichStaysTheBackground)

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QStandardPaths>
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
     QDir(folder.path()).mkdir(QStringLiteral("locked"));
     write(QStringLiteral("locked/old.r8"), old);
     readOnly.push_back(std::make_unique<ReadOnly>(path(QStringLiteral("locked"))));
-    for (const char* name : {"locked/old.r8", "locked/new.r8", "locked/new.bmp"})
+    for (const char* name : {"locked/new.r8", "locked/new.bmp"})
         cases.push_back({"into a read-only folder", path(QString::fromLatin1(name)), readOnly.back()->errorNumber,
                          QStringLiteral("cannot make a read-only folder")});
 
@@ -169,6 +170,62 @@ TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "the machine cannot make: " << skipped.join(QStringLiteral(", ")).toStdString();
+}
+
+// Names up to the file system's limit of 255 bytes save, over an old file or
+// as a new one, and leave nothing else behind.
+TEST_F(FilesTest, NamesAtTheLengthLimitSaveAtomically)
+{
+    for (const int length : {248, 249, 252, 255}) {
+        const QString name = QString(length - 3, QLatin1Char('n')) + QStringLiteral(".r8");
+        for (const bool overOldFile : {true, false}) {
+            SCOPED_TRACE(length);
+            SCOPED_TRACE(overOldFile ? "over an old file" : "a new file");
+            const QString own = QStringLiteral("%1-%2").arg(length).arg(overOldFile);
+            QDir(folder.path()).mkdir(own);
+            const QString target = own + QLatin1Char('/') + name;
+            if (overOldFile)
+                write(target, QByteArray(textureBytes, 5));
+            fillSurface(state().document.canvas, toRgb(state().fsPalette.colour(7)));
+            save(path(target));
+            EXPECT_EQ(takeMessages().toStdString(), "");
+            EXPECT_EQ(readAll(path(target)), QByteArray(textureBytes, 7));
+            EXPECT_EQ(QDir(path(own)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            EXPECT_TRUE(QFileInfo(path(target)).permissions() & QFile::WriteOwner);
+        }
+    }
+}
+
+// A file that may be written in a folder that takes no new files cannot be
+// replaced atomically; the user may have it written over in place, after a
+// copy of the old file is kept.
+TEST_F(FilesTest, AFileInAFolderWithoutWriteAccessCanBeSavedInPlace)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("shared"));
+    const QString target = write(QStringLiteral("shared/livery.r8"), countingTexture());
+    const ReadOnly folderLocked(path(QStringLiteral("shared")));
+    if (!folderLocked.errorNumber)
+        GTEST_SKIP() << "cannot make a read-only folder";
+    fillSurface(state().document.canvas, toRgb(state().fsPalette.colour(9)));
+
+    dialogs.answers = {MessageAnswer::No};
+    save(target);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Save"));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("The folder of livery.r8 does not allow a safe save")));
+    EXPECT_EQ(readAll(target), countingTexture());
+
+    dialogs.messages.clear();
+    dialogs.answers = {MessageAnswer::Yes};
+    save(target);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(readAll(target), QByteArray(textureBytes, 9));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - livery.r8"));
+    const QDir backups(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups"));
+    const QStringList kept = backups.entryList({QStringLiteral("*livery.r8")}, QDir::Files);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(readAll(backups.filePath(kept.constLast())), countingTexture());
 }
 
 TEST_F(FilesTest, ASaveThatFillsTheDiskPartWayKeepsTheOldBytes)

@@ -1,6 +1,5 @@
-#include "editor_fixture.h"
 #include "painting_fixture.h"
-#include "tools/gradient.h"
+#include "tools/text_tool.h"
 
 namespace {
 constexpr Colour offPalette = 0x0F0F0F; // close to entry 1, equal to none
@@ -60,23 +59,42 @@ TEST_F(GradientTest, BandsStepThroughThePaletteFromPrimaryToSecondary)
     }
 }
 
-TEST(GradientLoop, ReportsWhetherItsBandsRanToCompletion)
+// A gradient that runs out of palette entries before it runs out of rows
+// ends the click there; one that runs to its last band lets the click go on,
+// so that it stamps a pending text.
+TEST_F(GradientTest, OnlyAGradientThatRanToItsLastBandStampsAPendingText)
 {
     const struct {
         int p, s;
         int y2;
-        bool completed;
+        bool ranToTheEnd;
     } cases[] = {{0, 31, 110, false}, {31, 0, 110, false}, {0, 31, 72, true}, {116, 121, 30, true},
                  {121, 116, 33, true}, {121, 116, 34, false}};
+    auto* preview = control(QStringLiteral("Label5"));
+    const auto inked = [this](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (canvasPixel(x, y) != classicWhite)
+                    return true;
+        return false;
+    };
     for (const auto& c : cases) {
-        EditorFixture fixture;
-        EditorState& state = fixture.state;
-        state.tool.primaryColour = state.fsPalette.colour(c.p);
-        state.tool.secondaryColour = state.fsPalette.colour(c.s);
-        state.tool.firstPoint = QPoint(10, 10);
-        const TextStep expected = c.completed ? TextStep::Run : TextStep::Skip;
-        EXPECT_EQ(gradientClick(state, 60, c.y2), expected) << c.p << "->" << c.s << " to " << c.y2;
-        EXPECT_FALSE(state.tool.firstPoint.has_value());
+        const std::string name = std::to_string(c.p) + "->" + std::to_string(c.s) + " to row " + std::to_string(c.y2);
+        state().document.canvas.clear();
+        startText(state(), 200, 200);
+        textTyped(state(), QStringLiteral("AB"));
+        window->refresh();
+        ASSERT_TRUE(preview->isVisible());
+        drag(entry(c.p), entry(c.s), {10, 10}, {60, c.y2});
+        EXPECT_TRUE(dialogs.messages.empty()) << name;
+        EXPECT_EQ(canvasPixel(10, 10), entry(c.p)) << name;
+        EXPECT_EQ(preview->isVisible(), !c.ranToTheEnd) << name;
+        EXPECT_EQ(control(QStringLiteral("Text1"))->isEnabled(), !c.ranToTheEnd) << name;
+        EXPECT_EQ(inked(QRect(200, 200, 40, 30)), c.ranToTheEnd) << name;
+        if (!c.ranToTheEnd) {
+            stampText(state());
+            window->refresh();
+        }
     }
 }
 

@@ -6,6 +6,14 @@ namespace {
 
 // A pending "AB" at (30, 40), typed into the text box, ready to be stamped.
 class PendingTextTest : public PaintingTest {
+public:
+    // For the rows of the table below.
+    using PaintingTest::click;
+    using PaintingTest::clickCanvas;
+    using PaintingTest::control;
+    using PaintingTest::canvasPixel;
+    using PaintingTest::state;
+
 protected:
     void SetUp() override
     {
@@ -48,44 +56,73 @@ TEST_F(PendingTextTest, ShapeToolsTakeTheirPointsAndTheTextWaits)
     EXPECT_FALSE(stamped());
 }
 
-TEST_F(PendingTextTest, ClicksThatNoToolTakesStampTheText)
+namespace {
+
+// Clicks that end in no tool's hands, each named for its test.
+struct StampingClicks {
+    const char* name;
+    std::function<void(PendingTextTest&)> clicks;
+};
+
+void PrintTo(const StampingClicks& row, std::ostream* out)
 {
-    const struct {
-        const char* name;
-        std::function<void()> clicks;
-    } cases[] = {
-        {"Draw", [this] {
-             click(QStringLiteral("Command5"));
-             clickCanvas(200, 200);
-         }},
-        {"Zoom, after filling the zoom view", [this] {
-             click(QStringLiteral("Command18"));
-             clickCanvas(200, 200);
-             EXPECT_EQ(state().tool.zoomOriginX, 200);
-         }},
-        {"a second point with the middle button", [this] {
-             click(QStringLiteral("Command6"));
-             clickCanvas(200, 200);
-             clickCanvas(210, 210, Qt::MiddleButton);
-             EXPECT_TRUE(state().tool.firstPoint.has_value());
-         }},
-        {"a gradient that ran to completion", [this] {
-             click(QStringLiteral("Command12"));
-             clickCanvas(150, 100);
-             clickCanvas(200, 162); // black to white over 62 rows: bands of 2
-             EXPECT_EQ(canvasPixel(150, 100), classicBlack);
-         }},
-    };
-    for (const auto& [name, clicks] : cases) {
-        SCOPED_TRACE(name);
-        TearDown();
-        SetUp();
-        clicks();
-        EXPECT_FALSE(pending());
-        EXPECT_TRUE(stamped());
-        EXPECT_FALSE(control(QStringLiteral("Text1"))->isEnabled());
-    }
+    *out << row.name;
 }
+
+class StampingClicksTest : public PendingTextTest, public ::testing::WithParamInterface<StampingClicks> { };
+
+const StampingClicks stampingClicks[] = {
+    {"Draw",
+     [](PendingTextTest& test) {
+         test.click(QStringLiteral("Command5"));
+         test.clickCanvas(200, 200);
+     }},
+    {"ZoomAfterFillingTheZoomView",
+     [](PendingTextTest& test) {
+         test.click(QStringLiteral("Command18"));
+         test.state().document.canvas.setPixel(28, 38, 0xFF0000);
+         test.clickCanvas(28, 38);
+         // The view holds the block from the clicked pixel, where the text
+         // goes, as it was before the stamp: without letters.
+         const QImage view
+             = test.control(QStringLiteral("Picture6"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+         EXPECT_EQ(view.pixel(0, 0), qRgb(255, 0, 0));
+         int black = 0;
+         for (int y = 0; y < view.height(); ++y)
+             for (int x = 0; x < view.width(); ++x)
+                 black += view.pixel(x, y) == qRgb(0, 0, 0);
+         EXPECT_EQ(black, 0);
+     }},
+    {"SecondPointWithTheMiddleButton",
+     [](PendingTextTest& test) {
+         test.click(QStringLiteral("Command6"));
+         test.clickCanvas(200, 200);
+         test.clickCanvas(210, 210, Qt::MiddleButton);
+         // The line still starts at its first point.
+         test.clickCanvas(220, 220);
+         EXPECT_EQ(test.canvasPixel(210, 210), classicBlack);
+     }},
+    {"GradientThatRanToItsLastBand",
+     [](PendingTextTest& test) {
+         test.click(QStringLiteral("Command12"));
+         test.clickCanvas(150, 100);
+         test.clickCanvas(200, 162); // black to white over 62 rows: bands of 2
+         EXPECT_EQ(test.canvasPixel(150, 100), classicBlack);
+     }},
+};
+
+} // namespace
+
+TEST_P(StampingClicksTest, StampTheText)
+{
+    GetParam().clicks(*this);
+    EXPECT_FALSE(pending());
+    EXPECT_TRUE(stamped());
+    EXPECT_FALSE(control(QStringLiteral("Text1"))->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(PendingText, StampingClicksTest, ::testing::ValuesIn(stampingClicks),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PendingTextTest, AGradientThatStopsLeavesTheTextPending)
 {

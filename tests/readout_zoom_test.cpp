@@ -111,9 +111,9 @@ TEST_F(ReadoutTest, ZoomViewReadoutNamesTheCanvasPixelUnderThePointer)
         double x, y;
         const char* readout;
     } cases[] = {
-        {{100, 100}, 2.7, 0.2, "X:  102\rY:  100\r\nCol:  12582912"},
-        {{100, 100}, 0.0, 0.0, "X:  100\rY:  100\r\nCol:  16777215"},
-        {{230, 240}, 30.0, 1.5, "X:  260\rY:  241\r\nCol: -1"},
+        {{100, 100}, 2.7, 0.2, "X:  102\nY:  100\nCol:  12582912"},
+        {{100, 100}, 0.0, 0.0, "X:  100\nY:  100\nCol:  16777215"},
+        {{230, 240}, 30.0, 1.5, "X:  260\nY:  241\nCol: -1"},
     };
     for (const auto& [origin, x, y, readout] : cases) {
         clickCanvas(origin.x(), origin.y());

@@ -117,7 +117,7 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
     startText(state(), 30, 40);
     window->refresh();
     EXPECT_TRUE(preview->isVisible());
-    EXPECT_EQ(preview->pos(), QPoint(30, 40));
+    EXPECT_EQ(preview->pos() + QPoint(preview->margin(), preview->margin()), QPoint(30, 40));
     EXPECT_EQ(preview->parentWidget(), control(QStringLiteral("Picture1")));
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), white);
@@ -135,4 +135,38 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
     EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), lightGrey);
     // No colour picked yet: black, on the white canvas.
     EXPECT_EQ(state().document.canvas.drawnImage(), written(QStringLiteral("AB"), {30, 40}, state().tool.text.font));
+}
+
+// The preview shows what a stamp will write, markup and all, in the same
+// letters at the same place: in the toolkit's font and in a chosen one whose
+// slant and underline reach left of the text's position.
+TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
+{
+    window->show();
+    auto* preview = control<QLabel>(QStringLiteral("Label5"));
+    auto* entry = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    QWidget* canvas = control(QStringLiteral("Picture1"));
+    const QString typed = QStringLiteral("AB<b>x</b>");
+    QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+    chosen.setItalic(true);
+    chosen.setUnderline(true);
+    for (const QFont& font : {QFont(), chosen}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        applyFont(state(), font);
+        state().document.canvas.clear();
+        startText(state(), 30, 40);
+        window->refresh();
+        entry->setFocus();
+        QTest::keyClicks(entry, typed);
+        EXPECT_EQ(preview->text(), typed);
+        EXPECT_EQ(preview->textFormat(), Qt::PlainText);
+        const QImage previewed = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        stampText(state());
+        window->refresh();
+        EXPECT_FALSE(preview->isVisible());
+        const QImage stamped = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(stamped, written(typed, {30, 40}, font));
+        EXPECT_TRUE(previewed == stamped);
+    }
 }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A bitmap of the largest size at 32 bits a pixel, with room for headers.
+constexpr qint64 maxBitmapFileBytes = maxBitmapPixels * 4 + 64 * 1024;
+
 constexpr qint64 fileHeaderSize = 14;
 constexpr quint32 coreHeaderSize = 12; // the old OS/2 header with 16-bit sizes
 constexpr quint32 infoHeaderSize = 40;
@@ -83,25 +86,28 @@ std::optional<BitmapHeader> parseHeader(const QByteArray& bytes)
 
 PictureRead readBitmap(const QString& path)
 {
-    // A bitmap of the largest size at 32 bits a pixel, with room for headers.
-    constexpr qint64 maxFileBytes = maxBitmapPixels * 4 + 64 * 1024;
-    FileBytes file = readFileHead(path, maxFileBytes + 1);
+    const FileBytes file = readFileHead(path, maxBitmapFileBytes + 1);
     if (file.error != 0)
         return {{}, file.error};
-    if (file.bytes.size() > maxFileBytes)
+    return decodeBitmap(file.bytes);
+}
+
+PictureRead decodeBitmap(QByteArray bytes)
+{
+    if (bytes.size() > maxBitmapFileBytes)
         return {{}, EFBIG};
 
-    const std::optional<BitmapHeader> header = parseHeader(file.bytes);
+    const std::optional<BitmapHeader> header = parseHeader(bytes);
     if (!header)
         return {{}, EINVAL};
     if (header->width * std::abs(header->height) > maxBitmapPixels)
         return {{}, EFBIG};
     // Qt reads a truncated picture "successfully", leaving the rows it never
     // read as whatever the memory held.
-    if (header->rowsStoredWhole() && file.bytes.size() < header->neededLength())
+    if (header->rowsStoredWhole() && bytes.size() < header->neededLength())
         return {{}, endOfFileError};
 
-    QBuffer buffer(&file.bytes);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);

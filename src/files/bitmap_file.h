@@ -15,6 +15,11 @@ inline constexpr qint64 maxBitmapPixels = 2048 * 2048;
 // one shorter than its header says the end-of-file error (file_access.h).
 PictureRead readBitmap(const QString& path);
 
+// The same checks and reading for the bytes of a bitmap file held in memory,
+// such as a bitmap on the clipboard: a truncated one is refused in the same
+// way, never drawn with rows of whatever the memory held.
+PictureRead decodeBitmap(QByteArray bytes);
+
 // The picture as the bytes of a bitmap file, or nothing if it cannot be
 // encoded.
 QByteArray encodeBitmap(const QImage& picture);

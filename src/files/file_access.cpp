@@ -1,9 +1,13 @@
 #include "files/file_access.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <algorithm>
+#include <climits>
+#include <limits>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -86,6 +90,70 @@ FileBytes readFileHead(const QString& path, qint64 maxBytes)
     return {bytes, 0};
 }
 
+namespace {
+
+// Writes every byte or gives the errno; a short write on a full disk sets
+// none, and counts as ENOSPC.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return errno;
+        if (done == 0)
+            return ENOSPC;
+        written += done;
+    }
+    return 0;
+}
+
+// QSaveFile names its temporary file after the target with 7 letters more,
+// which no file system takes for a name already near its limit.
+bool tooLongForSaveFile(const QString& path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName()).size() + 7 > NAME_MAX;
+}
+
+// The same atomic replacement as QSaveFile, through a temporary file with a
+// short name of its own, for targets whose names leave no room.
+int saveThroughShortName(const QString& path, const std::function<QByteArray()>& contents)
+{
+    const QFileInfo target(path);
+    QByteArray temporaryName = QFile::encodeName(target.absolutePath()) + "/.pelmora-XXXXXX";
+    errno = 0;
+    const Descriptor file(::mkstemp(temporaryName.data()));
+    if (file.get() < 0)
+        return errnoOr(EACCES);
+    auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
+
+    // The new file gets the old one's permissions, or what a new file gets.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(file.get(), mode) != 0)
+        return errno;
+
+    if (const int error = writeAll(file.get(), contents()); error != 0)
+        return error;
+    if (::fsync(file.get()) != 0)
+        return errno;
+    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        return errno;
+    removeTemporary.dismiss();
+    return 0;
+}
+
+} // namespace
+
 int saveFileAtomically(const QString& path, const std::function<QByteArray()>& contents)
 {
     // QSaveFile would refuse a folder without a system call to say why, and
@@ -96,6 +164,9 @@ int saveFileAtomically(const QString& path, const std::function<QByteArray()>& c
         return EISDIR;
     if (target.exists() && !target.isFile())
         return EINVAL;
+
+    if (tooLongForSaveFile(path))
+        return saveThroughShortName(path, contents);
 
     QSaveFile file(path);
     errno = 0;
@@ -115,4 +186,39 @@ int saveFileAtomically(const QString& path, const std::function<QByteArray()>& c
     if (!file.commit())
         return errnoOr(EIO);
     return 0;
+}
+
+bool writableOnlyInPlace(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0
+        && ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0;
+}
+
+int saveFileInPlace(const QString& path, const QString& backupPath, const std::function<QByteArray()>& contents)
+{
+    const FileBytes old = readFileHead(path, std::numeric_limits<qint64>::max());
+    if (old.error != 0)
+        return old.error;
+    QDir().mkpath(QFileInfo(backupPath).absolutePath());
+    if (const int error = saveFileAtomically(backupPath, [&old] { return old.bytes; }); error != 0)
+        return error;
+
+    const QByteArray bytes = contents();
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return errno;
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::ftruncate(file.get(), bytes.size()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(file.get()) != 0)
+        error = errno;
+    if (error != 0) {
+        // Put the old bytes back, as far as they fit where the new ones did
+        // not: the copy holds them whole either way.
+        ::lseek(file.get(), 0, SEEK_SET);
+        if (writeAll(file.get(), old.bytes) == 0)
+            ::ftruncate(file.get(), old.bytes.size());
+    }
+    return error;
 }

@@ -34,3 +34,13 @@ FileBytes readFileHead(const QString& path, qint64 maxBytes);
 // every byte has been written. `contents` runs only once that file exists.
 // Returns 0 or the errno of the step that failed.
 int saveFileAtomically(const QString& path, const std::function<QByteArray()>& contents);
+
+// Whether `path` is a file this process may write although its folder takes
+// no new files, so that it can be saved only by writing over it in place.
+bool writableOnlyInPlace(const QString& path);
+
+// Writes over `path` in place, after copying the old file to `backupPath`
+// (whose folder is made if need be). If the write fails part-way, the old
+// bytes are put back from the copy. Returns 0 or the errno of the step that
+// failed; the copy is kept either way.
+int saveFileInPlace(const QString& path, const QString& backupPath, const std::function<QByteArray()>& contents);

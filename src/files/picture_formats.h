@@ -1,16 +1,13 @@
 #pragma once
 
+#include "files/picture_file.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-struct PictureRead {
-    QImage image;
-    int error = 0; // errno, 0 when the picture was read
-};
 
 // A picture format Open and Save know besides textures: one row of the table
 // that the file dialog's filter, Open and Save all read.

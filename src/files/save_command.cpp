@@ -6,23 +6,59 @@
 #include "files/picture_formats.h"
 #include "files/texture_file.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
+// Where the old file goes before a save in place: the user's own data folder,
+// since the file's folder takes no new files.
+QString backupPathFor(const QString& path)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups/")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + QFileInfo(path).fileName();
+}
+
+bool askToSaveInPlace(EditorState& state, const QString& path, const QString& backupPath)
+{
+    const QString name = QFileInfo(path).fileName();
+    return state.services.dialogs.message(
+               QStringLiteral("The folder of %1 does not allow a safe save: the new file cannot be written beside "
+                              "the old one before it replaces it.  Save over %1 in place?  The old file is "
+                              "copied to %2 first.")
+                   .arg(name, backupPath),
+               QStringLiteral("Save"), MessageIcon::Question)
+        == MessageAnswer::Yes;
+}
+
+// Replaces the file atomically; where only the file and not its folder may be
+// written, offers to write over it in place after keeping a copy. Returns 0,
+// the errno of the failure, or nothing when the user declined.
+std::optional<int> writeFile(EditorState& state, const QString& path, const std::function<QByteArray()>& contents)
+{
+    const int error = saveFileAtomically(path, contents);
+    if ((error != EACCES && error != EPERM) || !writableOnlyInPlace(path))
+        return error;
+    const QString backupPath = backupPathFor(path);
+    if (!askToSaveInPlace(state, path, backupPath))
+        return std::nullopt;
+    return saveFileInPlace(path, backupPath, contents);
+}
+
 // What the canvas shows, drawing included; a canvas that never had a
 // background picture saves too.
-int savePicture(EditorState& state, const PictureFormat& format, const QString& path)
+std::optional<int> savePicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
     const QByteArray bytes = format.encode(state.document.canvas.drawnImage());
     if (bytes.isEmpty())
         return EIO;
-    return saveFileAtomically(path, [&bytes] { return bytes; });
+    return writeFile(state, path, [&bytes] { return bytes; });
 }
 
-int saveTexture(EditorState& state, const QString& path, bool& outsideColoursSeen)
+std::optional<int> saveTexture(EditorState& state, const QString& path, bool& outsideColoursSeen)
 {
-    return saveFileAtomically(path, [&] {
+    return writeFile(state, path, [&] {
         EncodedTexture encoded = canvasAsTexture(state);
         outsideColoursSeen = encoded.outsideColoursSeen;
         return std::move(encoded.bytes);
@@ -42,22 +78,20 @@ SaveOutcome saveCommand(EditorState& state)
     document.currentTitle = QFileInfo(*chosen).fileName();
     yieldToPendingEvents();
 
-    if (const PictureFormat* format = pictureFormatFor(*chosen)) {
-        if (const int error = savePicture(state, *format, *chosen); error != 0) {
-            showSaveFailure(state, error);
-            return SaveOutcome::Failed;
-        }
-        document.history.setClean(document.canvas);
-        return SaveOutcome::Saved;
-    }
-
+    const PictureFormat* format = pictureFormatFor(*chosen);
     bool outsideColoursSeen = false;
-    if (const int error = saveTexture(state, *chosen, outsideColoursSeen); error != 0) {
-        showSaveFailure(state, error);
+    const std::optional<int> error = format ? savePicture(state, *format, *chosen)
+                                            : saveTexture(state, *chosen, outsideColoursSeen);
+    if (!error)
+        return SaveOutcome::Cancelled;
+    if (*error != 0) {
+        showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
-    state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
     document.history.setClean(document.canvas);
+    if (format)
+        return SaveOutcome::Saved;
+    state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
     if (outsideColoursSeen)
         showOutsideColours(state);
     return SaveOutcome::Saved;

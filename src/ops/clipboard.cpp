@@ -1,6 +1,8 @@
 #include "ops/clipboard.h"
 
+#include "core/defined_picture.h"
 #include "core/document_step.h"
+#include "ops/pasted_picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,11 +26,17 @@ void pasteCommand(EditorState& state)
     // Without a picture on the clipboard there is nothing to paste: the
     // canvas and its background stay as they are.
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    if (!offered || !offered->hasImage())
+    if (!offered)
         return;
-    const QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull())
+    const PictureRead picture = pastedPicture(*offered);
+    if (picture.error != 0) {
+        state.services.dialogs.message(QStringLiteral("The picture on the clipboard cannot be pasted: ") + picture.reason
+                                           + QLatin1Char('.'),
+                                       QStringLiteral("Paste"), MessageIcon::Exclamation);
         return;
-    state.document.canvas.setBackground(picture);
+    }
+    if (picture.image.isNull())
+        return;
+    state.document.canvas.setBackground(definedPicture(picture.image));
     commitStep(state.document, QStringLiteral("Paste"));
 }

@@ -49,8 +49,9 @@ void zoomViewMove(EditorState& state, int buttons, double x, double y)
     const int canvasX = static_cast<int>(std::floor(x)) + state.tool.zoomOriginX;
     const int canvasY = static_cast<int>(std::floor(y)) + state.tool.zoomOriginY;
     const Colour colour = state.document.canvas.point(canvasX, canvasY);
-    state.view.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\r' + QStringLiteral("Y: ")
-        + numberText(canvasY) + QStringLiteral("\r\nCol: ") + numberText(colourValue(colour));
+    // Line feeds alone: a label draws a lone carriage return as a space.
+    state.view.readout = QStringLiteral("X: ") + numberText(canvasX) + u'\n' + QStringLiteral("Y: ")
+        + numberText(canvasY) + QStringLiteral("\nCol: ") + numberText(colourValue(colour));
 
     if (state.tool.drawTool != Tool::Draw)
         return;

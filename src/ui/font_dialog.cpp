@@ -42,7 +42,11 @@ FontDialog::FontDialog(QWidget* mainWindow)
     setAttribute(Qt::WA_WindowPropagation);
     if (mainWindow)
         setWindowIcon(mainWindow->windowIcon());
-    move(5415 / twipsPerPixel, 5370 / twipsPerPixel);
+    // The check boxes reach past the dialog's right edge; at 9 pixels
+    // "Underline" still ends inside it.
+    QFont small = font();
+    small.setPixelSize(9);
+    setFont(small);
     setFixedSize(3780 / twipsPerPixel, 2415 / twipsPerPixel);
 
     m_names = new QListWidget(this);

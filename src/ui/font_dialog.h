@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPoint>
 
 class QCheckBox;
 class QListWidget;
@@ -13,6 +14,9 @@ class FontDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FontDialog(QWidget* mainWindow);
+
+    // Where the dialog's frame is laid out, in pixels.
+    static constexpr QPoint laidOutPosition {5415 / 15, 5370 / 15};
 
     void reject() override;
 

@@ -14,9 +14,11 @@
 #include "tools/text_tool.h"
 #include "ui/font_dialog.h"
 #include "ui/picture_box.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -39,6 +41,9 @@ constexpr int marginTwips = 120;
 // and the chart), so that the client area holds every control whole.
 constexpr int clientWidth = px(6120 + 2415 + marginTwips);
 constexpr int clientHeight = px(4680 + 375 + marginTwips);
+
+// Where the window's frame is laid out.
+constexpr QPoint laidOutPosition {px(3030), px(4110)};
 
 } // namespace
 
@@ -84,6 +89,8 @@ QWidget* MainWindow::buildForm()
 
     m_preview = new QLabel(m_canvas);
     m_preview->setObjectName(QStringLiteral("Label5"));
+    // Shown as typed, as the stamp writes it: never read as markup.
+    m_preview->setTextFormat(Qt::PlainText);
     m_preview->setAttribute(Qt::WA_TranslucentBackground);
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_preview->hide();
@@ -91,6 +98,12 @@ QWidget* MainWindow::buildForm()
     m_readout = addLabel(form, QStringLiteral("Label2"), view.readout, 4200, 120, 855, 855);
     m_readout->setFrameShape(QFrame::Box);
     m_readout->setAlignment(Qt::AlignCenter);
+    // The box is 57 pixels square: at 9 pixels "Colour:  127" fits on one line,
+    // and a word too long for a line, as in "Col:  16777215", wraps whole.
+    QFont readoutFont = font();
+    readoutFont.setPixelSize(9);
+    m_readout->setFont(readoutFont);
+    m_readout->setWordWrap(true);
     addLabel(form, QStringLiteral("Label3"), QStringLiteral("FS Palette:"), 6120, 120, 975, 255);
     // Wide enough to read the whole of "Colour: Outside FS Palette".
     m_zoomLabel = addLabel(form, QStringLiteral("Label4"), view.zoomLabel, 6120, 1800, 2415, 255);
@@ -210,7 +223,8 @@ void MainWindow::showTransformMenu()
 
 void MainWindow::openFontDialog()
 {
-    if (!m_fontDialog) {
+    const bool firstOpening = !m_fontDialog;
+    if (firstOpening) {
         m_fontDialog = new FontDialog(this);
         m_fontDialog->setWindowIcon(windowIcon());
         connect(m_fontDialog, &FontDialog::fontChosen, this,
@@ -220,7 +234,11 @@ void MainWindow::openFontDialog()
     }
     setEnabled(false);
     m_fontDialog->setEnabled(true);
-    m_fontDialog->show();
+    // Placed once; after that it opens where it was last left.
+    if (firstOpening)
+        showPlaced(*m_fontDialog, FontDialog::laidOutPosition);
+    else
+        m_fontDialog->show();
 }
 
 void MainWindow::exitCommand()
@@ -271,7 +289,7 @@ bool MainWindow::start(const QString& commandLine)
     m_state.view.paletteStrip.setBackground(paletteStripImage());
     loadPalette(m_state.fsPalette, m_state.view.paletteStrip.drawnImage());
     paintChart(m_state);
-    show();
+    showPlaced(*this, laidOutPosition);
     m_state.tool.primaryColour = classicBlack;
     m_state.tool.secondaryColour = classicWhite;
     drawSwatchInner(m_state);
@@ -309,14 +327,23 @@ void MainWindow::refresh()
     m_swatch->setToolTip(view.swatchToolTip);
 
     const TextTool& text = m_state.tool.text;
-    m_preview->setFont(aliasedFont(text.font));
+    // The canvas writes in the font exactly as chosen; marked as set in full,
+    // the preview takes none of the window's small font in its place.
+    QFont previewFont = aliasedFont(text.font);
+    previewFont.setResolveMask(QFont::AllPropertiesResolved);
+    m_preview->setFont(previewFont);
     QPalette previewPalette = m_preview->palette();
     previewPalette.setColor(QPalette::WindowText,
                             text.foreColour ? QColor::fromRgb(toRgb(*text.foreColour))
                                             : palette().color(QPalette::WindowText));
     m_preview->setPalette(previewPalette);
     m_preview->setText(text.preview);
-    m_preview->move(text.position);
+    // Slanted and underlined letters reach a little past their advance on
+    // either side; a margin keeps those pixels in the preview, as the stamp
+    // writes them, with the letters themselves still at the text's position.
+    const int overhang = QFontMetrics(previewFont).height() / 4;
+    m_preview->setMargin(overhang);
+    m_preview->move(text.position - QPoint(overhang, overhang));
     m_preview->adjustSize();
     m_preview->setVisible(text.pending);
 

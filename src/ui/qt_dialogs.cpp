@@ -80,6 +80,8 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setWindowTitle(QStringLiteral("Save As"));
+        // It asks before replacing a file that exists, as the toolkit's save
+        // dialog does: a slip onto another texture's name must not cost it.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     }

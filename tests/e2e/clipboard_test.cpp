@@ -1,8 +1,6 @@
 #include "e2e_fixture.h"
 #include "texture_files.h"
 
-#include <QThread>
-
 TEST_F(EndToEnd, PictureFromAnotherProgramPastesExactly)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -13,11 +11,15 @@ TEST_F(EndToEnd, PictureFromAnotherProgramPastesExactly)
                                      {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                       QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"),
                                       path(QStringLiteral("picture.png"))});
-    QThread::msleep(300);
+    ASSERT_TRUE(waitUntil([&] {
+        return display
+            .run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                           QStringLiteral("-t"), QStringLiteral("TARGETS")})
+            .output.contains("image/png");
+    })) << "xclip never offered the picture";
     editor->focus(editor->window());
     editor->key(QStringLiteral("alt+p"));
-    QThread::msleep(500);
-    EXPECT_EQ(texture::firstDifference(editor->canvas(), picture), "") << keepScreenshot(QStringLiteral("paste"));
+    EXPECT_EQ(waitForCanvas(picture), "") << keepScreenshot(QStringLiteral("paste"));
 }
 
 TEST_F(EndToEnd, CopiedCanvasReadsBackInAnotherProgram)
@@ -25,13 +27,19 @@ TEST_F(EndToEnd, CopiedCanvasReadsBackInAnotherProgram)
     const QByteArray bytes = texture::randomBytes(5);
     ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
     ASSERT_NO_FATAL_FAILURE(startEditor({path(QStringLiteral("plane.0af"))}));
+    ASSERT_TRUE(waitForCaption(QStringLiteral("Pelmora Lite - ") + path(QStringLiteral("plane.0af"))))
+        << keepScreenshot(QStringLiteral("loaded"));
     editor->focus(editor->window());
     editor->key(QStringLiteral("alt+c"));
-    const auto copied = display.run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                              QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                                              QStringLiteral("image/png")});
     QImage image;
-    ASSERT_TRUE(image.loadFromData(copied.output, "PNG")) << copied.errors.toStdString() << keepScreenshot(QStringLiteral("copy"));
+    XDisplay::Result copied;
+    waitUntil([&] {
+        copied = display.run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                       QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                                       QStringLiteral("image/png")});
+        return image.loadFromData(copied.output, "PNG");
+    });
+    ASSERT_FALSE(image.isNull()) << copied.errors.toStdString() << keepScreenshot(QStringLiteral("copy"));
     EXPECT_EQ(texture::firstDifference(image.convertToFormat(QImage::Format_RGB32), texture::picture(bytes)), "")
         << keepScreenshot(QStringLiteral("copy"));
 }

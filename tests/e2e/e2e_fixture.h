@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor_process.h"
+#include "texture_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,12 +32,31 @@ protected:
                << ": " << editor->errorOutput().toStdString();
     }
 
-    // Saves a screenshot where a person can look at it after a failure.
-    std::string keepScreenshot(const QString& name)
+    // Saves a screenshot where a person can look at it after a failure,
+    // named for the test and the step.
+    std::string keepScreenshot(const QString& step)
     {
-        const QString path = QDir::temp().filePath(QStringLiteral("pelmora-e2e-%1.png").arg(name));
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        const QString path = QDir::temp().filePath(QStringLiteral("pelmora-e2e-%1.%2-%3.png")
+                                                       .arg(QLatin1String(test.test_suite_name()),
+                                                            QLatin1String(test.name()), step));
         display.screenshot().save(path);
         return "screenshot: " + path.toStdString();
+    }
+
+    // Waits for the main window's caption; returns whether it came.
+    bool waitForCaption(const QString& caption)
+    {
+        return waitUntil([&] { return editor->title(editor->window()) == caption; });
+    }
+
+    // Waits until the canvas on screen shows `expected`; returns the first
+    // difference left when the time ran out, or nothing.
+    std::string waitForCanvas(const QImage& expected)
+    {
+        std::string difference;
+        waitUntil([&] { return (difference = texture::firstDifference(editor->canvas(), expected)).empty(); });
+        return difference;
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

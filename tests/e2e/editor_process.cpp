@@ -1,7 +1,5 @@
 #include "editor_process.h"
 
-#include <QThread>
-
 #ifndef PELMORA_BINARY
 #error "PELMORA_BINARY names the editor under test"
 #endif
@@ -17,12 +15,6 @@ EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, c
         return;
     if (auto window = waitForWindow(QStringLiteral("^Pelmora")))
         m_window = *window;
-    if (m_window.isEmpty())
-        return;
-    const QRect frame = geometry(m_window);
-    m_origin = frame.topLeft();
-    // The menu bar sits above the form, which fills the rest of the window.
-    m_origin.ry() += frame.height() - formHeight;
 }
 
 EditorProcess::~EditorProcess()
@@ -47,15 +39,26 @@ QByteArray EditorProcess::errorOutput()
     return m_process.readAllStandardError();
 }
 
-std::optional<QString> EditorProcess::findWindow(const QString& titlePattern) const
+QStringList EditorProcess::findWindows(const QString& titlePattern) const
 {
     const auto found = m_display.run(QStringLiteral("xdotool"),
                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                       QStringLiteral("--name"), titlePattern});
-    const QList<QByteArray> ids = found.output.trimmed().split('\n');
-    if (found.exitCode != 0 || ids.constFirst().isEmpty())
+    QStringList ids;
+    if (found.exitCode == 0) {
+        for (const QByteArray& id : found.output.trimmed().split('\n'))
+            if (!id.isEmpty())
+                ids.append(QString::fromLatin1(id));
+    }
+    return ids;
+}
+
+std::optional<QString> EditorProcess::findWindow(const QString& titlePattern) const
+{
+    const QStringList ids = findWindows(titlePattern);
+    if (ids.isEmpty())
         return std::nullopt;
-    return QString::fromLatin1(ids.constFirst());
+    return ids.constFirst();
 }
 
 std::optional<QString> EditorProcess::waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout) const
@@ -91,18 +94,18 @@ QRect EditorProcess::geometry(const QString& window) const
     return rect;
 }
 
-QPoint EditorProcess::toScreen(QPoint client) const
+QPoint EditorProcess::formOrigin() const
 {
-    return m_origin + client;
+    const QRect client = geometry(m_window);
+    return client.bottomLeft() + QPoint(0, 1 - formSize.height());
 }
 
-void EditorProcess::click(QPoint client, int button) const
+void EditorProcess::click(QPoint onForm, int button) const
 {
-    const QPoint at = toScreen(client);
+    const QPoint at = toScreen(onForm);
     m_display.run(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                    QStringLiteral("click"), QString::number(button)});
-    QThread::msleep(150);
 }
 
 void EditorProcess::drag(QPoint from, QPoint to, int button) const
@@ -123,20 +126,18 @@ void EditorProcess::close(const QString& window) const
 
 void EditorProcess::focus(const QString& window) const
 {
+    // Returns once the window has the focus.
     m_display.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QThread::msleep(100);
 }
 
 void EditorProcess::key(const QString& keys) const
 {
     m_display.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), keys});
-    QThread::msleep(150);
 }
 
 void EditorProcess::type(const QString& text) const
 {
     m_display.run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-    QThread::msleep(150);
 }
 
 QImage EditorProcess::canvas() const
@@ -146,9 +147,16 @@ QImage EditorProcess::canvas() const
 
 QString EditorProcess::messageText(const QString& box) const
 {
+    // The box copies its title, a line feed and its text.
+    const QString heading = title(box) + QLatin1Char('\n');
     focus(box);
     key(QStringLiteral("ctrl+c"));
-    return QString::fromUtf8(m_display.run(QStringLiteral("xclip"),
-                                           {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")})
-                                 .output);
+    QString copied;
+    waitUntil([&] {
+        copied = QString::fromUtf8(m_display.run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                                          QStringLiteral("clipboard")})
+                                       .output);
+        return copied.startsWith(heading);
+    });
+    return copied;
 }

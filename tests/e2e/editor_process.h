@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 
 // The real editor binary on a private X display, driven as a person would:
 // real pointer clicks and key presses through the XTEST extension.
@@ -23,17 +24,26 @@ public:
     void kill();
     QByteArray errorOutput();
 
-    // The first visible window whose title matches the regular expression.
+    // The visible windows whose titles match the regular expression.
+    QStringList findWindows(const QString& titlePattern) const;
+    // The first of them.
     std::optional<QString> findWindow(const QString& titlePattern) const;
     std::optional<QString> waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = 10s) const;
     QString title(const QString& window) const;
     // Where a window is on the screen, frame excluded.
     QRect geometry(const QString& window) const;
 
-    // Screen position of a point in the form: the laid-out controls below the
-    // menu bar.
-    QPoint toScreen(QPoint client) const;
-    void click(QPoint client, int button = 1) const;
+    // Every position the tests use is a point on the form, the laid-out
+    // controls of the main window; this is the one place that finds the form
+    // on screen. The form fills the bottom of the window's client area, so
+    // whatever sits above it (a menu bar) moves it down. Measured each time:
+    // the window may still be placed after it appears.
+    QPoint formOrigin() const;
+    QPoint toScreen(QPoint onForm) const { return formOrigin() + onForm; }
+
+    // Input goes out at once and is taken in order; a test waits for what it
+    // then expects to see (a window, a caption, the canvas).
+    void click(QPoint onForm, int button = 1) const;
     // Press at one point, a single move to the other, release: as fast as a
     // pointer can go.
     void drag(QPoint from, QPoint to, int button = 1) const;
@@ -50,13 +60,12 @@ public:
     // A message box's title and text, copied with Ctrl+C as Qt offers it.
     QString messageText(const QString& box) const;
 
-    // Where the canvas sits in the form, and the form's laid-out height.
+    // The form's size, and where the canvas sits on it.
+    static constexpr QSize formSize {8655 / 15, 5175 / 15};
     static constexpr QPoint canvasOrigin {8, 16};
-    static constexpr int formHeight = 345;
 
 private:
     const XDisplay& m_display;
     QProcess m_process;
     QString m_window;
-    QPoint m_origin;
 };

@@ -3,10 +3,11 @@
 
 namespace {
 
-// Client-area positions of the controls a person clicks.
+// Positions on the form of the controls a person clicks and looks at.
 constexpr QPoint fillBoxButton {280 + 28, 216 + 12};
 constexpr QPoint exitButton {336 + 28, 216 + 12};
 constexpr QPoint chartOrigin {408, 24};
+constexpr QPoint swatchCentre {344 + 28, 8 + 28};
 
 QPoint chartCell(int index)
 {
@@ -28,12 +29,12 @@ protected:
     {
         editor->focus(editor->window());
         editor->key(accessKey);
-        ASSERT_TRUE(editor->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$')))
-            << keepScreenshot(dialogTitle);
+        const auto dialog = editor->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$'));
+        ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog-") + dialogTitle);
+        editor->focus(*dialog);
         editor->type(path(file));
         editor->key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitUntil([&] { return editor->title(editor->window()) == caption; }))
-            << keepScreenshot(caption);
+        ASSERT_TRUE(waitForCaption(caption)) << keepScreenshot(QStringLiteral("caption-") + file);
     }
 };
 
@@ -45,14 +46,24 @@ TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
 
     ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+o"), QStringLiteral("Open"), QStringLiteral("plane.0af"),
                                        QStringLiteral("Pelmora Lite - plane.0af")));
-    ASSERT_EQ(texture::firstDifference(editor->canvas(), texture::picture(bytes)), "")
-        << keepScreenshot(QStringLiteral("opened-canvas"));
+    ASSERT_EQ(waitForCanvas(texture::picture(bytes)), "") << keepScreenshot(QStringLiteral("opened"));
 
-    // Red (index 116) from the chart, then a filled box from (10, 10) to (20, 30).
+    // Red (index 116) from the chart, shown in the swatch; then a filled box
+    // from (10, 10) to (20, 30).
+    const QRgb red = texture::colourOfIndex(116);
+    const auto shows = [&](QPoint onForm) {
+        return (display.screenshot().pixel(editor->toScreen(onForm)) & 0xFFFFFF) == red;
+    };
     editor->click(chartCell(116));
+    ASSERT_TRUE(waitUntil([&] { return shows(swatchCentre); })) << keepScreenshot(QStringLiteral("swatch"));
     editor->click(fillBoxButton);
     editor->click(onCanvas(10, 10));
     editor->click(onCanvas(20, 30));
+    QImage painted = texture::picture(bytes);
+    for (int y = 10; y <= 30; ++y)
+        for (int x = 10; x <= 20; ++x)
+            painted.setPixel(x, y, 0xFF000000 | red);
+    ASSERT_EQ(waitForCanvas(painted), "") << keepScreenshot(QStringLiteral("painted"));
 
     ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+s"), QStringLiteral("Save As"),
                                        QStringLiteral("painted.0af"), QStringLiteral("Pelmora - painted.0af")));
@@ -66,7 +77,7 @@ TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
     const QByteArray saved = texture::read(path(QStringLiteral("painted.0af")));
     ASSERT_EQ(saved.size(), 65536);
     for (int offset = 0; offset < 65536; ++offset)
-        ASSERT_EQ(saved[offset], expected[offset]) << "byte " << offset << "; " << keepScreenshot(QStringLiteral("saved-bytes"));
+        ASSERT_EQ(saved[offset], expected[offset]) << "byte " << offset << "; " << keepScreenshot(QStringLiteral("saved"));
 }
 
 TEST_F(EndToEnd, ExitWithYesAndACancelledSaveKeepsTheProgramOpen)
@@ -78,7 +89,7 @@ TEST_F(EndToEnd, ExitWithYesAndACancelledSaveKeepsTheProgramOpen)
     editor->focus(*question);
     editor->key(QStringLiteral("alt+y"));
     const auto saveDialog = editor->waitForWindow(QStringLiteral("^Save As$"));
-    ASSERT_TRUE(saveDialog) << keepScreenshot(QStringLiteral("exit-save-dialog"));
+    ASSERT_TRUE(saveDialog) << keepScreenshot(QStringLiteral("no-save-dialog"));
     editor->focus(*saveDialog);
     editor->key(QStringLiteral("Escape"));
     ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Save As$")); }))
@@ -90,4 +101,38 @@ TEST_F(EndToEnd, ExitWithYesAndACancelledSaveKeepsTheProgramOpen)
     editor->focus(*question);
     editor->key(QStringLiteral("alt+n"));
     EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("exit-no"));
+}
+
+// Save keeps the toolkit's question before it replaces a file: a slip onto
+// another texture's name must not cost that texture. No goes back to the
+// dialog, and the file stays as it was.
+TEST_F(FileDialogEndToEnd, SavingOverAnotherFileAsksFirst)
+{
+    const QByteArray old = texture::randomBytes(7);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("old.0af")), old));
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+s"));
+    const QString saveAs = QStringLiteral("^Save As$");
+    const auto dialog = editor->waitForWindow(saveAs);
+    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog"));
+    editor->focus(*dialog);
+    editor->type(path(QStringLiteral("old.0af")));
+    editor->key(QStringLiteral("Return"));
+
+    // The question comes as a second window of the dialog's title.
+    QStringList windows;
+    ASSERT_TRUE(waitUntil([&] { return (windows = editor->findWindows(saveAs)).size() == 2; }))
+        << keepScreenshot(QStringLiteral("no-question"));
+    windows.removeAll(*dialog);
+    editor->focus(windows.constFirst());
+    editor->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return editor->findWindows(saveAs) == QStringList {*dialog}; }))
+        << keepScreenshot(QStringLiteral("question-stays"));
+    editor->focus(*dialog);
+    editor->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return editor->findWindows(saveAs).isEmpty(); }))
+        << keepScreenshot(QStringLiteral("dialog-stays"));
+    EXPECT_EQ(texture::read(path(QStringLiteral("old.0af"))), old);
+    EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite"));
 }

@@ -1,0 +1,88 @@
+#include "core/defined_picture.h"
+#include "core/palette_snap.h"
+#include "core/picture_fit.h"
+#include "files/picture_file.h"
+
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Smooth gradients with noise, like a photo: nearly every pixel is a colour
+// of its own, so nothing is saved by remembering the last one.
+QImage photoLike(int width, int height)
+{
+    QRandomGenerator random(7);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const auto noisy = [&](int level) { return std::clamp(level + random.bounded(-12, 13), 0, 255); };
+            line[x] = qRgb(noisy(x * 255 / width), noisy(y * 255 / height), noisy((x + y) * 255 / (width + height)));
+        }
+    }
+    return picture;
+}
+
+void snapBenchmark(benchmark::State& run, SnapMethod method)
+{
+    const Palette palette;
+    const QImage picture = photoLike(256, 256);
+    // The palette's lookup is built once, on first use, and kept.
+    benchmark::DoNotOptimize(nearestPaletteIndex(palette, 0));
+    for (auto _ : run) {
+        const QImage snapped = snapToPalette(picture, palette, method);
+        benchmark::DoNotOptimize(snapped.constBits());
+    }
+}
+
+void BM_SnapNearest(benchmark::State& run)
+{
+    snapBenchmark(run, SnapMethod::Nearest);
+}
+BENCHMARK(BM_SnapNearest)->Unit(benchmark::kMillisecond);
+
+void BM_SnapDither(benchmark::State& run)
+{
+    snapBenchmark(run, SnapMethod::Dither);
+}
+BENCHMARK(BM_SnapDither)->Unit(benchmark::kMillisecond);
+
+// The first use of a palette builds its lookup; this is that cost.
+void BM_SnapLookupBuild(benchmark::State& run)
+{
+    Palette palette;
+    auto colours = fsPaletteTable();
+    for (auto _ : run) {
+        // A different palette each time, so nothing is kept from the last one.
+        colours[0] ^= 1;
+        palette.assign(colours);
+        benchmark::DoNotOptimize(nearestPaletteIndex(palette, 0x123456));
+    }
+}
+BENCHMARK(BM_SnapLookupBuild)->Unit(benchmark::kMillisecond);
+
+// A 4,000 x 3,000 photo from disk to a canvas: read, fitted smooth, dithered.
+void BM_ImportLarge(benchmark::State& run)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.png"));
+    if (!QImageWriter(path, "png").write(photoLike(4000, 3000))) {
+        run.SkipWithError("the picture could not be written");
+        return;
+    }
+    const Palette palette;
+    for (auto _ : run) {
+        const PictureRead read = readPicture(path);
+        const QImage snapped = snapToPalette(fitToCanvas(read.image, Fit::Smooth), palette, SnapMethod::Dither);
+        benchmark::DoNotOptimize(snapped.constBits());
+        if (snapped.size() != QSize(256, 256))
+            run.SkipWithError("the picture was not imported");
+    }
+}
+BENCHMARK(BM_ImportLarge)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "core/defined_picture.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Over white, a premultiplied channel gains what the alpha leaves uncovered.
+// A malformed picture can hold channels above its alpha; they stop at white.
+QRgb premultipliedOnWhite(QRgb premultiplied)
+{
+    const int uncovered = 255 - qAlpha(premultiplied);
+    const auto onWhite = [uncovered](int channel) { return std::min(channel + uncovered, 255); };
+    return qRgb(onWhite(qRed(premultiplied)), onWhite(qGreen(premultiplied)), onWhite(qBlue(premultiplied)));
+}
+
+QRgb greyLevel(int level)
+{
+    return qRgb(level, level, level);
+}
+
+QImage indexedOnWhite(const QImage& indexed)
+{
+    const bool mono = indexed.format() != QImage::Format_Indexed8;
+    const int greatestValue = mono ? 1 : 255;
+    const QList<QRgb> table = indexed.colorTable();
+    std::array<QRgb, 256> colours {};
+    for (int value = 0; value <= greatestValue; ++value) {
+        QRgb& colour = colours[static_cast<std::size_t>(value)];
+        if (value < table.size())
+            colour = premultipliedOnWhite(qPremultiply(table[value]));
+        else if (table.isEmpty())
+            colour = greyLevel(value * 255 / greatestValue);
+        else
+            colour = qRgb(0, 0, 0);
+    }
+    QImage defined(indexed.size(), QImage::Format_RGB32);
+    if (defined.isNull())
+        return {};
+    const int width = indexed.width();
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* in = indexed.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(defined.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = colours[static_cast<std::size_t>(indexedPixel(in, indexed.format(), x))];
+    }
+    return defined;
+}
+
+} // namespace
+
+int indexedPixel(const uchar* line, QImage::Format format, int x)
+{
+    switch (format) {
+    case QImage::Format_Mono:
+        return line[x >> 3] >> (7 - (x & 7)) & 1;
+    case QImage::Format_MonoLSB:
+        return line[x >> 3] >> (x & 7) & 1;
+    default:
+        return line[x];
+    }
+}
+
+QImage definedPicture(const QImage& any)
+{
+    if (any.isNull())
+        return {};
+    switch (any.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return indexedOnWhite(any);
+    default:
+        break;
+    }
+    if (!any.hasAlphaChannel())
+        return any.convertToFormat(QImage::Format_RGB32);
+    QImage defined = any.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (defined.isNull())
+        return {};
+    const int width = defined.width();
+    for (int y = 0; y < defined.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(defined.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = premultipliedOnWhite(line[x]);
+    }
+    // Every pixel is now opaque: the same bytes are an RGB32 picture.
+    defined.reinterpretAsFormat(QImage::Format_RGB32);
+    return defined;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/palette.h"
+
+#include <QImage>
+
+// How a picture's colours become palette colours: each pixel to its nearest
+// palette colour, or with serpentine Floyd-Steinberg error diffusion, which
+// trades exactness per pixel for a truer average over an area.
+enum class SnapMethod { Nearest, Dither };
+
+// The palette index whose colour is nearest to `colour` by CIE76 distance in
+// L*a*b* (lab_colour.h); of equally near entries the lowest index, so a
+// palette colour always gives its own (lowest) index.
+int nearestPaletteIndex(const Palette& palette, Colour colour);
+
+// The picture as a Format_Indexed8 image of the same size whose colour table
+// is the palette in index order (all 128 entries) and whose pixels are the
+// chosen indices. A picture that is not RGB32 is first made defined
+// (defined_picture.h); a null picture gives a null one.
+QImage snapToPaletteIndices(const QImage& picture, const Palette& palette, SnapMethod method);
+
+// The same choice as RGB32 palette colours. A picture whose every pixel is a
+// palette colour comes back unchanged, pixel for pixel, by either method.
+QImage snapToPalette(const QImage& picture, const Palette& palette, SnapMethod method);

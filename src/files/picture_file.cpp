@@ -1,0 +1,166 @@
+#include "files/picture_file.h"
+
+#include "core/fs_indexed_picture.h"
+#include "core/palette.h"
+#include "files/bitmap_file.h"
+#include "files/file_access.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int allocationLimitMegabytes = static_cast<int>(maxPicturePixels * 4 / (1024 * 1024));
+
+// The bytes of a picture as a device that notes whether a reader asked for
+// more after the last of them. Some of Qt's readers (JPEG, GIF, XBM) make up
+// the rest of a picture that stops early instead of failing; this is how it
+// shows. It is not a QBuffer on purpose: Qt's JPEG reader takes a QBuffer's
+// bytes directly, without asking the device.
+class PictureBytes : public QIODevice {
+public:
+    explicit PictureBytes(const QByteArray& bytes)
+        : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 size() const override { return m_bytes.size(); }
+    bool ranOut() const { return m_ranOut; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_bytes.size() - pos());
+        if (count <= 0) {
+            m_ranOut = maxSize > 0;
+            return 0;
+        }
+        std::memcpy(data, m_bytes.constData() + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    bool m_ranOut = false;
+};
+
+struct Dimensions {
+    qint64 width = -1;
+    qint64 height = -1;
+
+    bool known() const { return width >= 0 && height >= 0; }
+    bool empty() const { return width == 0 || height == 0; }
+    bool tooLarge() const { return width * height > maxPicturePixels; }
+};
+
+PictureRead refused(int error, const QString& reason)
+{
+    return {{}, error, reason};
+}
+
+PictureRead refusedAsTooLarge(Dimensions size)
+{
+    return refused(EFBIG, QStringLiteral("too large: %1 x %2").arg(size.width).arg(size.height));
+}
+
+// The size a picture's header claims. A PNG's is read here: Qt's PNG reader
+// tells it only once it has found the pixel data, which a file that is
+// nothing but a huge header does not have.
+Dimensions declaredSize(const QByteArray& bytes, QImageReader& reader)
+{
+    static const QByteArray pngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.startsWith(pngStart) && bytes.size() >= 24)
+        return {qFromBigEndian<quint32>(bytes.constData() + 16), qFromBigEndian<quint32>(bytes.constData() + 20)};
+    const QSize size = reader.size();
+    return size.isValid() ? Dimensions {size.width(), size.height()} : Dimensions {};
+}
+
+PictureRead decodedBitmap(const QByteArray& bytes)
+{
+    const PictureRead bitmap = decodeBitmap(bytes);
+    switch (bitmap.error) {
+    case 0:
+        return {bitmap.image, 0, {}};
+    case EFBIG:
+        return refused(EFBIG, QStringLiteral("too large"));
+    case endOfFileError:
+        return refused(endOfFileError, QStringLiteral("truncated"));
+    default:
+        return refused(bitmap.error, QStringLiteral("not a picture Qt can read"));
+    }
+}
+
+} // namespace
+
+PictureRead decodePicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return refused(EINVAL, QStringLiteral("empty picture"));
+    if (bytes.size() > maxPictureFileBytes)
+        return refused(EFBIG, QStringLiteral("too large"));
+    if (bytes.startsWith("BM"))
+        return decodedBitmap(bytes);
+
+    PictureBytes device(bytes);
+    QImageReader reader(&device);
+    reader.setAllocationLimit(allocationLimitMegabytes);
+    // A photo taken with the camera on its side is meant to be seen upright.
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return refused(EINVAL, QStringLiteral("not a picture Qt can read"));
+    const Dimensions declared = declaredSize(bytes, reader);
+    if (declared.known() && declared.empty())
+        return refused(EINVAL, QStringLiteral("empty picture"));
+    if (declared.tooLarge())
+        return refusedAsTooLarge(declared);
+
+    const QImage image = reader.read();
+    if (device.ranOut())
+        return refused(endOfFileError, QStringLiteral("truncated"));
+    if (image.isNull())
+        return refused(EINVAL, reader.errorString());
+    // Some formats tell their size only by decoding.
+    const Dimensions decoded {image.width(), image.height()};
+    if (decoded.tooLarge())
+        return refusedAsTooLarge(decoded);
+    return {image, 0, {}};
+}
+
+PictureRead readPicture(const QString& path)
+{
+    const FileBytes file = readFileHead(path, maxPictureFileBytes + 1);
+    if (file.error != 0)
+        return refused(file.error, qt_error_string(file.error));
+    return decodePicture(file.bytes);
+}
+
+QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)
+{
+    if (indexed8FsPalette.format() != QImage::Format_Indexed8)
+        return {};
+    // Writing the table afresh keeps another program's idea of it out of the file.
+    QImage picture = fsIndexedImage(indexed8FsPalette.size());
+    if (picture.isNull())
+        return {};
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* in = indexed8FsPalette.constScanLine(y);
+        if (std::any_of(in, in + width, [](uchar index) { return index >= paletteSize; }))
+            return {};
+        std::copy(in, in + width, picture.scanLine(y));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        return {};
+    return bytes;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// The largest picture taken from outside: far more than a 256 x 256 canvas
+// needs, and 64 MB as RGB32, which is also the allocation limit Qt's readers
+// get, so a picture whose header lies about its size cannot make them
+// allocate more. Bitmaps keep their own, smaller limit (bitmap_file.h).
+inline constexpr qint64 maxPicturePixels = 4096 * 4096;
+
+// The largest picture file read: a picture of the largest size at 8 bytes a
+// pixel (16-bit RGBA, uncompressed).
+inline constexpr qint64 maxPictureFileBytes = maxPicturePixels * 8 + 64 * 1024;
+
+// A picture as decoded, in whatever format its file had; it reaches a canvas
+// only through canvasPicture (canvas_picture.h) or definedPicture. When it
+// cannot be had, `error` is an errno (EINVAL for what is not a picture or is
+// damaged, EFBIG for one too large, ENODATA for one cut short, or the
+// system's own when the file cannot be read) and `reason` says why in a few
+// words for the message. Nothing partly decoded is ever returned.
+struct PictureRead {
+    QImage image;
+    int error = 0;
+    QString reason;
+};
+
+// Reads a picture file of any format Qt's image plugins read, recognised by
+// its contents, not its name. Bitmaps go through readBitmap's own checks.
+PictureRead readPicture(const QString& path);
+
+// The same for the bytes of a picture file held in memory, such as a picture
+// on the clipboard.
+PictureRead decodePicture(const QByteArray& bytes);
+
+// The bytes of an 8-bit palette PNG of an FS-indexed picture
+// (fs_indexed_picture.h): its colour table is the whole FS palette in index
+// order, duplicates kept, so every index reads back as itself. Nothing when
+// the picture is not Format_Indexed8 with values below 128.
+QByteArray encodeIndexedPng(const QImage& indexed8FsPalette);

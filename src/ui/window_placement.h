@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window's frame goes: at `laidOut` when `available` holds the whole
+// frame there, otherwise moved only as far as keeps it wholly inside. A frame
+// larger than `available` keeps its top-left corner, and so its title bar, on
+// the screen.
+QPoint framePosition(QPoint laidOut, QSize frame, QRect available);
+
+// Shows a top-level window with its frame placed by framePosition on the
+// screen's available area. The frame's size is known only once the window is
+// shown, so it is placed before and again after.
+void showPlaced(QWidget& window, QPoint laidOut);

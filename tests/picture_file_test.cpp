@@ -1,0 +1,342 @@
+#include "core/canvas_picture.h"
+#include "core/defined_picture.h"
+#include "core/fs_indexed_picture.h"
+#include "core/palette.h"
+#include "core/palette_snap.h"
+#include "files/picture_file.h"
+#include "picture_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+// A PNG whose chunks are whole but whose pixel data stops part way: the
+// compressed stream inside it is cut, then framed again as a complete chunk.
+QByteArray pngWithShortPixelData(const QImage& picture)
+{
+    const QByteArray whole = encoded(picture, "png");
+    const qsizetype start = whole.indexOf("IDAT") - 4;
+    const auto length = qFromBigEndian<quint32>(whole.constData() + start);
+    return whole.left(start) + pngChunk("IDAT", whole.mid(start + 8, length / 2)) + pngChunk("IEND", {});
+}
+
+// ImageMagick's convert, where it is installed: Debian names it
+// convert-im6.q16, and a plain `convert` on the path may be something else.
+std::optional<QString> imageMagick(const QString& tool)
+{
+    for (const QString& name : {tool + QStringLiteral("-im6.q16"), QStringLiteral("magick"), tool}) {
+        QProcess probe;
+        probe.start(name, {QStringLiteral("-version")});
+        if (probe.waitForFinished(10000) && probe.readAllStandardOutput().contains("ImageMagick"))
+            return name;
+    }
+    return std::nullopt;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+// A picture of random palette indices whose table is the FS palette.
+QImage randomFsIndices(int width, int height, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage picture = fsIndexedImage(QSize(width, height));
+    for (int y = 0; y < height; ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            line[x] = static_cast<uchar>(random.bounded(paletteSize));
+    }
+    return picture;
+}
+
+QImage everyIndex()
+{
+    QImage picture = fsIndexedImage(QSize(16, 8));
+    for (int index = 0; index < paletteSize; ++index)
+        picture.scanLine(index / 16)[index % 16] = static_cast<uchar>(index);
+    return picture;
+}
+
+bool sameIndices(const QImage& p, const QImage& q)
+{
+    if (p.size() != q.size() || p.format() != QImage::Format_Indexed8 || q.format() != QImage::Format_Indexed8)
+        return false;
+    for (int y = 0; y < p.height(); ++y) {
+        if (!std::equal(p.constScanLine(y), p.constScanLine(y) + p.width(), q.constScanLine(y)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(PictureFileTest, BadPicturesAreRefusedWithAReason)
+{
+    const QByteArray png = encoded(photoLike(64, 64), "png");
+    const QByteArray jpeg = encoded(photoLike(128, 128), "jpg");
+    const QByteArray bitmap = encoded(photoLike(64, 64), "bmp");
+    const auto file = [&](const char* name, const QByteArray& bytes) { return write(QLatin1String(name), bytes); };
+    const struct {
+        const char* what;
+        QString path;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"a truncated PNG", file("cut.png", png.left(png.size() / 2)), ENODATA, "truncated"},
+        {"a PNG missing its end", file("end.png", png.left(png.size() - 12)), ENODATA, "truncated"},
+        {"a PNG with pixel data cut short", file("short.png", pngWithShortPixelData(photoLike(64, 64))), EINVAL,
+         "Unable to read image data"},
+        {"text named .png", file("notes.png", "These are my notes, not a picture.\n"), EINVAL,
+         "not a picture Qt can read"},
+        {"a PNG claiming 100,000 x 100,000", file("giant.png", pngClaiming(100000, 100000)), EFBIG,
+         "too large: 100000 x 100000"},
+        {"a PNG one row over the limit", file("over.png", pngClaiming(4096, 4097)), EFBIG, "too large: 4096 x 4097"},
+        {"a PNG of 0 x 0", file("zero.png", pngClaiming(0, 0)), EINVAL, "empty picture"},
+        {"an empty file", file("empty.png", {}), EINVAL, "empty picture"},
+        // Qt's JPEG reader would make up the missing part.
+        {"a truncated JPEG", file("cut.jpg", jpeg.left(jpeg.size() * 3 / 4)), ENODATA, "truncated"},
+        {"a truncated bitmap", file("cut.bmp", bitmap.left(bitmap.size() - 1)), ENODATA, "truncated"},
+        {"a missing file", folder.filePath(QStringLiteral("gone.png")), ENOENT, "No such file or directory"},
+        {"a folder", folder.path(), EISDIR, "Is a directory"},
+    };
+    for (const auto& row : cases) {
+        const PictureRead read = readPicture(row.path);
+        EXPECT_EQ(read.error, row.error) << row.what;
+        EXPECT_EQ(read.reason.toStdString(), row.reason) << row.what;
+        EXPECT_TRUE(read.image.isNull()) << row.what;
+    }
+}
+
+// Complete pictures of every format Qt writes come back whole: the check for
+// pictures cut short never refuses one that is not.
+TEST_F(PictureFileTest, CompletePicturesOfEachFormatRead)
+{
+    const QImage photo = photoLike(40, 30);
+    const struct {
+        const char* format;
+        QImage picture;
+        bool lossless;
+    } cases[] = {
+        {"png", photo, true},
+        {"png", photo.convertToFormat(QImage::Format_Grayscale8), true},
+        {"png", randomFsIndices(40, 30, 1), true},
+        {"bmp", photo, true},
+        {"bmp", randomFsIndices(40, 30, 2), true},
+        {"ppm", photo, true},
+        {"xpm", randomFsIndices(40, 30, 3), true},
+        {"ico", photo, true},
+        {"jpg", photo, false},
+    };
+    for (const auto& row : cases) {
+        const QString path = write(QStringLiteral("whole.") + row.format, encoded(row.picture, row.format));
+        const PictureRead read = readPicture(path);
+        ASSERT_EQ(read.error, 0) << row.format << ": " << read.reason.toStdString();
+        EXPECT_EQ(read.image.size(), row.picture.size()) << row.format;
+        if (row.lossless) {
+            EXPECT_EQ(definedPicture(read.image), definedPicture(row.picture)) << row.format;
+        }
+    }
+}
+
+TEST_F(PictureFileTest, ATransparentPngIsLaidOnWhite)
+{
+    QImage picture(3, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(0, 0, 255, 0));
+    picture.setPixel(1, 0, qRgba(0, 0, 0, 128));
+    picture.setPixel(2, 0, qRgba(255, 0, 0, 255));
+    const PictureRead read = readPicture(write(QStringLiteral("clear.png"), encoded(picture, "png")));
+    ASSERT_EQ(read.error, 0);
+    const QImage defined = definedPicture(read.image);
+    EXPECT_EQ(defined.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(defined.pixel(1, 0), qRgb(127, 127, 127));
+    EXPECT_EQ(defined.pixel(2, 0), qRgb(255, 0, 0));
+}
+
+// The largest picture allowed is read: the allocation limit holds it.
+TEST_F(PictureFileTest, APictureOfTheLargestSizeReads)
+{
+    const PictureRead read = decodePicture(blackPng(4096, 4096));
+    ASSERT_EQ(read.error, 0) << read.reason.toStdString();
+    EXPECT_EQ(read.image.size(), QSize(4096, 4096));
+}
+
+TEST_F(PictureFileTest, EveryIndexSurvivesAnIndexedPngRoundTrip)
+{
+    for (const QImage& indices : {everyIndex(), randomFsIndices(256, 256, 4)}) {
+        const QByteArray png = encodeIndexedPng(indices);
+        const PictureRead read = decodePicture(png);
+        ASSERT_EQ(read.error, 0) << read.reason.toStdString();
+        const std::optional<QImage> back = fsIndexedPicture(read.image);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(sameIndices(*back, indices));
+    }
+    // Only 8-bit pictures of palette indices are written.
+    QImage beyond = everyIndex();
+    beyond.scanLine(0)[0] = paletteSize;
+    EXPECT_TRUE(encodeIndexedPng(beyond).isEmpty());
+    EXPECT_TRUE(encodeIndexedPng(QImage(4, 4, QImage::Format_RGB32)).isEmpty());
+}
+
+// Another program sees what was meant: an 8-bit palette PNG whose table is
+// the FS palette in order, duplicates and all.
+TEST_F(PictureFileTest, ImageMagickReadsAnIndexedPngAsTheFsPalette)
+{
+    const std::optional<QString> identify = imageMagick(QStringLiteral("identify"));
+    if (!identify)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const QString description
+        = run(*identify, {QStringLiteral("-verbose"), write(QStringLiteral("fs.png"), encodeIndexedPng(everyIndex()))});
+    EXPECT_TRUE(description.contains(QStringLiteral("Type: Palette"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("png:IHDR.bit_depth: 8")));
+    EXPECT_TRUE(description.contains(QStringLiteral("png:IHDR.color_type: 3 (Indexed)")));
+    EXPECT_TRUE(description.contains(QStringLiteral("png:PLTE.number_colors: 128")));
+    for (int index = 0; index < paletteSize; ++index) {
+        const Colour colour = fsPaletteTable()[static_cast<std::size_t>(index)];
+        const QString entry = QStringLiteral("%1: (%2,%3,%4) #%5")
+                                  .arg(index)
+                                  .arg(colour >> 16)
+                                  .arg(colour >> 8 & 0xFF)
+                                  .arg(colour & 0xFF)
+                                  .arg(colour, 6, 16, QLatin1Char('0'))
+                                  .toUpper();
+        EXPECT_TRUE(description.contains(entry)) << entry.toStdString();
+    }
+}
+
+// A picture another program wrote in the FS palette, with a table of its own
+// order, opens as the same indices (each colour at its lowest index, as a
+// texture saves it).
+TEST_F(PictureFileTest, AnImageMagickPngInTheFsPaletteReadsIndexForIndex)
+{
+    const std::optional<QString> convert = imageMagick(QStringLiteral("convert"));
+    if (!convert)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const Palette palette;
+    QImage colours(256, 256, QImage::Format_RGB32);
+    const QImage indices = randomFsIndices(256, 256, 5);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            colours.setPixel(x, y, toRgb(palette.colour(indices.pixelIndex(x, y))));
+    }
+    const QString strip = write(QStringLiteral("palette.ppm"), encoded(paletteStripImage(), "ppm"));
+    const QString source = write(QStringLiteral("source.ppm"), encoded(colours, "ppm"));
+    const QString target = folder.filePath(QStringLiteral("magick.png"));
+    run(*convert, {source, QStringLiteral("-dither"), QStringLiteral("None"), QStringLiteral("-remap"), strip,
+                   QStringLiteral("PNG8:") + target});
+
+    const PictureRead read = readPicture(target);
+    ASSERT_EQ(read.error, 0) << read.reason.toStdString();
+    ASSERT_EQ(read.image.format(), QImage::Format_Indexed8) << "ImageMagick wrote no palette PNG";
+    // ImageMagick orders its table its own way, so the colours decide.
+    EXPECT_FALSE(fsIndexedPicture(read.image));
+    const QImage snapped = snapToPaletteIndices(definedPicture(read.image), palette, SnapMethod::Nearest);
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            wrong += snapped.pixelIndex(x, y) != *palette.findIndex(palette.colour(indices.pixelIndex(x, y)));
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(FsIndexedPicture, OnlyPicturesWhoseTableStartsWithTheFsPaletteKeepTheirIndices)
+{
+    QList<QRgb> fsTable;
+    for (const Colour colour : fsPaletteTable())
+        fsTable.append(toRgb(colour));
+    const auto picture = [](const QList<QRgb>& table, std::initializer_list<int> values,
+                            QImage::Format format = QImage::Format_Indexed8) {
+        QImage made(static_cast<int>(values.size()), 1, format);
+        made.setColorTable(table);
+        std::fill(made.scanLine(0), made.scanLine(0) + made.bytesPerLine(), 0);
+        int x = 0;
+        for (const int value : values) {
+            if (format == QImage::Format_Indexed8)
+                made.scanLine(0)[x] = static_cast<uchar>(value);
+            else if (value != 0)
+                made.scanLine(0)[x / 8] |= static_cast<uchar>(0x80 >> (x % 8));
+            ++x;
+        }
+        return made;
+    };
+    QList<QRgb> longer = fsTable;
+    longer.append(QList<QRgb>(128, qRgb(1, 2, 3)));
+    QList<QRgb> changed = fsTable;
+    changed[64] = qRgb(1, 2, 3);
+    const struct {
+        const char* what;
+        QImage picture;
+        bool kept;
+    } cases[] = {
+        {"the whole palette", picture(fsTable, {0, 31, 122, 127}), true},
+        {"256 entries, only the first 128 used", picture(longer, {0, 127}), true},
+        {"a value past the palette", picture(longer, {0, 128}), false},
+        {"the first ten entries, values below ten", picture(fsTable.mid(0, 10), {0, 9, 3}), true},
+        {"the first ten entries, a value beyond them", picture(fsTable.mid(0, 10), {0, 10}), false},
+        {"one entry different", picture(changed, {0, 1}), false},
+        {"1-bit with the first two entries", picture(fsTable.mid(0, 2), {1, 0, 1}, QImage::Format_Mono), true},
+        {"no table", picture({}, {0, 1}), false},
+        {"not indexed", QImage(2, 2, QImage::Format_RGB32), false},
+        {"null", QImage(), false},
+    };
+    for (const auto& row : cases) {
+        const std::optional<QImage> indexed = fsIndexedPicture(row.picture);
+        ASSERT_EQ(indexed.has_value(), row.kept) << row.what;
+        if (!indexed)
+            continue;
+        EXPECT_EQ(indexed->colorTable(), fsTable) << row.what;
+        for (int x = 0; x < row.picture.width(); ++x)
+            EXPECT_EQ(indexed->pixelIndex(x, 0), row.picture.pixelIndex(x, 0)) << row.what << ", pixel " << x;
+    }
+}
+
+TEST(CanvasPicture, EveryPictureArrivesAsFsIndicesAndAnFsTextureKeepsAllOfThem)
+{
+    const Palette palette;
+    QImage texture = randomFsIndices(256, 256, 6);
+    texture.scanLine(0)[0] = 127; // a repeated grey's upper index
+    const QImage kept = canvasPicture(texture, palette, Fit::Smooth, SnapMethod::Dither);
+    EXPECT_TRUE(sameIndices(kept, texture));
+
+    QImage tableless(300, 200, QImage::Format_Indexed8);
+    tableless.fill(200);
+    for (const QImage& picture : {photoLike(640, 480), tableless, texture.scaled(512, 512)}) {
+        const QImage arrived = canvasPicture(picture, palette, Fit::Nearest, SnapMethod::Nearest);
+        ASSERT_EQ(arrived.size(), QSize(256, 256));
+        ASSERT_EQ(arrived.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(arrived.colorCount(), paletteSize);
+        for (int y = 0; y < 256; ++y) {
+            const uchar* line = arrived.constScanLine(y);
+            EXPECT_TRUE(std::all_of(line, line + 256, [](uchar index) { return index < paletteSize; }));
+        }
+    }
+    // Scaled, an FS texture keeps its colours: each pixel its colour's lowest index.
+    const QImage doubled = canvasPicture(texture.scaled(512, 512), palette, Fit::Nearest, SnapMethod::Nearest);
+    EXPECT_EQ(doubled.pixelIndex(0, 0), *palette.findIndex(palette.colour(127)));
+    EXPECT_EQ(doubled.pixelIndex(100, 100), *palette.findIndex(palette.colour(texture.pixelIndex(100, 100))));
+    EXPECT_TRUE(canvasPicture(QImage(), palette, Fit::None, SnapMethod::Nearest).isNull());
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// Pictures and picture files made byte by byte, for the cases that decide
+// whether an outside picture can put undefined bytes on the canvas.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
+#include <QList>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <algorithm>
+#include <functional>
+
+// An uncompressed 8-bit bitmap, rows stored bottom-up, whose header declares
+// exactly the colours of `table`, whatever values the pixels use.
+inline QByteArray indexedBitmapBytes(int width, int height, const QList<QRgb>& table,
+                                     const std::function<int(int x, int y)>& value)
+{
+    const int stride = (width + 3) / 4 * 4;
+    const int pixelStart = 14 + 40 + 4 * static_cast<int>(table.size());
+    QByteArray bytes(pixelStart + stride * height, '\0');
+    char* at = bytes.data();
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()), at + 2);
+    qToLittleEndian<quint32>(static_cast<quint32>(pixelStart), at + 10);
+    qToLittleEndian<quint32>(40, at + 14);
+    qToLittleEndian<qint32>(width, at + 18);
+    qToLittleEndian<qint32>(height, at + 22);
+    qToLittleEndian<quint16>(1, at + 26);
+    qToLittleEndian<quint16>(8, at + 28);
+    qToLittleEndian<quint32>(static_cast<quint32>(stride * height), at + 34);
+    qToLittleEndian<quint32>(static_cast<quint32>(table.size()), at + 46);
+    for (int i = 0; i < table.size(); ++i) {
+        char* entry = at + 54 + 4 * i;
+        entry[0] = static_cast<char>(qBlue(table[i]));
+        entry[1] = static_cast<char>(qGreen(table[i]));
+        entry[2] = static_cast<char>(qRed(table[i]));
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            bytes[pixelStart + (height - 1 - y) * stride + x] = static_cast<char>(value(x, y));
+    }
+    return bytes;
+}
+
+// The hostile bitmap: 9 x 3 pixels that declare two colours but use values
+// up to 255. Complete, so it passes every length check.
+inline const QList<QRgb> shortTable = {qRgb(200, 0, 0), qRgb(0, 0, 200)};
+inline int beyondTheTable(int x, int y)
+{
+    return (x + 9 * y) * 255 / 26; // 0, 9, ... 255
+}
+inline QByteArray shortTableBitmap()
+{
+    return indexedBitmapBytes(9, 3, shortTable, beyondTheTable);
+}
+
+inline QByteArray encoded(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(picture);
+    return bytes;
+}
+
+// The PNG chunk checksum (CRC-32 of the type and data).
+inline quint32 pngChecksum(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray length(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), length.data());
+    QByteArray checksum(4, '\0');
+    qToBigEndian<quint32>(pngChecksum(type + data), checksum.data());
+    return length + type + data + checksum;
+}
+
+// An 8-bit RGB PNG of the given size with the given chunks after its header.
+inline QByteArray rgbPng(quint32 width, quint32 height, const QByteArray& chunks)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 8; // bits per channel
+    header[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IEND", {});
+}
+
+// A PNG whose header claims the given size and that has no pixel data: its
+// chunks are whole, it only lies about what follows.
+inline QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    return rgbPng(width, height, {});
+}
+
+// A black RGB PNG, made directly: Qt's writer takes seconds over a large one.
+inline QByteArray blackPng(quint32 width, quint32 height)
+{
+    const QByteArray rows = QByteArray(1 + 3 * static_cast<qsizetype>(width), '\0').repeated(height);
+    return rgbPng(width, height, pngChunk("IDAT", qCompress(rows, 1).mid(4))); // qCompress puts a length first
+}
+
+// Smooth gradients with noise, like a photo: most pixels differ from their
+// neighbours, and every run of the test makes the same one.
+inline QImage photoLike(int width, int height, quint32 seed = 1)
+{
+    QRandomGenerator random(seed);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const auto noisy = [&](int level) { return std::clamp(level + random.bounded(-12, 13), 0, 255); };
+            line[x] = qRgb(noisy(x * 255 / width), noisy(y * 255 / height), noisy((x + y) * 255 / (width + height)));
+        }
+    }
+    return picture;
+}
