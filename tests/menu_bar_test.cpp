@@ -27,7 +27,7 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
               (QStringList {"&File", "&Edit", "T&ransform", "&Help"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
               (QStringList {"&Open...", "&Save...", "&Revert", "E&xit"}));
-    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()), (QStringList {"&Copy", "&Paste"}));
+    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()), (QStringList {"&Undo", "&Redo", "&Copy", "&Paste"}));
     // The menu bar's Transform holds the very submenus the button pops up.
     EXPECT_EQ(control<QMenu>(QStringLiteral("transformMenu"))->actions(),
               control<QMenu>(QStringLiteral("Transformations"))->actions());

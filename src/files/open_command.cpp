@@ -3,6 +3,7 @@
 #include "files/file_messages.h"
 #include "files/picture_formats.h"
 #include "files/texture_load.h"
+#include "files/unsaved_work.h"
 
 #include <QFileInfo>
 
@@ -19,12 +20,15 @@ void openPicture(EditorState& state, const PictureFormat& format, const QString&
     state.document.currentPath = path;
     state.document.currentTitle = QFileInfo(path).fileName();
     state.document.canvas.setBackground(picture.image);
+    state.document.history.restart(state.document.canvas);
 }
 
 } // namespace
 
 void openCommand(EditorState& state)
 {
+    if (!settleUnsavedWork(state))
+        return;
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Open,
                                                                            state.document.currentPath);
     if (!chosen)

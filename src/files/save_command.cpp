@@ -88,6 +88,7 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
+    document.history.setClean(document.canvas);
     if (format)
         return SaveOutcome::Saved;
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
