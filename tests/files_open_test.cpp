@@ -92,7 +92,7 @@ TEST_F(FilesTest, OpenPaintsTheTextureAndSetsTheCaption)
     open(texture);
     EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
     EXPECT_EQ(canvasPixel(0, 0), state().fsPalette.colour(127)); // byte 255
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
     EXPECT_EQ(state().document.currentPath, texture);
     EXPECT_EQ(state().document.currentTitle, QStringLiteral("CESSNA.0AF"));
     EXPECT_EQ(takeMessages(), QString());
@@ -118,7 +118,7 @@ TEST_F(FilesTest, SceneryColoursAreWhiteWithOneWarningAfterPainting)
                              "cannot be displayed normally so the colours have been set to white.  This will not "
                              "affect the texture unless you re-save it.  This should not cause a problem if the "
                              "texture is an aircraft texture."));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - scenery.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - scenery.r8"));
 }
 
 TEST(FileMessages, SceneryWarningComesAfterTheCanvasIsPaintedAndTheCaptionSet)
@@ -166,7 +166,7 @@ TEST_F(FilesTest, PictureNamesInAnyCaseLoadAPictureAndOthersAreTextures)
         EXPECT_EQ(canvasPixel(0, 0), 0x0000C0) << name;
         EXPECT_EQ(canvasPixel(1, 0), 0xFF0000) << name;
         EXPECT_EQ(canvasPixel(100, 100), classicWhite) << name; // beyond the picture
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite")) << name;
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite")) << name;
         EXPECT_EQ(state().document.currentTitle, QString::fromLatin1(name));
         EXPECT_NE(canvasImage(), before);
     }
@@ -176,7 +176,7 @@ TEST_F(FilesTest, PictureNamesInAnyCaseLoadAPictureAndOthersAreTextures)
     // ... unless it is 65,536 bytes long.
     open(write(QStringLiteral("texture.bmpx"), countingTexture()));
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - texture.bmpx"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - texture.bmpx"));
 }
 
 TEST_F(FilesTest, CancellingTheDialogChangesNothing)
@@ -189,7 +189,7 @@ TEST_F(FilesTest, CancellingTheDialogChangesNothing)
     EXPECT_EQ(canvasImage(), before);
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("first.r8")));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - first.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8*"));
 }
 
 // Every refused or failed load tells the user and leaves the canvas, the
@@ -252,7 +252,6 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
 
     const QString good = write(QStringLiteral("good.r8"), countingTexture());
     open(good);
-    const QString caption = window->windowTitle();
     bool skippedAny = false;
     for (const auto& row : cases) {
         if (row.needsUnprivilegedUser && runningAsRoot()) {
@@ -260,11 +259,12 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
             continue;
         }
         const QImage before = markCanvas();
+        const QString captionBefore = caption(); // the work unsaved, and still so after
         open(row.make());
         EXPECT_EQ(takeMessages(), row.expected) << row.what;
         EXPECT_EQ(canvasImage(), before) << row.what;
         EXPECT_TRUE(state().document.canvas.background().isNull()) << row.what;
-        EXPECT_EQ(window->windowTitle(), caption) << row.what;
+        EXPECT_EQ(caption(), captionBefore) << row.what;
         EXPECT_EQ(state().document.currentPath, good) << row.what;
         EXPECT_EQ(state().document.currentTitle, QStringLiteral("good.r8")) << row.what;
         EXPECT_EQ(dialogs.waitCursorDepth, 0) << row.what;

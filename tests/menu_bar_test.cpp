@@ -28,7 +28,7 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
               (QStringList {"&Open...", "&Save...", "&Revert", "&Import Picture...", "&Export PNG...", "E&xit"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
-              (QStringList {"&Copy", "&Paste", "&Dither Pictures"}));
+              (QStringList {"&Undo", "&Redo", "&Copy", "&Paste", "&Dither Pictures"}));
     // The menu bar's Transform holds the very submenus the button pops up.
     EXPECT_EQ(control<QMenu>(QStringLiteral("transformMenu"))->actions(),
               control<QMenu>(QStringLiteral("Transformations"))->actions());

@@ -15,7 +15,7 @@ protected:
     {
         dialogs.whileShown = [this] {
             const QImage shown = control(QStringLiteral("Picture1"))->grab().toImage();
-            seen.push_back({window->windowTitle(), shown.pixel(0, 0) & 0xFFFFFF});
+            seen.push_back({caption(), shown.pixel(0, 0) & 0xFFFFFF});
         };
     }
 
@@ -42,7 +42,7 @@ TEST_F(MessageOrderTest, OutsideColoursMessageFollowsTheSavedCaption)
     save(path(QStringLiteral("out.r8")));
     // The question comes before the save, the message after it.
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].caption, QStringLiteral("Pelmora Lite"));
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Pelmora Lite*"));
     EXPECT_EQ(seen[1].caption, QStringLiteral("Pelmora - out.r8"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(MessageOrderTest, ARefusedOpenKeepsTheFileThatRevertAndSaveActOn)
     const QString first = write(QStringLiteral("first.r8"), countingTexture());
     open(first);
     open(write(QStringLiteral("short.r8"), QByteArray(65535, 1)));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - first.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8"));
     dialogs.messages.clear();
     dialogs.answers = {MessageAnswer::Yes};
     click(QStringLiteral("Command15"));

@@ -58,11 +58,22 @@ protected:
         return true;
     }
 
+    // A file dropped on the window; like open(), it lets go of whatever the
+    // test painted.
     bool dropFile(const QString& file)
     {
+        dialogs.choices = {QStringLiteral("Discard")};
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
         return drop(data);
+    }
+
+    // Whether a save asked about colours outside the palette.
+    bool askedToSnap() const
+    {
+        return std::any_of(dialogs.questions.begin(), dialogs.questions.end(), [](const AskedQuestion& asked) {
+            return asked.answers.contains(QStringLiteral("Snap and Save"));
+        });
     }
 
     Colour nearest(Colour colour)
@@ -89,8 +100,9 @@ protected:
     };
     Untouched untouched()
     {
+        window->refresh(); // the caption as after any handler
         const Document& document = state().document;
-        return {canvasImage(), document.canvas.background(), window->windowTitle(), document.currentPath,
+        return {canvasImage(), document.canvas.background(), caption(), document.currentPath,
                 document.currentTitle};
     }
     void expectUntouched(const Untouched& before, const std::string& what)
@@ -98,7 +110,7 @@ protected:
         const Document& document = state().document;
         EXPECT_EQ(canvasImage(), before.canvas) << what;
         EXPECT_EQ(document.canvas.background(), before.background) << what;
-        EXPECT_EQ(window->windowTitle(), before.caption) << what;
+        EXPECT_EQ(caption(), before.caption) << what;
         EXPECT_EQ(document.currentPath, before.path) << what;
         EXPECT_EQ(document.currentTitle, before.title) << what;
         EXPECT_EQ(dialogs.waitCursorDepth, 0) << what;
@@ -135,7 +147,7 @@ TEST_F(PictureCommandsTest, PicturesComeInSnappedAsDitherPicturesSays)
         EXPECT_EQ(canvasImage(), expected) << "open, dither " << dither;
         EXPECT_EQ(state().document.canvas.background(), expected);
         EXPECT_EQ(state().document.currentTitle, QStringLiteral("photo.png"));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite"));
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
 
         markCanvas();
         ASSERT_TRUE(dropFile(file));
@@ -205,7 +217,7 @@ TEST_F(PictureCommandsTest, EveryPaletteIndexSurvivesTextureToPngToTexture)
         save(path(QStringLiteral("back.r8")));
         EXPECT_EQ(readAll(path(QStringLiteral("back.r8"))), expected) << route.route;
         EXPECT_EQ(takeMessages(), QString()) << route.route;
-        EXPECT_TRUE(dialogs.questions.empty()) << route.route;
+        EXPECT_FALSE(askedToSnap()) << route.route;
     }
 }
 
@@ -222,7 +234,7 @@ TEST_F(PictureCommandsTest, SaveAsPngKeepsWhatTheCanvasShows)
     const QImage written = readBack(path(QStringLiteral("outside.png")));
     EXPECT_NE(written.format(), QImage::Format_Indexed8);
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvasImage());
-    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_FALSE(askedToSnap());
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(state().document.currentTitle, QStringLiteral("outside.png"));
 }
@@ -247,12 +259,12 @@ TEST(PictureFormats, TheDialogOffersTexturesPicturesAndEveryFile)
     const QStringList open = fileDialogFilter(FileDialogMode::Open).split(QStringLiteral(";;"));
     ASSERT_EQ(open.size(), 3);
     EXPECT_EQ(open[0], QStringLiteral("FS Textures (*.?af *.r8 *.txr)"));
-    EXPECT_TRUE(open[1].startsWith(QStringLiteral("Pictures (*.png *.bmp "))) << open[1].toStdString();
+    EXPECT_TRUE(open[1].startsWith(QStringLiteral("Pictures (*.bmp *.png "))) << open[1].toStdString();
     for (const char* qtFormat : {"*.jpg", "*.gif", "*.ppm"})
         EXPECT_TRUE(open[1].contains(QLatin1String(qtFormat))) << qtFormat;
     EXPECT_EQ(open[2], QStringLiteral("All files (*)"));
     EXPECT_EQ(fileDialogFilter(FileDialogMode::Save),
-              QStringLiteral("FS Textures (*.?af *.r8 *.txr);;Pictures (*.png *.bmp);;All files (*)"));
+              QStringLiteral("FS Textures (*.?af *.r8 *.txr);;Pictures (*.bmp *.png);;All files (*)"));
     EXPECT_EQ(fileDialogFilter(FileDialogMode::Import), open[1] + QStringLiteral(";;All files (*)"));
     EXPECT_EQ(fileDialogFilter(FileDialogMode::Export), QStringLiteral("PNG pictures (*.png)"));
 }
@@ -317,7 +329,7 @@ TEST_F(PictureCommandsTest, DropsOpenFilesAndPastePictureData)
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(texture), QUrl::fromLocalFile(path(QStringLiteral("other.r8")))});
     ASSERT_TRUE(drop(files));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
     EXPECT_EQ(state().document.currentPath, texture);
     EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(0));
 
@@ -327,7 +339,17 @@ TEST_F(PictureCommandsTest, DropsOpenFilesAndPastePictureData)
     ASSERT_TRUE(drop(data));
     EXPECT_EQ(canvasImage(), snapToPalette(photo, state().fsPalette, SnapMethod::Nearest));
     EXPECT_EQ(state().document.currentPath, texture);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - CESSNA.0AF*"));
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Drop"));
+
+    // A file dropped on unsaved work asks first; Cancel keeps the work.
+    const QImage unsaved = canvasImage();
+    dialogs.choices = {QStringLiteral("Cancel")};
+    ASSERT_TRUE(drop(files));
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Save changes to CESSNA.0AF?"));
+    EXPECT_EQ(canvasImage(), unsaved);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - CESSNA.0AF*"));
 
     const QImage before = canvasImage();
     QMimeData text;
@@ -360,7 +382,8 @@ TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
     }
     EXPECT_EQ(dialogs.fileDialogs.back(), FileDialogMode::Import);
     EXPECT_EQ(dialogs.fileDialogStartPaths.back(), folder.path());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - plane.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8*"));
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Import Picture"));
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("plane.r8")));
     EXPECT_EQ(takeMessages(), QString());
 
@@ -422,16 +445,17 @@ TEST_F(PictureCommandsTest, ATextureSaveAsksBeforeTurningColoursWhite)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("new.r8"))));
     EXPECT_EQ(canvasImage(), shown);
     EXPECT_EQ(state().document.currentPath, texture);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - old.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - old.r8*"));
     EXPECT_EQ(takeMessages(), QString());
 
     dialogs.choices = {QStringLiteral("Snap and Save")};
     save(path(QStringLiteral("new.r8")));
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - new.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - new.r8"));
     const QImage snapped = canvasImage();
     EXPECT_EQ(snapped.copy(0, 0, 128, 128), snapToPalette(photo, state().fsPalette, SnapMethod::Nearest));
     EXPECT_EQ(snapped.copy(128, 0, 128, 256), shown.copy(128, 0, 128, 256));
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Snap to Palette"));
     // No white where the picture had colour: the file holds what the canvas shows.
     dialogs.questions.clear();
     open(path(QStringLiteral("new.r8")));

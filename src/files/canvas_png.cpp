@@ -27,6 +27,9 @@ QByteArray encodeFsIndexedPng(const QImage& canvas)
 
 QByteArray encodeCanvasPng(const QImage& canvas)
 {
+    // FS indices (the converter's) keep every index, the repeated greys too.
+    if (canvas.format() == QImage::Format_Indexed8)
+        return encodeIndexedPng(canvas);
     const QImage picture = canvas.convertToFormat(QImage::Format_RGB32);
     if (picture.isNull())
         return {};

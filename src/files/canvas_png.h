@@ -7,7 +7,8 @@
 // alone is written as the FS-indexed PNG that Export writes, so another
 // editor sees the palette and the picture reads back index for index; one
 // with colours outside the palette is written as an RGB PNG, which keeps
-// them. Nothing when the picture cannot be encoded.
+// them. FS indices (Format_Indexed8, fs_indexed_picture.h) are written as
+// they are. Nothing when the picture cannot be encoded.
 QByteArray encodeCanvasPng(const QImage& canvas);
 
 // The canvas as the FS-indexed PNG: each palette colour as its index (the

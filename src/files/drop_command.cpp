@@ -1,6 +1,8 @@
 #include "files/drop_command.h"
 
+#include "core/document_step.h"
 #include "files/open_command.h"
+#include "files/unsaved_work.h"
 #include "ops/pasted_picture.h"
 
 #include <QMimeData>
@@ -27,15 +29,6 @@ bool offersPicture(const QMimeData& offered)
                        [](const QString& format) { return format.startsWith(QLatin1String("image/")); });
 }
 
-// Opening a dropped file replaces the document, as Open does.
-// MERGE(undo): ask about unsaved work here, as Open does on that branch:
-//     return settleUnsavedWork(state);
-bool mayReplaceDocument(EditorState& state)
-{
-    Q_UNUSED(state);
-    return true;
-}
-
 } // namespace
 
 bool dropAccepted(const QMimeData& offered)
@@ -53,9 +46,11 @@ Drop readDrop(const QMimeData& dropped)
 void dropCommand(EditorState& state, const Drop& drop)
 {
     if (drop.file) {
-        if (mayReplaceDocument(state))
+        // Opening a dropped file replaces the document, as Open does.
+        if (settleUnsavedWork(state))
             openFile(state, *drop.file);
         return;
     }
-    pastePicture(state, drop.picture, QStringLiteral("Drop"), QStringLiteral("The dropped picture cannot be used"));
+    if (pastePicture(state, drop.picture, QStringLiteral("Drop"), QStringLiteral("The dropped picture cannot be used")))
+        commitStep(state.document, QStringLiteral("Drop"));
 }

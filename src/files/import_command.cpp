@@ -1,5 +1,6 @@
 #include "files/import_command.h"
 
+#include "core/document_step.h"
 #include "core/picture_intake.h"
 #include "files/picture_file.h"
 #include "files/picture_messages.h"
@@ -34,6 +35,10 @@ void importCommand(EditorState& state)
     const auto preview = [&](PictureIntake how) { return intakeImage(picture.image, palette, how); };
     const std::optional<PictureIntake> how = dialogs.chooseImport(name, picture.image.size(), preview,
                                                                   {Fit::Smooth, state.tool.pictureSnap});
-    if (how && !takeInPicture(state, picture.image, *how))
+    if (!how)
+        return;
+    if (takeInPicture(state, picture.image, *how))
+        commitStep(state.document, QStringLiteral("Import Picture"));
+    else
         refuse(outOfMemory());
 }

@@ -1,9 +1,11 @@
 #include "files/open_command.h"
 
 #include "core/picture_intake.h"
+#include "files/picture_file.h"
 #include "files/picture_formats.h"
 #include "files/picture_messages.h"
 #include "files/texture_load.h"
+#include "files/unsaved_work.h"
 
 #include <QFileInfo>
 
@@ -12,7 +14,7 @@ namespace {
 // A picture becomes the canvas's background at its own size at the top-left
 // corner, in palette colours; the caption stays as it was. A refused picture
 // changes nothing.
-void openPicture(EditorState& state, const PictureFormat& format, const QString& path)
+void openPicture(EditorState& state, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     const auto refuse = [&](const PictureRead& refusal) {
@@ -24,7 +26,7 @@ void openPicture(EditorState& state, const PictureFormat& format, const QString&
         // A large photo takes a moment to read and snap; the hourglass is
         // gone again before any message.
         const WaitCursor waiting(state.services.dialogs);
-        picture = format.read(path);
+        picture = readPicture(path);
         if (picture.error == 0 && !takeInPicture(state, picture.image, {Fit::None, state.tool.pictureSnap}))
             picture = outOfMemory();
     }
@@ -32,12 +34,15 @@ void openPicture(EditorState& state, const PictureFormat& format, const QString&
         return refuse(picture);
     state.document.currentPath = path;
     state.document.currentTitle = name;
+    state.document.history.restart(state.document.canvas);
 }
 
 } // namespace
 
 void openCommand(EditorState& state)
 {
+    if (!settleUnsavedWork(state))
+        return;
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Open,
                                                                            state.document.currentPath);
     if (chosen)
@@ -46,8 +51,8 @@ void openCommand(EditorState& state)
 
 void openFile(EditorState& state, const QString& path)
 {
-    if (const PictureFormat* format = pictureFormatFor(path))
-        openPicture(state, *format, path);
+    if (isPictureName(path))
+        openPicture(state, path);
     else
         loadTexture(state, path, LoadCommand::Open);
 }

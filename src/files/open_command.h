@@ -6,5 +6,6 @@
 void openCommand(EditorState& state);
 
 // Opens the file at `path` as Open does after its dialog: a picture when its
-// name is a picture format's, otherwise a texture. A dropped file comes here.
+// name is a picture's (picture_formats.h), otherwise a texture. A dropped file
+// comes here.
 void openFile(EditorState& state, const QString& path);

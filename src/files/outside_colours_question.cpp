@@ -1,5 +1,6 @@
 #include "files/outside_colours_question.h"
 
+#include "core/document_step.h"
 #include "core/outside_colours.h"
 #include "core/palette_snap.h"
 
@@ -39,7 +40,9 @@ bool settleOutsideColours(EditorState& state)
     const int answer = state.services.dialogs.ask(
         questionText(count), QStringLiteral("Save"),
         {QStringLiteral("&Snap and Save"), QStringLiteral("Save as &White"), QStringLiteral("Cancel")});
-    if (answer == SnapAndSave)
+    if (answer == SnapAndSave) {
         snapCanvas(state);
+        commitStep(state.document, QStringLiteral("Snap to Palette"));
+    }
     return answer == SnapAndSave || answer == SaveAsWhite;
 }

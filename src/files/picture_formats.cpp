@@ -3,42 +3,38 @@
 #include "files/bitmap_file.h"
 #include "files/canvas_png.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
 
+// The endings of the pictures Qt's image plugins read besides the table's.
 // Texture names win over any plugin's: with KDE's image plugins installed Qt
-// reads Fuji's .raf photos, and a texture named plane.raf must stay a texture.
-bool namesTextures(const QString& suffix)
+// reads Fuji's .raf photos, and a texture named plane.raf stays a texture.
+const QStringList& readOnlySuffixes()
 {
-    return (suffix.size() == 3 && suffix.endsWith(QLatin1String("af"))) || suffix == QLatin1String("r8")
-        || suffix == QLatin1String("txr");
-}
-
-std::vector<PictureFormat> buildFormats()
-{
-    std::vector<PictureFormat> formats {
-        {{QStringLiteral("png")}, false, readPicture, encodeCanvasPng},
-        {{QStringLiteral("bmp")}, true, readPicture, encodeBitmap},
-    };
-    QStringList known {QStringLiteral("png"), QStringLiteral("bmp")};
-    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
-        const QString suffix = QString::fromLatin1(format).toLower();
-        if (known.contains(suffix) || namesTextures(suffix))
-            continue;
-        known.append(suffix);
-        formats.push_back({{suffix}, false, readPicture, {}});
-    }
-    return formats;
+    static const QStringList suffixes = [] {
+        QStringList found;
+        for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+            const QString suffix = QString::fromLatin1(format).toLower();
+            if (!found.contains(suffix) && !isTextureName(QStringLiteral("x.") + suffix)
+                && !pictureFormatFor(QStringLiteral("x.") + suffix))
+                found.append(suffix);
+        }
+        return found;
+    }();
+    return suffixes;
 }
 
 QStringList patterns(FileDialogMode mode)
 {
     QStringList found;
     for (const PictureFormat& format : pictureFormats()) {
-        if (mode == FileDialogMode::Save && !format.encode)
-            continue;
         for (const QString& suffix : format.suffixes)
+            found.append(QStringLiteral("*.") + suffix);
+    }
+    if (mode == FileDialogMode::Open || mode == FileDialogMode::Import) {
+        for (const QString& suffix : readOnlySuffixes())
             found.append(QStringLiteral("*.") + suffix);
     }
     return found;
@@ -48,27 +44,40 @@ QStringList patterns(FileDialogMode mode)
 
 const std::vector<PictureFormat>& pictureFormats()
 {
-    static const std::vector<PictureFormat> formats = buildFormats();
+    // Both read whatever picture the file holds, whatever its name says.
+    static const std::vector<PictureFormat> formats {
+        {{QStringLiteral("bmp")}, readPicture, encodeBitmap},
+        {{QStringLiteral("png")}, readPicture, encodeCanvasPng},
+    };
     return formats;
 }
 
 const PictureFormat* pictureFormatFor(const QString& path)
 {
-    // A dotted ending is looked for first, so that "skin.wbmp" is not taken
-    // for a bitmap by its last letters.
+    // A name counts by its last letters alone, so "CESSNA.BMP" and
+    // "cessnabmp" are both bitmaps.
     for (const PictureFormat& format : pictureFormats()) {
         for (const QString& suffix : format.suffixes) {
-            if (path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
-                return &format;
-        }
-    }
-    for (const PictureFormat& format : pictureFormats()) {
-        for (const QString& suffix : format.suffixes) {
-            if (format.bareSuffix && path.endsWith(suffix, Qt::CaseInsensitive))
+            if (path.endsWith(suffix, Qt::CaseInsensitive))
                 return &format;
         }
     }
     return nullptr;
+}
+
+bool isReadOnlyPictureName(const QString& path)
+{
+    // These go by a whole ending after a dot: "my.jpg", never "myjpg".
+    return !pictureFormatFor(path) && readOnlySuffixes().contains(QFileInfo(path).suffix().toLower());
+}
+
+bool isTextureName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName().toLower();
+    if (name.endsWith(QStringLiteral(".r8")) || name.endsWith(QStringLiteral(".txr")))
+        return true;
+    // *.?af: any one character between the dot and "af".
+    return name.size() >= 4 && name.endsWith(QStringLiteral("af")) && name[name.size() - 4] == QLatin1Char('.');
 }
 
 QString fileDialogFilter(FileDialogMode mode)

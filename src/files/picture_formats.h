@@ -10,28 +10,35 @@
 #include <functional>
 #include <vector>
 
-// A picture format Open and Save know besides textures: one row of the table
-// that the file dialog's filter, Open and Save all read.
+// A picture format Open and Save both know besides textures: one row of the
+// table that the file dialog's filter, Open, Save and the converter read.
 struct PictureFormat {
-    QStringList suffixes; // "png": matched against the end of a name in any case
-    // Whether the suffix alone names the format, without a dot before it:
-    // so it is for bitmaps ("CESSNA.BMP" and "cessnabmp" alike), which is how
-    // Open and Save have always told them from textures.
-    bool bareSuffix = false;
+    QStringList suffixes; // "bmp": matched against the end of a name in any case
     std::function<PictureRead(const QString& path)> read;
-    // The canvas as the bytes of a file, or nothing when it cannot be
-    // encoded. Formats Open reads but Save does not write have none.
-    std::function<QByteArray(const QImage& canvas)> encode;
+    // The picture (the canvas in colours, or FS indices as Format_Indexed8)
+    // as the bytes of a file, or nothing when it cannot be encoded.
+    std::function<QByteArray(const QImage& picture)> encode;
 };
 
-// Bitmaps and PNG, which Open and Save both know, then every other format
-// Qt's image plugins read (JPEG, GIF, ...), for Open alone. A picture is read
-// by its contents whatever its name says.
+// BMP and PNG.
 const std::vector<PictureFormat>& pictureFormats();
 
-// The format a path's ending names; nullptr for everything else, which is a
-// texture.
+// The format a path's ending names; nullptr for everything else.
 const PictureFormat* pictureFormatFor(const QString& path);
+
+// Whether a name is one of a picture that Qt's image plugins read but that
+// is not in the table (JPEG, GIF, ...): Open reads it, Save does not write it.
+bool isReadOnlyPictureName(const QString& path);
+
+// Whether Open takes the name for a picture rather than a texture.
+inline bool isPictureName(const QString& path)
+{
+    return pictureFormatFor(path) || isReadOnlyPictureName(path);
+}
+
+// Whether a name ends as texture files are named: *.?af, *.r8 or *.txr, in
+// any case.
+bool isTextureName(const QString& path);
 
 // The file dialog's filters for a command: textures, then the pictures it
 // reads or writes, then every file.

@@ -77,7 +77,7 @@ SaveOutcome saveCommand(EditorState& state)
     if (!chosen)
         return SaveOutcome::Cancelled;
     const PictureFormat* format = pictureFormatFor(*chosen);
-    if (format && !format->encode) {
+    if (isReadOnlyPictureName(*chosen)) {
         showCannotSave(state, *chosen);
         return SaveOutcome::Failed;
     }
@@ -96,6 +96,7 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
+    document.history.setClean(document.canvas);
     if (format)
         return SaveOutcome::Saved;
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;

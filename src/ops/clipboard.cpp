@@ -1,5 +1,6 @@
 #include "ops/clipboard.h"
 
+#include "core/document_step.h"
 #include "ops/pasted_picture.h"
 
 #include <QClipboard>
@@ -13,6 +14,9 @@ void copyCommand(EditorState& state)
     Surface& canvas = state.document.canvas;
     const QImage drawn = canvas.drawnImage().copy();
     canvas.setBackground(drawn);
+    // The drawing becomes the background, but no pixel changes and neither
+    // does anything a save writes: no step to undo, nothing unsaved.
+    state.document.history.absorb(canvas);
     clipboard->setImage(drawn);
 }
 
@@ -23,6 +27,7 @@ void pasteCommand(EditorState& state)
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     if (!offered)
         return;
-    pastePicture(state, pastedPicture(*offered), QStringLiteral("Paste"),
-                 QStringLiteral("The picture on the clipboard cannot be pasted"));
+    if (pastePicture(state, pastedPicture(*offered), QStringLiteral("Paste"),
+                     QStringLiteral("The picture on the clipboard cannot be pasted")))
+        commitStep(state.document, QStringLiteral("Paste"));
 }

@@ -31,11 +31,12 @@ PictureRead pastedPicture(const QMimeData& offered)
     return {};
 }
 
-void pastePicture(EditorState& state, PictureRead picture, const QString& title, const QString& whatFailed)
+bool pastePicture(EditorState& state, PictureRead picture, const QString& title, const QString& whatFailed)
 {
-    if (picture.error == 0 && !picture.image.isNull()
-        && !takeInPicture(state, picture.image, {Fit::None, state.tool.pictureSnap}))
-        picture = outOfMemory();
-    if (picture.error != 0)
-        showPictureRefused(state, title, whatFailed, picture);
+    if (picture.error == 0 && picture.image.isNull())
+        return false;
+    if (picture.error == 0 && takeInPicture(state, picture.image, {Fit::None, state.tool.pictureSnap}))
+        return true;
+    showPictureRefused(state, title, whatFailed, picture.error == 0 ? outOfMemory() : picture);
+    return false;
 }

@@ -16,5 +16,5 @@ PictureRead pastedPicture(const QMimeData& offered);
 // own size at the top-left corner and in palette colours. A picture that
 // could not be read is refused with a message that starts with `whatFailed`
 // and gives the reason; nothing offered (no error, no picture) changes
-// nothing.
-void pastePicture(EditorState& state, PictureRead picture, const QString& title, const QString& whatFailed);
+// nothing. Returns whether the canvas took a picture.
+bool pastePicture(EditorState& state, PictureRead picture, const QString& title, const QString& whatFailed);

@@ -11,6 +11,8 @@ void showKeyboardShortcuts(EditorState& state)
                        "Alt+P\tPaste\n"
                        "Alt+T\tTransform\n"
                        "Alt+X\tExit\n"
+                       "Ctrl+Z\tUndo\n"
+                       "Ctrl+Y, Ctrl+Shift+Z\tRedo\n"
                        "Alt+F, Alt+E, Alt+R, Alt+H\tthe File, Edit, Transform and Help menus\n"
                        "Ctrl+C in a message\tcopies its title and text"),
         QStringLiteral("Keyboard Shortcuts"), MessageIcon::None);

@@ -3,8 +3,11 @@
 #include "core/editor_state.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class FontDialog;
+class QAction;
+class RecoveryKeeper;
 class PictureBox;
 class QLabel;
 class QMenu;
@@ -58,6 +61,8 @@ private:
     }
 
     void exitCommand();
+    // The program ends: the work is settled, so nothing is kept for recovery.
+    void end();
     void showTransformMenu();
     void openFontDialog();
 
@@ -74,4 +79,9 @@ private:
     QPushButton* m_transformButton = nullptr;
     QMenu* m_transformMenu = nullptr;
     FontDialog* m_fontDialog = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
+    // Set while Exit closes the window: its own question has settled the work.
+    bool m_ending = false;
 };

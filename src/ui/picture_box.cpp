@@ -43,3 +43,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     emit moved(buttonValue(event->buttons()), toUnits(at.x()), toUnits(at.y()));
 }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent*)
+{
+    emit released();
+}
