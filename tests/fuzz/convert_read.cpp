@@ -27,8 +27,7 @@ bool textureName(const QString& path)
 {
     const QString name = path.toLower();
     return name.endsWith(QLatin1String(".r8")) || name.endsWith(QLatin1String(".txr"))
-        || (name.size() >= 4 && name.endsWith(QLatin1String("af"))
-            && name[name.size() - 4] == QLatin1Char('.'));
+        || (name.size() >= 4 && name.endsWith(QLatin1String("af")) && name[name.size() - 4] == QLatin1Char('.'));
 }
 
 // The converter's read step made of the editor's own parts, until the
@@ -41,23 +40,23 @@ ConverterInput readForConversion(const QString& path, Fit fit, SnapMethod method
     if (!textureName(path)) {
         const PictureRead picture = readPicture(path);
         if (picture.error != 0)
-            return { {}, picture.error, picture.reason };
-        return { canvasPicture(picture.image, palette, fit, method), 0, {} };
+            return {{}, picture.error, picture.reason};
+        return {canvasPicture(picture.image, palette, fit, method), 0, {}};
     }
     const FileBytes file = readFileHead(path, textureBytes + 1);
     if (file.error != 0)
-        return { {}, file.error, qt_error_string(file.error) };
+        return {{}, file.error, qt_error_string(file.error)};
     if (file.bytes.size() != textureBytes)
-        return { {}, EINVAL,
+        return {{}, EINVAL,
             QStringLiteral("not a texture: %1 bytes, expected %2")
-                .arg(QLocale::c().toString(file.bytes.size()), QLocale::c().toString(textureBytes)) };
-    return { decodeTextureIndices(file.bytes, palette), 0, {} };
+                .arg(QLocale::c().toString(file.bytes.size()), QLocale::c().toString(textureBytes))};
+    return {decodeTextureIndices(file.bytes, palette), 0, {}};
 }
 
 // The read function under test: the converter's own once it is on main.
 constexpr auto converterRead = &readForConversion;
 
-const char* const endings[] = { "oaf", "PAF", "r8", "txr", "png", "bmp", "jpg", "gif" };
+const char* const endings[] = {"oaf", "PAF", "r8", "txr", "png", "bmp", "jpg", "gif"};
 
 } // namespace
 

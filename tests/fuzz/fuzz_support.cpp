@@ -65,7 +65,7 @@ void startQt()
         qInstallMessageHandler(quietMessages);
         static int argc = 1;
         static char name[] = "pelmora-fuzz";
-        static char* argv[] = { name, nullptr };
+        static char* argv[] = {name, nullptr};
         return new QGuiApplication(argc, argv);
     }();
     Q_UNUSED(application);
@@ -85,7 +85,7 @@ SplitInput splitInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return {};
-    return { data[0], QByteArray(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)) };
+    return {data[0], QByteArray(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1))};
 }
 
 FuzzEditor::FuzzEditor()
@@ -112,8 +112,7 @@ DocumentSnapshot::DocumentSnapshot(const EditorState& state)
 bool DocumentSnapshot::sameAs(const EditorState& state) const
 {
     return state.document.canvas.drawnImage() == drawn && state.document.canvas.background() == background
-        && state.document.currentPath == path && state.document.currentTitle == title
-        && state.view.caption == caption;
+        && state.document.currentPath == path && state.document.currentTitle == title && state.view.caption == caption;
 }
 
 void checkDefinedAndOpaque(const QImage& rgb32)

@@ -64,7 +64,7 @@ protected:
 // command can make by chance.
 struct FuzzEditor {
     FuzzDialogs dialogs;
-    EditorState state { dialogs };
+    EditorState state {dialogs};
 
     FuzzEditor();
 };

@@ -23,21 +23,14 @@ namespace {
 
 // ---- Bitmaps
 
-void putLittle16(QByteArray& bytes, int at, quint16 value)
-{
-    qToLittleEndian<quint16>(value, bytes.data() + at);
-}
+void putLittle16(QByteArray& bytes, int at, quint16 value) { qToLittleEndian<quint16>(value, bytes.data() + at); }
 
-void putLittle32(QByteArray& bytes, int at, quint32 value)
-{
-    qToLittleEndian<quint32>(value, bytes.data() + at);
-}
+void putLittle32(QByteArray& bytes, int at, quint32 value) { qToLittleEndian<quint32>(value, bytes.data() + at); }
 
 // Rows of `bits`-bit pixels padded to whole 32-bit words, in the order they
 // are stored: bottom-up unless `topDown`. A pixel's value is its index, or
 // its bytes in file order (little-endian) for 16 bits and more.
-QByteArray bitmapRows(
-    int width, int height, int bits, bool topDown, const std::function<quint32(int, int)>& value)
+QByteArray bitmapRows(int width, int height, int bits, bool topDown, const std::function<quint32(int, int)>& value)
 {
     const int stride = (width * bits + 31) / 32 * 4;
     QByteArray rows(stride * height, '\0');
@@ -134,9 +127,8 @@ BitmapSpec runLengthBitmap(int bits)
     spec.compression = bits == 8 ? 1 : 2;
     spec.table = rampTable(1 << bits);
     QByteArray& runs = spec.pixels;
-    const auto pair = [&runs](int first, int second) {
-        runs.append(static_cast<char>(first)).append(static_cast<char>(second));
-    };
+    const auto pair
+        = [&runs](int first, int second) { runs.append(static_cast<char>(first)).append(static_cast<char>(second)); };
     const int colours = 1 << bits;
     const int twoPixels = bits == 8 ? 5 : 0x5A; // a 4-bit run alternates the nibbles of its byte
     pair(16, 1);
@@ -180,8 +172,7 @@ QByteArray coreHeaderBitmap()
         bytes[27 + 3 * i] = static_cast<char>(qGreen(table[i]));
         bytes[28 + 3 * i] = static_cast<char>(qRed(table[i]));
     }
-    bytes
-        += bitmapRows(width, height, 8, false, [](int x, int y) { return static_cast<quint32>(x * 32 + y); });
+    bytes += bitmapRows(width, height, 8, false, [](int x, int y) { return static_cast<quint32>(x * 32 + y); });
     putLittle32(bytes, 2, static_cast<quint32>(bytes.size()));
     return bytes;
 }
@@ -191,10 +182,7 @@ QByteArray coreHeaderBitmap()
 QByteArray pngFile(quint32 width, quint32 height, int depth, int colourType, const QByteArray& chunks,
     const std::function<int(int x, int y, int sample)>& sample)
 {
-    const int channels = colourType == 0 || colourType == 3 ? 1
-        : colourType == 2                                   ? 3
-        : colourType == 4                                   ? 2
-                                                            : 4;
+    const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 2 ? 3 : colourType == 4 ? 2 : 4;
     const int rowBytes = (static_cast<int>(width) * channels * depth + 7) / 8;
     QByteArray rows;
     for (int y = 0; y < static_cast<int>(height); ++y) {
@@ -239,35 +227,30 @@ QByteArray plte(int colours)
 QList<QPair<QString, QByteArray>> pngFiles()
 {
     QList<QPair<QString, QByteArray>> files;
-    for (int depth : { 1, 2, 4, 8, 16 })
-        files.append(
-            { QStringLiteral("png-grey-%1bit").arg(depth), pngFile(12, 6, depth, 0, {}, gradientSample) });
-    for (int depth : { 8, 16 })
-        files.append(
-            { QStringLiteral("png-rgb-%1bit").arg(depth), pngFile(12, 6, depth, 2, {}, gradientSample) });
-    for (int depth : { 1, 2, 4, 8 })
-        files.append({ QStringLiteral("png-palette-%1bit").arg(depth),
-            pngFile(12, 6, depth, 3, plte(1 << depth), gradientSample) });
-    files.append({ QStringLiteral("png-palette-transparent"),
-        pngFile(12, 6, 4, 3, plte(16) + pngChunk("tRNS", QByteArray("\x00\x40\x80\xff\x10", 5)),
-            gradientSample) });
+    for (int depth : {1, 2, 4, 8, 16})
+        files.append({QStringLiteral("png-grey-%1bit").arg(depth), pngFile(12, 6, depth, 0, {}, gradientSample)});
+    for (int depth : {8, 16})
+        files.append({QStringLiteral("png-rgb-%1bit").arg(depth), pngFile(12, 6, depth, 2, {}, gradientSample)});
+    for (int depth : {1, 2, 4, 8})
+        files.append({QStringLiteral("png-palette-%1bit").arg(depth),
+            pngFile(12, 6, depth, 3, plte(1 << depth), gradientSample)});
+    files.append({QStringLiteral("png-palette-transparent"),
+        pngFile(12, 6, 4, 3, plte(16) + pngChunk("tRNS", QByteArray("\x00\x40\x80\xff\x10", 5)), gradientSample)});
     // Values beyond a palette of 3 colours: the PNG form of the short colour table.
-    files.append({ QStringLiteral("png-palette-short"), pngFile(12, 6, 8, 3, plte(3), gradientSample) });
-    for (int depth : { 8, 16 }) {
-        files.append({ QStringLiteral("png-grey-alpha-%1bit").arg(depth),
-            pngFile(12, 6, depth, 4, {}, gradientSample) });
-        files.append(
-            { QStringLiteral("png-rgba-%1bit").arg(depth), pngFile(12, 6, depth, 6, {}, gradientSample) });
+    files.append({QStringLiteral("png-palette-short"), pngFile(12, 6, 8, 3, plte(3), gradientSample)});
+    for (int depth : {8, 16}) {
+        files.append({QStringLiteral("png-grey-alpha-%1bit").arg(depth), pngFile(12, 6, depth, 4, {}, gradientSample)});
+        files.append({QStringLiteral("png-rgba-%1bit").arg(depth), pngFile(12, 6, depth, 6, {}, gradientSample)});
     }
-    files.append({ QStringLiteral("png-rgb-transparent-colour"),
-        pngFile(12, 6, 8, 2, pngChunk("tRNS", QByteArray("\0\x03\0\x07\0\x0b", 6)), gradientSample) });
+    files.append({QStringLiteral("png-rgb-transparent-colour"),
+        pngFile(12, 6, 8, 2, pngChunk("tRNS", QByteArray("\0\x03\0\x07\0\x0b", 6)), gradientSample)});
     QByteArray interlaced;
     QBuffer buffer(&interlaced);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     writer.setProgressiveScanWrite(true); // Adam7
     writer.write(photoLike(20, 13));
-    files.append({ QStringLiteral("png-interlaced"), interlaced });
+    files.append({QStringLiteral("png-interlaced"), interlaced});
     return files;
 }
 
@@ -329,8 +312,7 @@ QByteArray sceneryTexture()
 // the number of colours and their bytes (alpha, red, green, blue), then the
 // pixel bytes row by row.
 
-QByteArray heldPicture(
-    QImage::Format format, int width, int height, const QList<QRgb>& table, const QByteArray& pixels)
+QByteArray heldPicture(QImage::Format format, int width, int height, const QList<QRgb>& table, const QByteArray& pixels)
 {
     QByteArray bytes;
     bytes.append(static_cast<char>(format - 1))
@@ -376,10 +358,7 @@ public:
     {
         write(target, name, QByteArray(1, choice) + bytes);
     }
-    void addWhole(const char* target, const QString& name, const QByteArray& bytes)
-    {
-        write(target, name, bytes);
-    }
+    void addWhole(const char* target, const QString& name, const QByteArray& bytes) { write(target, name, bytes); }
     bool ok() const { return m_ok; }
 
 private:
@@ -426,33 +405,35 @@ int main(int argc, char* argv[])
     Corpus corpus(QString::fromLocal8Bit(argv[1]));
 
     QList<QPair<QString, QByteArray>> bitmaps;
-    for (int bits : { 1, 4, 8 })
-        bitmaps.append({ QStringLiteral("bmp-%1bit").arg(bits), bitmapFile(indexedBitmap(bits)) });
-    for (int bits : { 16, 24, 32 })
-        bitmaps.append({ QStringLiteral("bmp-%1bit").arg(bits), bitmapFile(directBitmap(bits)) });
-    bitmaps.append({ QStringLiteral("bmp-8bit-top-down"), bitmapFile(indexedBitmap(8, true)) });
-    bitmaps.append({ QStringLiteral("bmp-24bit-top-down"), bitmapFile(directBitmap(24, true)) });
-    bitmaps.append({ QStringLiteral("bmp-rle8"), bitmapFile(runLengthBitmap(8)) });
-    bitmaps.append({ QStringLiteral("bmp-rle4"), bitmapFile(runLengthBitmap(4)) });
+    for (int bits : {1, 4, 8})
+        bitmaps.append({QStringLiteral("bmp-%1bit").arg(bits), bitmapFile(indexedBitmap(bits))});
+    for (int bits : {16, 24, 32})
+        bitmaps.append({QStringLiteral("bmp-%1bit").arg(bits), bitmapFile(directBitmap(bits))});
+    bitmaps.append({QStringLiteral("bmp-8bit-top-down"), bitmapFile(indexedBitmap(8, true))});
+    bitmaps.append({QStringLiteral("bmp-24bit-top-down"), bitmapFile(directBitmap(24, true))});
+    bitmaps.append({QStringLiteral("bmp-rle8"), bitmapFile(runLengthBitmap(8))});
+    bitmaps.append({QStringLiteral("bmp-rle4"), bitmapFile(runLengthBitmap(4))});
     BitmapSpec fields565 = directBitmap(16);
     fields565.compression = 3;
-    fields565.masks = { 0xF800, 0x07E0, 0x001F };
-    bitmaps.append({ QStringLiteral("bmp-16bit-bitfields-565"), bitmapFile(fields565) });
+    fields565.masks = {0xF800, 0x07E0, 0x001F};
+    bitmaps.append({QStringLiteral("bmp-16bit-bitfields-565"), bitmapFile(fields565)});
     BitmapSpec fields32 = directBitmap(32);
     fields32.compression = 3;
-    fields32.masks = { 0x0000FF00, 0x00FF0000, 0xFF000000 };
-    bitmaps.append({ QStringLiteral("bmp-32bit-bitfields"), bitmapFile(fields32) });
-    bitmaps.append({ QStringLiteral("bmp-core-header"), coreHeaderBitmap() });
+    fields32.masks = {0x0000FF00, 0x00FF0000, 0xFF000000};
+    bitmaps.append({QStringLiteral("bmp-32bit-bitfields"), bitmapFile(fields32)});
+    bitmaps.append({QStringLiteral("bmp-core-header"), coreHeaderBitmap()});
     // The faults once found: values beyond a table of two colours, and
     // bitmaps cut short (Open refuses them; the clipboard once drew them).
     const QByteArray wholeBitmap = bitmapFile(directBitmap(24));
-    bitmaps.append({ QStringLiteral("fault-short-colour-table"), shortTableBitmap() });
-    bitmaps.append({ QStringLiteral("fault-truncated-24bit"), wholeBitmap.left(wholeBitmap.size() - 100) });
+    bitmaps.append({QStringLiteral("fault-short-colour-table"), shortTableBitmap()});
+    bitmaps.append({QStringLiteral("fault-truncated-24bit"), wholeBitmap.left(wholeBitmap.size() - 100)});
     const QByteArray indexed = bitmapFile(indexedBitmap(8));
-    bitmaps.append({ QStringLiteral("fault-truncated-8bit"), indexed.left(indexed.size() - 1) });
+    bitmaps.append({QStringLiteral("fault-truncated-8bit"), indexed.left(indexed.size() - 1)});
 
     QList<QPair<QString, QByteArray>> pictures = pngFiles();
-    pictures.append({ QStringLiteral("png-claiming-100000x100000"), pngClaiming(100000, 100000) });
+    pictures.append({QStringLiteral("png-claiming-100000x100000"), pngClaiming(100000, 100000)});
+    // Found by the paste target: sides whose product overflowed the size check.
+    pictures.append({QStringLiteral("fault-png-claiming-greatest-size"), pngClaiming(0xFFFFFFFF, 0xFFFFFFFF)});
     const QByteArray jpeg = encoded(photoLike(24, 16), "jpeg");
     const QByteArray icon = iconFile();
 
@@ -471,12 +452,10 @@ int main(int argc, char* argv[])
         corpus.add("import_snap", name, static_cast<char>(bytes.size() % 6), bytes);
     }
     for (const auto& [name, choices] : QList<QPair<QString, QByteArray>> {
-             { QStringLiteral("jpeg"), { QByteArray(1, open_picture::jpg) + char(paste::jpeg) } },
-             { QStringLiteral("gif"), { QByteArray(1, open_picture::gif) + char(paste::gif) } },
-             { QStringLiteral("ico"), { QByteArray(1, open_picture::ico) + char(paste::webp) } } }) {
-        const QByteArray bytes = name == QLatin1String("jpeg") ? jpeg
-            : name == QLatin1String("gif")                     ? gifFile()
-                                                               : icon;
+             {QStringLiteral("jpeg"), {QByteArray(1, open_picture::jpg) + char(paste::jpeg)}},
+             {QStringLiteral("gif"), {QByteArray(1, open_picture::gif) + char(paste::gif)}},
+             {QStringLiteral("ico"), {QByteArray(1, open_picture::ico) + char(paste::webp)}}}) {
+        const QByteArray bytes = name == QLatin1String("jpeg") ? jpeg : name == QLatin1String("gif") ? gifFile() : icon;
         corpus.add("open_picture", name, choices[0], bytes);
         corpus.add("paste", name, choices[1], bytes);
         corpus.add("import_snap", name, 4, bytes);
@@ -485,8 +464,8 @@ int main(int argc, char* argv[])
     corpus.add("open_picture", QStringLiteral("png-named-bmp"), open_picture::bmp,
         named(pictures, QStringLiteral("png-rgb-8bit")));
     for (int choice = 0; choice < 6; ++choice)
-        corpus.add("import_snap", QStringLiteral("fs-indexed-png-%1").arg(choice), static_cast<char>(choice),
-            fsIndexedPng);
+        corpus.add(
+            "import_snap", QStringLiteral("fs-indexed-png-%1").arg(choice), static_cast<char>(choice), fsIndexedPng);
     QImage gradient(256, 256, QImage::Format_RGB32);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
@@ -504,10 +483,9 @@ int main(int argc, char* argv[])
     corpus.add("paste", QStringLiteral("held-mono-tableless"), paste::held,
         heldPicture(QImage::Format_Mono, 16, 4, {}, valueRamp(16)));
     corpus.add("paste", QStringLiteral("held-premultiplied-over-alpha"), paste::held,
-        heldPicture(
-            QImage::Format_ARGB32_Premultiplied, 4, 4, {}, QByteArray(64, '\x7f').replace(0, 1, "\x10")));
-    corpus.add("paste", QStringLiteral("held-rgb30"), paste::held,
-        heldPicture(QImage::Format_RGB30, 4, 4, {}, valueRamp(64)));
+        heldPicture(QImage::Format_ARGB32_Premultiplied, 4, 4, {}, QByteArray(64, '\x7f').replace(0, 1, "\x10")));
+    corpus.add(
+        "paste", QStringLiteral("held-rgb30"), paste::held, heldPicture(QImage::Format_RGB30, 4, 4, {}, valueRamp(64)));
     corpus.add("paste", QStringLiteral("text"), paste::text, "not a picture");
 
     const QByteArray counting = countingTexture();
@@ -520,11 +498,11 @@ int main(int argc, char* argv[])
 
     corpus.add("convert_read", QStringLiteral("texture"), convert_read::oaf, counting);
     corpus.add("convert_read", QStringLiteral("texture-scenery"), convert_read::txr, scenery);
-    corpus.add("convert_read", QStringLiteral("texture-65535-bytes"), convert_read::r8,
-        counting.left(textureBytes - 1));
+    corpus.add(
+        "convert_read", QStringLiteral("texture-65535-bytes"), convert_read::r8, counting.left(textureBytes - 1));
     corpus.add("convert_read", QStringLiteral("fs-indexed-png"), convert_read::png, fsIndexedPng);
-    corpus.add("convert_read", QStringLiteral("png-rgba-8bit"),
-        convert_read::withFit(convert_read::png, 2, 1), named(pictures, QStringLiteral("png-rgba-8bit")));
+    corpus.add("convert_read", QStringLiteral("png-rgba-8bit"), convert_read::withFit(convert_read::png, 2, 1),
+        named(pictures, QStringLiteral("png-rgba-8bit")));
     corpus.add("convert_read", QStringLiteral("bmp-rle8"), convert_read::withFit(convert_read::bmp, 1, 0),
         bitmapFile(runLengthBitmap(8)));
     corpus.add("convert_read", QStringLiteral("fault-short-colour-table"),

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const endings[] = { "bmp", "BMP", "png", "jpg", "gif", "ico", "pbm", "xpm" };
+const char* const endings[] = {"bmp", "BMP", "png", "jpg", "gif", "ico", "pbm", "xpm"};
 
 void checkOpen(const QString& path)
 {

@@ -21,8 +21,8 @@
 
 namespace {
 
-const char* const types[] = { "image/png", "image/bmp", "image/x-bmp", "image/x-MS-bmp", "image/gif",
-    "image/jpeg", "image/webp", "application/x-qt-image", "text/plain" };
+const char* const types[] = {"image/png", "image/bmp", "image/x-bmp", "image/x-MS-bmp", "image/gif", "image/jpeg",
+    "image/webp", "application/x-qt-image", "text/plain"};
 constexpr int heldPicture = 7;
 constexpr int noPicture = 8;
 
@@ -59,8 +59,7 @@ QImage heldImage(const QByteArray& bytes)
     if (picture.isNull())
         return {};
     const int colours = input.next();
-    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono
-        || format == QImage::Format_MonoLSB) {
+    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB) {
         QList<QRgb> table(colours);
         for (QRgb& colour : table) {
             const int alpha = input.next();
@@ -104,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the same data gives when decoded apart from the command.
     const PictureRead expected = type == noPicture ? PictureRead {}
-        : type == heldPicture                      ? PictureRead { held, 0, {} }
+        : type == heldPicture                      ? PictureRead {held, 0, {}}
                                                    : decodePicture(input.rest);
     if (expected.error != 0 || expected.image.isNull()) {
         FUZZ_CHECK(editor.dialogs.titles.size() == (expected.error != 0 ? 1u : 0u));
