@@ -6,16 +6,19 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 // The real main window, started without a command line, with scripted
-// dialogs. Tests drive it through its named controls.
+// dialogs and no settings from earlier tests. Tests drive it through its
+// named controls.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QSettings().clear();
         window = std::make_unique<MainWindow>(dialogs);
         ASSERT_TRUE(window->start(QString()));
     }

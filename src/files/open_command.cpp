@@ -2,6 +2,7 @@
 
 #include "files/file_messages.h"
 #include "files/picture_formats.h"
+#include "files/recent_files.h"
 #include "files/texture_load.h"
 
 #include <QFileInfo>
@@ -9,16 +10,17 @@
 namespace {
 
 // A picture becomes the canvas's background; the caption stays as it was.
-void openPicture(EditorState& state, const PictureFormat& format, const QString& path)
+bool openPicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
     const PictureRead picture = format.read(path);
     if (picture.error != 0) {
         showOpenFailure(state, picture.error);
-        return;
+        return false;
     }
     state.document.currentPath = path;
     state.document.currentTitle = QFileInfo(path).fileName();
     state.document.canvas.setBackground(picture.image);
+    return true;
 }
 
 } // namespace
@@ -27,10 +29,15 @@ void openCommand(EditorState& state)
 {
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Open,
                                                                            state.document.currentPath);
-    if (!chosen)
-        return;
-    if (const PictureFormat* format = pictureFormatFor(*chosen))
-        openPicture(state, *format, *chosen);
-    else
-        loadTexture(state, *chosen, LoadCommand::Open);
+    if (chosen)
+        openFile(state, *chosen);
+}
+
+bool openFile(EditorState& state, const QString& path)
+{
+    const PictureFormat* format = pictureFormatFor(path);
+    const bool opened = format ? openPicture(state, *format, path) : loadTexture(state, path, LoadCommand::Open);
+    if (opened)
+        rememberRecentFile(state, path);
+    return opened;
 }

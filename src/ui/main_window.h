@@ -3,13 +3,18 @@
 #include "core/editor_state.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class FontDialog;
 class PictureBox;
+class QActionGroup;
+class QButtonGroup;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class RecentFilesMenu;
+class ScaledLayout;
 
 // Form1: the laid-out controls as the central widget, with the menu bar above
 // them. Hands each event to its handler over the editor state and shows the
@@ -42,6 +47,10 @@ private:
     void connectPictures(PictureBox* zoomView);
     void buildTransformMenu();
     void buildMenuBar();
+    // View: the scale chosen, remembered for the next run and shown.
+    void chooseViewScale(int scale);
+    // Lays the window out at the state's scale.
+    void showViewScale();
     // Runs a handler over the state, then shows what it changed.
     template <typename Handler>
     void run(Handler handler)
@@ -67,4 +76,8 @@ private:
     QPushButton* m_transformButton = nullptr;
     QMenu* m_transformMenu = nullptr;
     FontDialog* m_fontDialog = nullptr;
+    QButtonGroup* m_toolButtons = nullptr;
+    QActionGroup* m_viewScales = nullptr;
+    RecentFilesMenu* m_recentMenu = nullptr;
+    std::unique_ptr<ScaledLayout> m_scaledForm;
 };

@@ -14,6 +14,11 @@ public:
 
     Surface& surface() { return m_surface; }
 
+    // Shows each surface pixel as a scale x scale square of its exact colour;
+    // presses and moves still report the surface pixel under the pointer.
+    void setScale(int scale);
+    int scale() const { return m_scale; }
+
 signals:
     void buttonDown(int button, double x, double y);
     void moved(int buttons, double x, double y);
@@ -24,9 +29,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    double toUnits(int pixels) const;
+    double toUnits(double widgetPixels) const;
 
     Surface& m_surface;
+    int m_scale = 1;
 };
 
 int buttonValue(Qt::MouseButtons buttons);

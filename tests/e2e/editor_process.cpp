@@ -7,7 +7,9 @@
 EditorProcess::EditorProcess(const XDisplay& display, const QStringList& arguments)
     : m_display(display)
 {
-    m_process.setProcessEnvironment(display.environment());
+    QProcessEnvironment environment = display.environment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
+    m_process.setProcessEnvironment(environment);
     m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
     if (!m_process.waitForStarted(5000))
         return;
