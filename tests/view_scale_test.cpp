@@ -15,12 +15,6 @@ namespace {
 
 class ViewScaleTest : public PaintingTest {
 protected:
-    void chooseScale(int scale)
-    {
-        control<QAction>(QStringLiteral("viewScale%1").arg(scale))->trigger();
-        QApplication::processEvents();
-    }
-
     // Presses and moves at a point of a picture given to the fraction of a
     // pixel, as a display scale delivers them.
     void send(const QString& picture, QEvent::Type type, QPointF at, Qt::MouseButton button,
@@ -85,10 +79,10 @@ TEST_F(ViewScaleTest, APressOnAPixelsSquarePaintsThatPixelAtEveryScale)
     const QPoint pixels[] = {{0, 0}, {255, 255}, {255, 0}, {17, 200}, {128, 3}};
     for (int scale = 1; scale <= largestViewScale; ++scale) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        chooseScale(scale);
+        chooseViewScale(scale);
         EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(256, 256) * scale);
         // Picked on the chart, whose units are not pixels.
-        clickAt(QStringLiteral("Picture4"), QPointF(chartCell(scale * 10)) * scale);
+        pick(scale * 10);
         EXPECT_EQ(state().tool.primaryColour, entry(scale * 10));
         for (const QPoint pixel : pixels) {
             // The centre, and the first and last points of the square.
@@ -127,7 +121,7 @@ TEST_F(ViewScaleTest, TheCanvasShowsEachPixelAsASquareOfItsExactColour)
     paintChequeredPalette();
     for (const int scale : {3, 2, 4, 1}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        chooseScale(scale);
+        chooseViewScale(scale);
         EXPECT_EQ(firstWrongPixel(QRect(0, 0, 256 * scale, 256 * scale), scale), "");
         // Repaints of parts that cut through squares, the last squares among them.
         EXPECT_EQ(firstWrongPixel(QRect(4, 5, 7, 8), scale), "");
@@ -148,7 +142,7 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
     const int menuFont = QFontInfo(fileMenu->font()).pixelSize();
     for (const int scale : {2, 4, 3, 1}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        chooseScale(scale);
+        chooseViewScale(scale);
         EXPECT_EQ(form->size(), QSize(577, 345) * scale);
         for (const auto& [control, geometry] : laidOut) {
             EXPECT_EQ(control->geometry(), QRect(geometry.topLeft() * scale, geometry.size() * scale))
@@ -166,7 +160,7 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
 
 TEST_F(ViewScaleTest, TheScaleIsRememberedForTheNextRun)
 {
-    chooseScale(3);
+    chooseViewScale(3);
     window = std::make_unique<MainWindow>(dialogs);
     ASSERT_TRUE(window->start(QString()));
     EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(768, 768));
@@ -192,7 +186,7 @@ TEST_F(ViewScaleTest, AScaledWindowMovesOnlyAsFarAsKeepsItOnScreen)
     for (const int scale : {2, 1, 4, 1}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         const QPoint before = window->frameGeometry().topLeft();
-        chooseScale(scale);
+        chooseViewScale(scale);
         const QRect frame = window->frameGeometry();
         EXPECT_EQ(frame.topLeft(), framePosition(before, frame.size(), available));
         EXPECT_TRUE(available.contains(frame.topLeft()));
@@ -206,7 +200,7 @@ TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
     click(QStringLiteral("Command11"));
     clickCanvas(30, 40);
     const int laidOutHeight = preview->fontMetrics().height();
-    chooseScale(3);
+    chooseViewScale(3);
     const int overhang = preview->margin();
     EXPECT_EQ(preview->pos(), QPoint(90, 120) - QPoint(overhang, overhang));
     EXPECT_NEAR(preview->fontMetrics().height(), 3 * laidOutHeight, 3);
@@ -215,7 +209,7 @@ TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
 TEST_F(ViewScaleTest, TheFontDialogScalesWithTheView)
 {
     window->show();
-    chooseScale(2);
+    chooseViewScale(2);
     click(QStringLiteral("Command17"));
     auto* dialog = control(QStringLiteral("Form3"));
     EXPECT_EQ(dialog->size(), QSize(252, 161) * 2);

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -59,6 +60,13 @@ protected:
         QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)),
                           Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
+    }
+
+    // View -> 1x to 4x, as the menu chooses it.
+    void chooseViewScale(int scale)
+    {
+        control<QAction>(QStringLiteral("viewScale%1").arg(scale))->trigger();
+        QApplication::processEvents();
     }
 
     // The canvas as shown on screen.
