@@ -104,7 +104,7 @@ TEST_F(ColourSelectionTest, EveryChartPickSurvivesTheTextureRoundTrip)
     const auto pixelFor = [](int cell) { return QPoint(cell % 16 * 16 + 8, cell / 16 * 32 + 16); };
     for (int cell = 0; cell < paletteSize; ++cell) {
         pick(cell);
-        move(QStringLiteral("Picture1"), pixelFor(cell), Qt::LeftButton);
+        clickCanvas(pixelFor(cell).x(), pixelFor(cell).y());
     }
     const QImage painted = state().document.canvas.drawnImage().copy();
 

@@ -78,24 +78,27 @@ TEST_F(WindowTest, KeyboardShortcutsListsEveryKeyTheMenusAndButtonsHave)
             item->trigger();
     }
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    const QString listed = dialogs.messages[0].text;
+    // Each line names its keys before a tab, separated by commas.
+    QStringList listed;
+    for (const QString& line : dialogs.messages[0].text.split(QLatin1Char('\n')))
+        listed << line.section(QLatin1Char('\t'), 0, 0).split(QStringLiteral(", "));
     QStringList missing;
     for (const QAction* item : window->findChildren<QAction*>()) {
         for (const QKeySequence& key : item->shortcuts()) {
-            if (!listed.contains(key.toString() + QLatin1Char('\t')))
+            if (!listed.contains(key.toString()))
                 missing << key.toString();
         }
     }
-    // Access keys: the buttons', the menu titles' and the View menu's.
-    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
-        const auto mark = button->text().indexOf(QLatin1Char('&'));
-        if (mark >= 0 && !listed.contains(QStringLiteral("Alt+") + button->text().at(mark + 1).toUpper()))
-            missing << button->text();
-    }
-    for (const QAction* title : window->menuBar()->actions()) {
-        const auto mark = title->text().indexOf(QLatin1Char('&'));
-        if (!listed.contains(QStringLiteral("Alt+") + title->text().at(mark + 1).toUpper()))
-            missing << title->text();
+    // Access keys: the buttons' and the menu titles'.
+    QStringList accessKeyed;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        accessKeyed << button->text();
+    for (const QAction* title : window->menuBar()->actions())
+        accessKeyed << title->text();
+    for (const QString& text : std::as_const(accessKeyed)) {
+        const auto mark = text.indexOf(QLatin1Char('&'));
+        if (mark >= 0 && !listed.contains(QStringLiteral("Alt+") + text.at(mark + 1).toUpper()))
+            missing << text;
     }
     EXPECT_EQ(missing, QStringList());
 }

@@ -205,7 +205,7 @@ TEST(ColourChange, MatchesAPixelByPixelReplacement)
     EXPECT_EQ(canvas.drawnImage(), before);
 }
 
-TEST_F(DrawingToolsTest, FreehandPaintsOnlyWithOneButtonAtTheReportedPositions)
+TEST_F(DrawingToolsTest, FreehandPaintsWithOneButtonFromThePressOnWithoutGaps)
 {
     const struct {
         Qt::MouseButtons held;
@@ -222,17 +222,30 @@ TEST_F(DrawingToolsTest, FreehandPaintsOnlyWithOneButtonAtTheReportedPositions)
     for (const auto& [held, expected] : moves) {
         move(QStringLiteral("Picture1"), {x, 20}, held);
         EXPECT_EQ(canvasPixel(x, 20), expected) << held.toInt();
+        // A move with no button held ends the stroke.
+        move(QStringLiteral("Picture1"), {x, 20});
         x += 10;
     }
-    // Nothing between two events, nothing for a press alone.
     EXPECT_EQ(canvasPixel(15, 20), classicWhite);
+    EXPECT_EQ(count(classicWhite), 256 * 256 - 2);
+
+    // A click paints the pixel under it; a press and one far move, the
+    // whole line between them.
     clickCanvas(100, 100);
-    EXPECT_EQ(canvasPixel(100, 100), classicWhite);
+    EXPECT_EQ(canvasPixel(100, 100), entry(red));
+    QWidget* canvas = control(QStringLiteral("Picture1"));
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(30, 60), canvas->mapToGlobal(QPointF(30, 60)),
+                     Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &down);
+    move(QStringLiteral("Picture1"), {230, 60}, Qt::RightButton);
+    for (int along = 30; along <= 230; ++along)
+        ASSERT_EQ(canvasPixel(along, 60), entry(blue)) << along;
+    EXPECT_EQ(count(classicWhite), 256 * 256 - 3 - 201);
+
     // Other tools paint nothing while moving.
     click(QStringLiteral("Command6"));
     move(QStringLiteral("Picture1"), {120, 120}, Qt::LeftButton);
     EXPECT_EQ(canvasPixel(120, 120), classicWhite);
-    EXPECT_EQ(count(classicWhite), 256 * 256 - 2);
 }
 
 // Each tool, with both buttons, near the middle and across the edges, leaves

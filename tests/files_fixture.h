@@ -160,8 +160,11 @@ protected:
     }
 
     // Open, with the dialog answering `chosen` (nothing for Cancel).
+    // Open and Revert let go of whatever the test painted: the question they
+    // ask first has tests of its own.
     void open(const std::optional<QString>& chosen)
     {
+        dialogs.choices = {QStringLiteral("Discard")};
         dialogs.files = {chosen};
         click(QStringLiteral("Command1"));
     }
@@ -175,6 +178,7 @@ protected:
     void revert(MessageAnswer answer)
     {
         dialogs.answers = {answer};
+        dialogs.choices = {QStringLiteral("Discard")};
         click(QStringLiteral("Command15"));
     }
 
@@ -184,6 +188,7 @@ protected:
         Surface& canvas = state().document.canvas;
         canvas.filledBox(10, 10, 200, 100, 0x00FF00);
         canvas.setPixel(255, 255, 0x123456);
+        window->refresh(); // as after any handler: the caption shows the work unsaved
         return canvas.drawnImage().copy();
     }
 

@@ -85,7 +85,7 @@ TEST_F(FilesTest, OpenPaintsTheTextureAndSetsTheCaption)
     open(texture);
     EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
     EXPECT_EQ(canvasPixel(0, 0), state().fsPalette.colour(127)); // byte 255
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
     EXPECT_EQ(state().document.currentPath, texture);
     EXPECT_EQ(state().document.currentTitle, QStringLiteral("CESSNA.0AF"));
     EXPECT_EQ(takeMessages(), QString());
@@ -111,7 +111,7 @@ TEST_F(FilesTest, SceneryColoursAreWhiteWithOneWarningAfterPainting)
                              "cannot be displayed normally so the colours have been set to white.  This will not "
                              "affect the texture unless you re-save it.  This should not cause a problem if the "
                              "texture is an aircraft texture."));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - scenery.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - scenery.r8"));
 }
 
 TEST(FileMessages, SceneryWarningComesAfterTheCanvasIsPaintedAndTheCaptionSet)
@@ -152,7 +152,7 @@ TEST_F(FilesTest, BitmapNamesInAnyCaseLoadAPictureAndOthersAreTextures)
         EXPECT_EQ(canvasPixel(1, 0), 0xFF0000) << name;
         EXPECT_EQ(canvasPixel(100, 100), classicWhite) << name; // beyond the picture
         EXPECT_EQ(state().document.canvas.background().size(), QSize(40, 30)) << name;
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite")) << name;
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite")) << name;
         EXPECT_EQ(state().document.currentTitle, QString::fromLatin1(name));
         EXPECT_NE(canvasImage(), before);
     }
@@ -162,7 +162,7 @@ TEST_F(FilesTest, BitmapNamesInAnyCaseLoadAPictureAndOthersAreTextures)
     // ... unless it is 65,536 bytes long.
     open(write(QStringLiteral("texture.bmpx"), countingTexture()));
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - texture.bmpx"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - texture.bmpx"));
 }
 
 TEST_F(FilesTest, CancellingTheDialogChangesNothing)
@@ -175,7 +175,7 @@ TEST_F(FilesTest, CancellingTheDialogChangesNothing)
     EXPECT_EQ(canvasImage(), before);
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("first.r8")));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - first.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8*"));
 }
 
 // Every refused or failed load tells the user and leaves the canvas, the
@@ -236,7 +236,6 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
 
     const QString good = write(QStringLiteral("good.r8"), countingTexture());
     open(good);
-    const QString caption = window->windowTitle();
     bool skippedAny = false;
     for (const auto& row : cases) {
         if (row.needsUnprivilegedUser && runningAsRoot()) {
@@ -244,11 +243,12 @@ TEST_F(FilesTest, BadFilesAreRefusedWithAMessageAndLoseNothing)
             continue;
         }
         const QImage before = markCanvas();
+        const QString captionBefore = caption(); // the work unsaved, and still so after
         open(row.make());
         EXPECT_EQ(takeMessages(), row.expected) << row.what;
         EXPECT_EQ(canvasImage(), before) << row.what;
         EXPECT_TRUE(state().document.canvas.background().isNull()) << row.what;
-        EXPECT_EQ(window->windowTitle(), caption) << row.what;
+        EXPECT_EQ(caption(), captionBefore) << row.what;
         EXPECT_EQ(state().document.currentPath, good) << row.what;
         EXPECT_EQ(state().document.currentTitle, QStringLiteral("good.r8")) << row.what;
         EXPECT_EQ(dialogs.waitCursorDepth, 0) << row.what;

@@ -33,7 +33,7 @@ TEST_F(FilesTest, RevertReloadsTheCurrentFileOnYesOnly)
     EXPECT_EQ(canvasPixel(255, 255), classicWhite);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Warning!"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - plane.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8"));
     EXPECT_EQ(dialogs.waitCursorShown, 1); // Open's only
 }
 
@@ -41,11 +41,11 @@ TEST_F(FilesTest, RevertAfterSaveReloadsTheSavedFileWithLiteInTheCaption)
 {
     fillSurface(state().document.canvas, toRgb(state().fsPalette.colour(3)));
     save(path(QStringLiteral("saved.txr")));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - saved.txr"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - saved.txr"));
     markCanvas();
     revert(MessageAnswer::Yes);
     EXPECT_EQ(canvasPixel(20, 20), state().fsPalette.colour(3));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - saved.txr"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - saved.txr"));
 }
 
 TEST_F(FilesTest, RevertAfterTheStartUpLoadHasAnEmptyTitle)
@@ -55,9 +55,10 @@ TEST_F(FilesTest, RevertAfterTheStartUpLoadHasAnEmptyTitle)
     ASSERT_TRUE(started.start(write(QStringLiteral("cmd line.r8"), countingTexture())));
     fillSurface(started.state().document.canvas, 0);
     startDialogs.answers = {MessageAnswer::Yes};
+    startDialogs.choices = {QStringLiteral("Discard")};
     QTest::mouseClick(started.findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
     EXPECT_EQ(started.state().document.canvas.point(0, 0), state().fsPalette.colour(127));
-    EXPECT_EQ(started.windowTitle(), QStringLiteral("Pelmora Lite - "));
+    EXPECT_EQ(shownCaption(started), QStringLiteral("Pelmora Lite - "));
 }
 
 TEST_F(FilesTest, RevertRefusalsKeepTheCanvas)
@@ -90,12 +91,12 @@ TEST_F(FilesTest, RevertRefusalsKeepTheCanvas)
     for (const auto& [what, make, expected] : cases) {
         make();
         const QImage before = markCanvas();
-        const QString caption = window->windowTitle();
+        const QString captionBefore = caption();
         takeMessages();
         revert(MessageAnswer::Yes);
         EXPECT_EQ(takeMessages(), QStringLiteral("Revert: Revert to last saved version of texture?\n") + expected)
             << what;
         EXPECT_EQ(canvasImage(), before) << what;
-        EXPECT_EQ(window->windowTitle(), caption) << what;
+        EXPECT_EQ(caption(), captionBefore) << what;
     }
 }

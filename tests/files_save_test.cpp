@@ -1,3 +1,4 @@
+#include "core/fs_indexed_picture.h"
 #include "files/save_command.h"
 #include "surface_painting.h"
 #include "files_fixture.h"
@@ -24,7 +25,7 @@ TEST_F(FilesTest, RoundTripGivesBackEveryByte)
     save(path(QStringLiteral("copy.r8")));
     EXPECT_EQ(readAll(path(QStringLiteral("copy.r8"))), bytes);
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - copy.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - copy.r8"));
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("copy.r8")));
     EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save}));
     EXPECT_EQ(dialogs.fileDialogStartPaths.back(), path(QStringLiteral("original.r8")));
@@ -78,7 +79,7 @@ TEST_F(FilesTest, CancellingTheSaveDialogWritesAndShowsNothing)
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(readAll(path(QStringLiteral("kept.r8"))), countingTexture());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("kept.r8")});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - kept.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - kept.r8*"));
     EXPECT_EQ(state().document.currentPath, path(QStringLiteral("kept.r8")));
 }
 
@@ -89,7 +90,7 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
     save(path(QStringLiteral("plain.BMP")));
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(readPicture(path(QStringLiteral("plain.BMP"))), canvasImage());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
 
     // Drawing made since the bitmap was opened is saved with it.
     QImage picture(256, 256, QImage::Format_RGB32);
@@ -107,6 +108,25 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
 
 // Every failed save tells the user, keeps the old file whole, leaves no
 // temporary file behind and changes neither canvas nor caption.
+// A name ending in .png writes a PNG, never the texture's bytes: palette
+// indices with the FS palette as its table, which opens as the same canvas.
+TEST_F(FilesTest, PngSaveWritesAnIndexedPngThatOpensAsTheSameCanvas)
+{
+    const QByteArray bytes = randomPaletteTexture(8);
+    open(write(QStringLiteral("plane.oaf"), bytes));
+    const QImage shown = canvasImage();
+    save(path(QStringLiteral("plane.png")));
+    EXPECT_EQ(takeMessages(), QString());
+    const QImage png = QImageReader(path(QStringLiteral("plane.png")), "png").read();
+    const std::optional<QImage> indices = fsIndexedPicture(png);
+    ASSERT_TRUE(indices);
+    EXPECT_EQ(encodeTextureIndices(*indices), bytes);
+
+    open(path(QStringLiteral("plane.png")));
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(canvasImage(), shown);
+}
+
 TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
 {
     const QByteArray old = countingTexture();
@@ -155,7 +175,7 @@ TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
         const bool existed = QFileInfo(row.target).isFile();
         const QStringList filesBefore = QDir(QFileInfo(row.target).path()).entryList(QDir::Files);
         const QImage before = markCanvas();
-        const QString caption = window->windowTitle();
+        const QString captionBefore = caption();
         dialogs.files = {row.target};
         EXPECT_EQ(saveCommand(state()), SaveOutcome::Failed) << row.what << ' ' << name.toStdString();
         window->refresh();
@@ -166,7 +186,7 @@ TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
         }
         EXPECT_EQ(QDir(QFileInfo(row.target).path()).entryList(QDir::Files), filesBefore) << row.what;
         EXPECT_EQ(canvasImage(), before) << row.what;
-        EXPECT_EQ(window->windowTitle(), caption) << row.what;
+        EXPECT_EQ(caption(), captionBefore) << row.what;
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "the machine cannot make: " << skipped.join(QStringLiteral(", ")).toStdString();
@@ -221,7 +241,7 @@ TEST_F(FilesTest, AFileInAFolderWithoutWriteAccessCanBeSavedInPlace)
     save(target);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(readAll(target), QByteArray(textureBytes, 9));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora - livery.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - livery.r8"));
     const QDir backups(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups"));
     const QStringList kept = backups.entryList({QStringLiteral("*livery.r8")}, QDir::Files);
     ASSERT_FALSE(kept.isEmpty());
@@ -243,7 +263,8 @@ TEST_F(FilesTest, ASaveThatFillsTheDiskPartWayKeepsTheOldBytes)
     EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(ENOSPC));
     EXPECT_EQ(readAll(texture), old);
     EXPECT_EQ(QDir(path(QStringLiteral("disk"))).entryList(QDir::Files), QStringList {QStringLiteral("plane.r8")});
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - plane.r8"));
+    // Still unsaved.
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8*"));
 }
 
 TEST_F(FilesTest, ExitStaysOpenWhenItsSaveFails)

@@ -37,7 +37,7 @@ TEST_F(FilesTest, StartUpLoadsTheWholeCommandLineAsOnePath)
         EXPECT_TRUE(started.dialogs.messages.empty()) << what;
         EXPECT_EQ(started.state().document.canvas.point(255, 255), 0x282828) << what;
         EXPECT_EQ(started.state().document.canvas.point(0, 0), started.state().fsPalette.colour(127)) << what;
-        EXPECT_EQ(started.window.windowTitle(), QStringLiteral("Pelmora Lite - ") + commandLine) << what;
+        EXPECT_EQ(shownCaption(started.window), QStringLiteral("Pelmora Lite - ") + commandLine) << what;
         EXPECT_EQ(started.state().document.currentPath, commandLine) << what;
         EXPECT_EQ(started.state().document.currentTitle, QString()) << what;
         EXPECT_EQ(started.dialogs.waitCursorShown, 0) << what;

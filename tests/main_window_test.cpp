@@ -60,7 +60,7 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
 
 TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -92,23 +92,28 @@ TEST_F(WindowTest, PaletteIsLoadedFromTheStripAndShownInTheChart)
     }
 }
 
-TEST_F(WindowTest, ExitAsksAndEndsWhicheverTheAnswer)
+TEST_F(WindowTest, ExitAsksItsOwnQuestionAndNoEndsTheProgram)
 {
     window->show();
+    // Unsaved work changes nothing: Exit asks only its own question.
+    state().document.canvas.setPixel(1, 1, classicBlack);
     dialogs.answers = {MessageAnswer::No};
     click(QStringLiteral("Command16"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Save currently loaded texture file?"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Exit texture Editor"));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Question);
+    EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_FALSE(window->isVisible());
+}
 
-    // Yes runs Save; a cancelled save dialog still ends the program.
+TEST_F(WindowTest, ExitWithYesAndACancelledSaveStaysOpen)
+{
     window->show();
     dialogs.answers = {MessageAnswer::Yes};
     click(QStringLiteral("Command16"));
     EXPECT_EQ(dialogs.fileDialogs, std::vector {FileDialogMode::Save});
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(WindowTest, ClosingTheWindowAsksNothing)

@@ -27,7 +27,8 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
               (QStringList {"&File", "&Edit", "&View", "T&ransform", "&Help"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
               (QStringList {"&Open...", "Open Re&cent", "&Save...", "&Revert", "E&xit"}));
-    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()), (QStringList {"&Copy", "&Paste"}));
+    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
+              (QStringList {"&Undo", "&Redo", "&Copy", "&Paste"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("viewMenu"))->actions()),
               (QStringList {"&1\u00d7", "&2\u00d7", "&3\u00d7", "&4\u00d7"}));
     // The menu bar's Transform holds the very submenus the button pops up.

@@ -15,7 +15,7 @@ protected:
     {
         dialogs.whileShown = [this] {
             const QImage shown = control(QStringLiteral("Picture1"))->grab().toImage();
-            seen.push_back({window->windowTitle(), shown.pixel(0, 0) & 0xFFFFFF});
+            seen.push_back({caption(), shown.pixel(0, 0) & 0xFFFFFF});
         };
     }
 
@@ -48,7 +48,7 @@ TEST_F(MessageOrderTest, ARefusedOpenKeepsTheFileThatRevertAndSaveActOn)
     const QString first = write(QStringLiteral("first.r8"), countingTexture());
     open(first);
     open(write(QStringLiteral("short.r8"), QByteArray(65535, 1)));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - first.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8"));
     dialogs.messages.clear();
     dialogs.answers = {MessageAnswer::Yes};
     click(QStringLiteral("Command15"));

@@ -4,6 +4,7 @@
 #include "core/palette.h"
 #include "core/palette_snap.h"
 #include "files/picture_file.h"
+#include "image_magick.h"
 #include "picture_fixtures.h"
 
 #include <QDir>
@@ -37,28 +38,6 @@ QByteArray pngWithShortPixelData(const QImage& picture)
     const qsizetype start = whole.indexOf("IDAT") - 4;
     const auto length = qFromBigEndian<quint32>(whole.constData() + start);
     return whole.left(start) + pngChunk("IDAT", whole.mid(start + 8, length / 2)) + pngChunk("IEND", {});
-}
-
-// ImageMagick's convert, where it is installed: Debian names it
-// convert-im6.q16, and a plain `convert` on the path may be something else.
-std::optional<QString> imageMagick(const QString& tool)
-{
-    for (const QString& name : {tool + QStringLiteral("-im6.q16"), QStringLiteral("magick"), tool}) {
-        QProcess probe;
-        probe.start(name, {QStringLiteral("-version")});
-        if (probe.waitForFinished(10000) && probe.readAllStandardOutput().contains("ImageMagick"))
-            return name;
-    }
-    return std::nullopt;
-}
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromLocal8Bit(process.readAll());
 }
 
 // A picture of random palette indices whose table is the FS palette.
@@ -211,21 +190,7 @@ TEST_F(PictureFileTest, ImageMagickReadsAnIndexedPngAsTheFsPalette)
         GTEST_SKIP() << "ImageMagick is not installed";
     const QString description
         = run(*identify, {QStringLiteral("-verbose"), write(QStringLiteral("fs.png"), encodeIndexedPng(everyIndex()))});
-    EXPECT_TRUE(description.contains(QStringLiteral("Type: Palette"))) << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral("png:IHDR.bit_depth: 8")));
-    EXPECT_TRUE(description.contains(QStringLiteral("png:IHDR.color_type: 3 (Indexed)")));
-    EXPECT_TRUE(description.contains(QStringLiteral("png:PLTE.number_colors: 128")));
-    for (int index = 0; index < paletteSize; ++index) {
-        const Colour colour = fsPaletteTable()[static_cast<std::size_t>(index)];
-        const QString entry = QStringLiteral("%1: (%2,%3,%4) #%5")
-                                  .arg(index)
-                                  .arg(colour >> 16)
-                                  .arg(colour >> 8 & 0xFF)
-                                  .arg(colour & 0xFF)
-                                  .arg(colour, 6, 16, QLatin1Char('0'))
-                                  .toUpper();
-        EXPECT_TRUE(description.contains(entry)) << entry.toStdString();
-    }
+    EXPECT_EQ(missingFromFsPalettePng(description), QStringList()) << description.toStdString();
 }
 
 // A picture another program wrote in the FS palette, with a table of its own

@@ -82,11 +82,11 @@ TEST_F(RecentFilesTest, ARecentFileOpensAsOpenOpensIt)
     open(second);
     // An ampersand in a path shows as one, not as an access key.
     EXPECT_EQ(menuItems().at(1), QStringLiteral("&2  ") + path(QStringLiteral("R&&D.0AF")));
-    state().document.canvas.clear();
+    EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(0));
 
     chooseRecent(2);
     EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - R&D.0AF"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - R&D.0AF"));
     EXPECT_EQ(state().document.currentPath, first);
     EXPECT_EQ(state().view.recentFiles, (QStringList {first, second}));
     EXPECT_EQ(dialogs.fileDialogs.size(), 2u) << "no dialog for a recent file";
@@ -100,9 +100,12 @@ TEST_F(RecentFilesTest, AFileNoLongerThereIsNamedAndTakenOffTheListLosingNothing
     open(gone);
     open(kept);
     ASSERT_TRUE(QFile::remove(gone));
-    const QImage canvas = markCanvas();
+    press(QStringLiteral("Picture1"), {5, 5});
+    const QImage canvas = canvasImage();
 
+    // Unsaved work, but no question: nothing would replace it.
     chooseRecent(2);
+    EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(takeMessages(), QStringLiteral("Open Recent: %1 is no longer there, so it has been taken off the "
                                              "recent files.")
                                   .arg(gone));
@@ -110,7 +113,7 @@ TEST_F(RecentFilesTest, AFileNoLongerThereIsNamedAndTakenOffTheListLosingNothing
     EXPECT_EQ(menuItems(), QStringList {QStringLiteral("&1  ") + kept});
     EXPECT_EQ(canvasImage(), canvas);
     EXPECT_EQ(state().document.currentPath, kept);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelmora Lite - KEPT.0AF"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - KEPT.0AF*"));
 }
 
 TEST_F(RecentFilesTest, AStartUpLoadIsListedByItsWholePath)

@@ -1,24 +1,20 @@
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever the editor keeps in the user's folders (recovery files, save
+    // backups) goes to a folder of this run's own; window tests each get a
+    // fresh data folder. Qt's test mode is not used: it sends every test run
+    // to one shared folder in the home directory, where runs side by side
+    // would see each other's recovery files.
+    QTemporaryDir userFolders;
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(variable, userFolders.filePath(QString::fromLatin1(variable)).toLocal8Bit());
     QApplication app(argc, argv);
-    // Whatever the editor keeps in the user's folders goes to test folders.
-    QStandardPaths::setTestModeEnabled(true);
-    // Settings go to a folder of this run's own: never the user's, and never
-    // those of a test running beside it.
-    QTemporaryDir settingsFolder;
-    if (!settingsFolder.isValid())
-        return EXIT_FAILURE;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,12 +20,25 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(dataHome.isValid());
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        // Settings (scale, recent files) are kept for the run; each test
+        // starts without those of the tests before it.
         QSettings().clear();
         window = std::make_unique<MainWindow>(dialogs);
         ASSERT_TRUE(window->start(QString()));
     }
 
     EditorState& state() { return window->state(); }
+
+    // The caption as the window system shows it: Qt turns "[*]" into the
+    // modified mark "*", or into nothing.
+    static QString shownCaption(const QWidget& shown)
+    {
+        return shown.windowTitle().replace(QStringLiteral("[*]"),
+                                           shown.isWindowModified() ? QStringLiteral("*") : QString());
+    }
+    QString caption() const { return shownCaption(*window); }
 
     template <typename Widget = QWidget>
     Widget* control(const QString& name)
@@ -73,6 +87,9 @@ protected:
     QRgb shownPixel(QPoint at) { return control(QStringLiteral("Picture1"))->grab().toImage().pixel(at); }
     Colour canvasPixel(int x, int y) { return state().document.canvas.point(x, y); }
 
+    // Declared first so that it outlives the window, which keeps its
+    // recovery file there.
+    QTemporaryDir dataHome;
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 };

@@ -2,6 +2,7 @@
 
 #include "core/colour.h"
 #include "core/dialogs.h"
+#include "core/history.h"
 #include "core/palette.h"
 #include "core/surface.h"
 #include "core/texture_geometry.h"
@@ -19,11 +20,12 @@ inline const QString applicationTitle = QStringLiteral("Pelmora Lite");
 
 // What is saved: the canvas (with its background picture) and the file it
 // belongs to. The file dialog holds the path: Open, Save and the start-up load
-// set it.
+// set it. The history holds the canvas's undoable steps.
 struct Document {
     Surface canvas {canvasSize, canvasSize}; // Picture1
     QString currentPath;
     QString currentTitle;
+    History history {canvas};
 };
 
 // The text tool: the preview label inside the canvas (Label5) and the text
@@ -43,6 +45,8 @@ struct ToolState {
     Tool drawTool = Tool::Draw;
     // The first click of a two-click tool, until the second one.
     std::optional<QPoint> firstPoint;
+    // The last point of the freehand stroke in progress, from press to release.
+    std::optional<QPoint> strokeEnd;
     Colour primaryColour = classicBlack;
     Colour secondaryColour = classicWhite;
     int zoomOriginX = 0, zoomOriginY = 0;

@@ -88,24 +88,24 @@ PictureRead readBitmap(const QString& path)
 {
     const FileBytes file = readFileHead(path, maxBitmapFileBytes + 1);
     if (file.error != 0)
-        return {{}, file.error};
+        return {{}, file.error, {}};
     return decodeBitmap(file.bytes);
 }
 
 PictureRead decodeBitmap(QByteArray bytes)
 {
     if (bytes.size() > maxBitmapFileBytes)
-        return {{}, EFBIG};
+        return {{}, EFBIG, {}};
 
     const std::optional<BitmapHeader> header = parseHeader(bytes);
     if (!header)
-        return {{}, EINVAL};
+        return {{}, EINVAL, {}};
     if (header->width * std::abs(header->height) > maxBitmapPixels)
-        return {{}, EFBIG};
+        return {{}, EFBIG, {}};
     // Qt reads a truncated picture "successfully", leaving the rows it never
     // read as whatever the memory held.
     if (header->rowsStoredWhole() && bytes.size() < header->neededLength())
-        return {{}, endOfFileError};
+        return {{}, endOfFileError, {}};
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -121,8 +121,8 @@ PictureRead decodeBitmap(QByteArray bytes)
         image.fill(0);
     }
     if (!reader.read(&image))
-        return {{}, EINVAL};
-    return {image, 0};
+        return {{}, EINVAL, {}};
+    return {image, 0, {}};
 }
 
 QByteArray encodeBitmap(const QImage& picture)

@@ -4,6 +4,7 @@
 #include "files/picture_formats.h"
 #include "files/recent_files.h"
 #include "files/texture_load.h"
+#include "files/unsaved_work.h"
 
 #include <QFileInfo>
 
@@ -20,6 +21,7 @@ bool openPicture(EditorState& state, const PictureFormat& format, const QString&
     state.document.currentPath = path;
     state.document.currentTitle = QFileInfo(path).fileName();
     state.document.canvas.setBackground(picture.image);
+    state.document.history.restart(state.document.canvas);
     return true;
 }
 
@@ -27,6 +29,8 @@ bool openPicture(EditorState& state, const PictureFormat& format, const QString&
 
 void openCommand(EditorState& state)
 {
+    if (!settleUnsavedWork(state))
+        return;
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Open,
                                                                            state.document.currentPath);
     if (chosen)

@@ -149,6 +149,12 @@ QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)
     QImage picture = fsIndexedImage(indexed8FsPalette.size());
     if (picture.isNull())
         return {};
+    // A new picture takes the screen's resolution, or a guess without one;
+    // a fixed 96 dots per inch makes the file the same whichever program
+    // wrote it (the editor, or the converter with no screen at all).
+    constexpr int dotsPerMeterAt96Dpi = 3780;
+    picture.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    picture.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const uchar* in = indexed8FsPalette.constScanLine(y);

@@ -24,5 +24,9 @@ const std::vector<PictureFormat>& pictureFormats();
 // texture.
 const PictureFormat* pictureFormatFor(const QString& path);
 
+// Whether a name ends as texture files are named: *.?af, *.r8 or *.txr, in
+// any case.
+bool isTextureName(const QString& path);
+
 // The file dialog's filter: the texture patterns and the picture formats'.
 QString fileDialogFilter();

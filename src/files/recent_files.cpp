@@ -1,6 +1,7 @@
 #include "files/recent_files.h"
 
 #include "files/open_command.h"
+#include "files/unsaved_work.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,5 +28,8 @@ void openRecentCommand(EditorState& state, const QString& path)
             QStringLiteral("Open Recent"), MessageIcon::Exclamation);
         return;
     }
-    openFile(state, path);
+    // A file that is gone costs no question; one that is there replaces the
+    // work as Open does.
+    if (settleUnsavedWork(state))
+        openFile(state, path);
 }

@@ -1,6 +1,7 @@
 #include "files/revert_command.h"
 
 #include "files/texture_load.h"
+#include "files/unsaved_work.h"
 
 // Reloads the current path as a texture whatever its name: a bitmap gets the
 // bad-size message unless it happens to be 65,536 bytes long.
@@ -15,5 +16,7 @@ void revertCommand(EditorState& state)
         dialogs.message(QStringLiteral("No file loaded"), QStringLiteral("Error"), MessageIcon::Exclamation);
         return;
     }
+    if (!settleUnsavedWork(state))
+        return;
     loadTexture(state, state.document.currentPath, LoadCommand::Revert);
 }

@@ -89,6 +89,7 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
+    document.history.setClean(document.canvas);
     rememberRecentFile(state, *chosen);
     if (format)
         return SaveOutcome::Saved;

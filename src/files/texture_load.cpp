@@ -1,5 +1,6 @@
 #include "files/texture_load.h"
 
+#include "core/document_step.h"
 #include "files/file_messages.h"
 #include "files/pending_events.h"
 #include "files/texture_file.h"
@@ -83,6 +84,14 @@ bool loadTexture(EditorState& state, const QString& path, LoadCommand command)
         sceneryColoursSeen = showTexture(state, *bytes);
     }
     takeAsCurrentFile(state, path, command);
+    Document& document = state.document;
+    if (command == LoadCommand::Revert) {
+        // Going back to the file is a step like any other, and undoable.
+        commitStep(document, QStringLiteral("Revert"));
+        document.history.setClean(document.canvas);
+    } else {
+        document.history.restart(document.canvas);
+    }
     if (sceneryColoursSeen)
         showSceneryWarning(state);
     return true;

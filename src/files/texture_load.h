@@ -12,5 +12,6 @@ enum class LoadCommand {
 
 // Loads the texture at `path` onto the canvas. Every check comes before the
 // canvas changes: a refused load (a message has said why) leaves the document,
-// the caption and the current file as they were, and returns false.
+// the caption, the current file and the history as they were, and returns
+// false. Open and the start-up load start a new history; Revert is a step.
 bool loadTexture(EditorState& state, const QString& path, LoadCommand command);

@@ -1,6 +1,7 @@
 #include "ops/clipboard.h"
 
 #include "core/defined_picture.h"
+#include "core/document_step.h"
 #include "ops/pasted_picture.h"
 
 #include <QClipboard>
@@ -14,6 +15,9 @@ void copyCommand(EditorState& state)
     Surface& canvas = state.document.canvas;
     const QImage drawn = canvas.drawnImage().copy();
     canvas.setBackground(drawn);
+    // The drawing becomes the background, but no pixel changes and neither
+    // does anything a save writes: no step to undo, nothing unsaved.
+    state.document.history.absorb(canvas);
     clipboard->setImage(drawn);
 }
 
@@ -34,4 +38,5 @@ void pasteCommand(EditorState& state)
     if (picture.image.isNull())
         return;
     state.document.canvas.setBackground(definedPicture(picture.image));
+    commitStep(state.document, QStringLiteral("Paste"));
 }

@@ -1,5 +1,7 @@
 #include "ops/quadrants.h"
 
+#include "core/document_step.h"
+
 #include <QImage>
 #include <array>
 #include <cstddef>
@@ -67,8 +69,11 @@ void transformQuadrants(EditorState& state, const Transformation& copies)
 
 TransformItem item(const char* code, const char* caption, Transformation copies)
 {
-    return {QString::fromLatin1(code), QString::fromLatin1(caption),
-            [copies = std::move(copies)](EditorState& state) { transformQuadrants(state, copies); }};
+    const QString name = QString::fromLatin1(caption);
+    return {QString::fromLatin1(code), name, [copies = std::move(copies), name](EditorState& state) {
+                transformQuadrants(state, copies);
+                commitStep(state.document, name);
+            }};
 }
 
 TransformItem shift(const char* code, const char* caption, Quadrant from, Quadrant to)

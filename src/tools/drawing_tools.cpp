@@ -1,6 +1,7 @@
 #include "tools/drawing_tools.h"
 
 #include "core/button_colour.h"
+#include "core/document_step.h"
 #include "tools/colour_change.h"
 #include "tools/gradient.h"
 #include "tools/readout_zoom.h"
@@ -8,6 +9,19 @@
 #include "tools/text_tool.h"
 
 namespace {
+
+// Paints the pixel under the pointer, or the line from the stroke's last
+// point to it, so that however fast the pointer moves the stroke has no gap.
+void continueStroke(EditorState& state, Colour colour, int x, int y)
+{
+    Surface& canvas = state.document.canvas;
+    std::optional<QPoint>& strokeEnd = state.tool.strokeEnd;
+    if (strokeEnd)
+        canvas.line(strokeEnd->x(), strokeEnd->y(), x, y, colour);
+    else
+        canvas.setPixel(x, y, colour);
+    strokeEnd = QPoint(x, y);
+}
 
 // Sends a canvas click to the current tool.
 TextStep toolClick(EditorState& state, int button, int x, int y)
@@ -29,6 +43,10 @@ TextStep toolClick(EditorState& state, int button, int x, int y)
         fillZoomView(state, x, y);
         return TextStep::Run;
     case Tool::Draw:
+        // The press starts a stroke; the text step still follows.
+        if (const std::optional<Colour> colour = buttonColour(state.tool, button))
+            continueStroke(state, *colour, x, y);
+        return TextStep::Run;
     case Tool::Text:
         return TextStep::Run;
     }
@@ -37,6 +55,12 @@ TextStep toolClick(EditorState& state, int button, int x, int y)
 
 } // namespace
 
+QString stepName(Tool tool)
+{
+    // Each tool's work is named as its button is captioned.
+    return tool == Tool::BoxFill ? QStringLiteral("Fill Box") : toolName(tool);
+}
+
 void selectTool(EditorState& state, Tool tool)
 {
     state.tool.drawTool = tool;
@@ -44,10 +68,20 @@ void selectTool(EditorState& state, Tool tool)
 
 void canvasButtonDown(EditorState& state, int button, int x, int y)
 {
-    if (toolClick(state, button, x, y) == TextStep::Skip)
+    if (toolClick(state, button, x, y) == TextStep::Skip) {
+        // The first click of a line or box has painted its first pixel; the
+        // step ends with the second.
+        if (state.tool.firstPoint)
+            state.document.history.nameOpenChanges(stepName(state.tool.drawTool));
+        else
+            commitStep(state.document, stepName(state.tool.drawTool));
         return;
+    }
     if (state.tool.text.pending) {
         stampText(state);
+        // A stroke just started takes the text into its own step.
+        if (!state.tool.strokeEnd)
+            commitStep(state.document, stepName(Tool::Text));
         return;
     }
     if (state.tool.drawTool == Tool::Text)
@@ -57,9 +91,24 @@ void canvasButtonDown(EditorState& state, int button, int x, int y)
 void canvasMove(EditorState& state, int buttons, int x, int y)
 {
     canvasReadout(state, x, y);
-    if (state.tool.drawTool != Tool::Draw)
+    const std::optional<Colour> colour = buttonColour(state.tool, buttons);
+    // A move with no button held ends a stroke whose release went elsewhere.
+    if (state.tool.drawTool != Tool::Draw || !colour) {
+        endStroke(state);
         return;
-    // Only the reported positions are painted; a fast stroke leaves gaps.
-    if (const std::optional<Colour> colour = buttonColour(state.tool, buttons))
-        state.document.canvas.setPixel(x, y, *colour);
+    }
+    continueStroke(state, *colour, x, y);
+}
+
+void canvasButtonUp(EditorState& state)
+{
+    endStroke(state);
+}
+
+void endStroke(EditorState& state)
+{
+    if (!state.tool.strokeEnd)
+        return;
+    state.tool.strokeEnd.reset();
+    commitStep(state.document, stepName(Tool::Draw));
 }

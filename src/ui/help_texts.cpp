@@ -12,6 +12,8 @@ void showKeyboardShortcuts(EditorState& state)
                        "Alt+P\tPaste\n"
                        "Alt+T\tTransform\n"
                        "Alt+X, Ctrl+Q\tExit\n"
+                       "Ctrl+Z\tUndo\n"
+                       "Ctrl+Y, Ctrl+Shift+Z\tRedo\n"
                        "Alt+F, Alt+E, Alt+V, Alt+R, Alt+H\tthe File, Edit, View, Transform and Help menus\n"
                        "Alt+F, C, then 1 to 8\ta recent file\n"
                        "Alt+V, then 1 to 4\tthe window at 1\u00d7 to 4\u00d7 its size\n"

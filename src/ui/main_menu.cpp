@@ -6,6 +6,7 @@
 #include "ops/clipboard.h"
 #include "files/recent_files.h"
 #include "ops/quadrants.h"
+#include "ops/undo_redo.h"
 #include "ui/help_texts.h"
 #include "ui/recent_files_menu.h"
 #include "ui/view_scale.h"
@@ -60,6 +61,16 @@ void MainWindow::buildMenuBar()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
+    // The texts name the step ("&Undo Line") once there is one: refresh()
+    // keeps them up.
+    m_undoAction = addCommand(edit, QStringLiteral("&Undo"), undoCommand);
+    m_undoAction->setObjectName(QStringLiteral("undoAction"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = addCommand(edit, QStringLiteral("&Redo"), redoCommand);
+    m_redoAction->setObjectName(QStringLiteral("redoAction"));
+    // Both of the keys people know for it, on every desktop.
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     addCommand(edit, QStringLiteral("&Copy"), copyCommand);
     addCommand(edit, QStringLiteral("&Paste"), pasteCommand);
 

@@ -1,9 +1,12 @@
 #include "ui/main_window.h"
 
 #include "files/open_command.h"
+#include "files/recovery_keeper.h"
+#include "files/recovery_offer.h"
 #include "files/revert_command.h"
 #include "files/save_command.h"
 #include "files/startup_load.h"
+#include "files/unsaved_work.h"
 #include "ops/clipboard.h"
 #include "tools/colour_selection.h"
 #include "tools/drawing_tools.h"
@@ -52,6 +55,7 @@ MainWindow::MainWindow(Dialogs& dialogs)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowCloseButtonHint)
     , m_state(dialogs)
+    , m_recovery(std::make_unique<RecoveryKeeper>(m_state))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/pelmora.png")));
@@ -189,6 +193,7 @@ void MainWindow::connectPictures(PictureBox* zoomView)
     connect(m_canvas, &PictureBox::moved, this, [this](int buttons, double x, double y) {
         run([=](EditorState& state) { canvasMove(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
+    connect(m_canvas, &PictureBox::released, this, [this] { run(canvasButtonUp); });
     connect(m_chart, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
         run([=](EditorState& state) { chartButtonDown(state, button, x, y); });
     });
@@ -264,18 +269,36 @@ void MainWindow::exitCommand()
     const MessageAnswer answer = m_state.services.dialogs.message(
         QStringLiteral("Save currently loaded texture file?"), QStringLiteral("Exit texture Editor"),
         MessageIcon::Question);
-    if (answer == MessageAnswer::Yes && saveCommand(m_state) == SaveOutcome::Failed) {
-        // The work could not be written: stay open so it can be saved elsewhere.
+    if (answer == MessageAnswer::Yes && saveCommand(m_state) != SaveOutcome::Saved) {
+        // The work the user asked to keep is not written: stay open, so that
+        // it can be saved again or elsewhere.
         refresh();
         return;
     }
+    end();
+}
+
+void MainWindow::end()
+{
+    m_ending = true;
+    m_recovery->discard();
     close();
+    m_ending = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close control ends the program at once, without a question, even
-    // while the font dialog is open.
+    // The close control asks about unsaved work first; without any it ends
+    // the program at once, even while the font dialog is open.
+    if (!m_ending) {
+        const bool settled = settleUnsavedWork(m_state);
+        refresh();
+        if (!settled) {
+            event->ignore();
+            return;
+        }
+        m_recovery->discard();
+    }
     QMainWindow::closeEvent(event);
     if (m_fontDialog)
         m_fontDialog->hide();
@@ -295,7 +318,11 @@ bool MainWindow::start(const QString& commandLine)
     drawSwatchInner(m_state);
     m_state.tool.drawTool = Tool::Draw;
     refresh();
-    if (commandLine.isEmpty())
+    // Work left by an editor that crashed comes before anything else; the
+    // command line's file then asks before it replaces restored work.
+    offerRecovery(m_state);
+    refresh();
+    if (commandLine.isEmpty() || !settleUnsavedWork(m_state))
         return true;
     const bool loaded = startupLoad(m_state, commandLine);
     refresh();
@@ -305,7 +332,18 @@ bool MainWindow::start(const QString& commandLine)
 void MainWindow::refresh()
 {
     const View& view = m_state.view;
-    setWindowTitle(view.caption);
+    // Qt shows "[*]" as the modified mark, or as nothing.
+    setWindowTitle(view.caption + QStringLiteral("[*]"));
+    const Document& document = m_state.document;
+    setWindowModified(document.history.isModified(document.canvas));
+    const auto stepAction = [](QAction* action, const QString& command, const QString& step) {
+        action->setEnabled(!step.isEmpty());
+        action->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(
+                                                       QLatin1Char('&'), QStringLiteral("&&")));
+    };
+    stepAction(m_undoAction, QStringLiteral("&Undo"), document.history.undoName());
+    stepAction(m_redoAction, QStringLiteral("&Redo"), document.history.redoName());
+    m_recovery->follow();
     m_readout->setText(view.readout);
     m_zoomLabel->setText(view.zoomLabel);
     m_chart->setToolTip(view.chartToolTip);

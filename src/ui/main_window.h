@@ -6,6 +6,8 @@
 #include <memory>
 
 class FontDialog;
+class QAction;
+class RecoveryKeeper;
 class PictureBox;
 class QActionGroup;
 class QButtonGroup;
@@ -49,7 +51,8 @@ private:
     void buildMenuBar();
     // View: the scale chosen, remembered for the next run and shown.
     void chooseViewScale(int scale);
-    // Lays the window out at the state's scale.
+    // Lays the window out at the state's scale; refresh() then places the
+    // text preview.
     void showViewScale();
     // Runs a handler over the state, then shows what it changed.
     template <typename Handler>
@@ -60,6 +63,8 @@ private:
     }
 
     void exitCommand();
+    // The program ends: the work is settled, so nothing is kept for recovery.
+    void end();
     void showTransformMenu();
     void openFontDialog();
 
@@ -76,6 +81,11 @@ private:
     QPushButton* m_transformButton = nullptr;
     QMenu* m_transformMenu = nullptr;
     FontDialog* m_fontDialog = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
+    // Set while Exit closes the window: its own question has settled the work.
+    bool m_ending = false;
     QButtonGroup* m_toolButtons = nullptr;
     QActionGroup* m_viewScales = nullptr;
     RecentFilesMenu* m_recentMenu = nullptr;

@@ -11,6 +11,8 @@ void MainWindow::chooseViewScale(int scale)
     m_state.view.scale = scale;
     rememberViewScale(scale);
     showViewScale();
+    // The text preview is placed and sized in canvas pixels.
+    refresh();
     // A larger window may reach past the screen's edge where it stands.
     if (isVisible())
         keepOnScreen(*this);
@@ -22,6 +24,4 @@ void MainWindow::showViewScale()
     m_scaledForm->apply(scale);
     for (QAction* item : m_viewScales->actions())
         item->setChecked(item->data().toInt() == scale);
-    // The text preview is placed and sized in canvas pixels.
-    refresh();
 }

@@ -61,3 +61,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     const QPointF at = event->position();
     emit moved(buttonValue(event->buttons()), toUnits(at.x()), toUnits(at.y()));
 }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent*)
+{
+    emit released();
+}

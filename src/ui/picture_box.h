@@ -22,11 +22,13 @@ public:
 signals:
     void buttonDown(int button, double x, double y);
     void moved(int buttons, double x, double y);
+    void released();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     double toUnits(double widgetPixels) const;

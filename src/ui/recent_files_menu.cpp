@@ -28,10 +28,11 @@ void RecentFilesMenu::setFiles(const QStringList& files)
 
 void RecentFilesMenu::rebuild()
 {
-    // Later, not now: the list changes while one of its own items is still
-    // being triggered.
+    // Deleted later, not now: the list changes while one of its own items is
+    // still being triggered. Out of the menu and its children at once.
     for (QAction* old : actions()) {
         removeAction(old);
+        old->setParent(nullptr);
         old->deleteLater();
     }
     for (qsizetype i = 0; i < m_files.size(); ++i) {

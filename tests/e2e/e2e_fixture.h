@@ -15,13 +15,14 @@ protected:
     {
         ASSERT_TRUE(display.started()) << "Xvfb could not be started";
         ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(dataHome.isValid());
     }
 
     // Starts the editor and waits for its main window; call it inside
     // ASSERT_NO_FATAL_FAILURE.
     void startEditor(const QStringList& arguments = {})
     {
-        editor = std::make_unique<EditorProcess>(display, arguments);
+        editor = std::make_unique<EditorProcess>(display, dataHome.path(), arguments);
         if (!editor->window().isEmpty())
             return;
         // Most likely it ended; let it finish so that its messages can be read.
@@ -62,5 +63,7 @@ protected:
 
     XDisplay display;
     QTemporaryDir folder;
+    // The editor's data location, where its recovery files go.
+    QTemporaryDir dataHome;
     std::unique_ptr<EditorProcess> editor;
 };

@@ -4,10 +4,11 @@
 #error "PELMORA_BINARY names the editor under test"
 #endif
 
-EditorProcess::EditorProcess(const XDisplay& display, const QStringList& arguments)
+EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments)
     : m_display(display)
 {
     QProcessEnvironment environment = display.environment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
     m_process.setProcessEnvironment(environment);
     m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
@@ -25,6 +26,13 @@ EditorProcess::~EditorProcess()
 bool EditorProcess::waitForExit(std::chrono::milliseconds timeout)
 {
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+void EditorProcess::kill()
+{
+    // Our own child, by its id.
+    m_process.kill();
+    m_process.waitForFinished(5000);
 }
 
 QByteArray EditorProcess::errorOutput()
@@ -99,6 +107,22 @@ void EditorProcess::click(QPoint onForm, int button) const
     m_display.run(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                    QStringLiteral("click"), QString::number(button)});
+}
+
+void EditorProcess::drag(QPoint from, QPoint to, int button) const
+{
+    const QPoint start = toScreen(from);
+    const QPoint end = toScreen(to);
+    m_display.run(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(start.x()), QString::number(start.y()),
+                   QStringLiteral("mousedown"), QString::number(button), QStringLiteral("mousemove"),
+                   QString::number(end.x()), QString::number(end.y()), QStringLiteral("mouseup"),
+                   QString::number(button)});
+}
+
+void EditorProcess::close(const QString& window) const
+{
+    m_display.requestClose(window.toULong());
 }
 
 void EditorProcess::focus(const QString& window) const

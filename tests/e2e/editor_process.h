@@ -11,7 +11,9 @@
 // real pointer clicks and key presses through the XTEST extension.
 class EditorProcess {
 public:
-    EditorProcess(const XDisplay& display, const QStringList& arguments = {});
+    // `dataHome` is the editor's data location (XDG_DATA_HOME), where it
+    // keeps its recovery files: a test's own folder, never the user's.
+    EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments = {});
     ~EditorProcess();
 
     // The main window, once it is shown; empty if it never appeared.
@@ -19,6 +21,8 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
     bool waitForExit(std::chrono::milliseconds timeout = 10s);
     int exitCode() const { return m_process.exitCode(); }
+    // Ends the editor at once with SIGKILL, as a crash would: no handler runs.
+    void kill();
     QByteArray errorOutput();
 
     // The visible windows whose titles match the regular expression.
@@ -41,6 +45,11 @@ public:
     // Input goes out at once and is taken in order; a test waits for what it
     // then expects to see (a window, a caption, the canvas).
     void click(QPoint onForm, int button = 1) const;
+    // Press at one point, a single move to the other, release: as fast as a
+    // pointer can go.
+    void drag(QPoint from, QPoint to, int button = 1) const;
+    // Asks a window to close as a window manager's close control does.
+    void close(const QString& window) const;
     void focus(const QString& window) const;
     // Key presses in xdotool's names ("alt+o", "Return"), to the focused window.
     void key(const QString& keys) const;

@@ -25,7 +25,7 @@ TEST_F(MessageOrder, SceneryWarningAtStartUpStandsBeforeThePicture)
 {
     QByteArray bytes;
     const QString file = sceneryTexture(QStringLiteral("scenery.r8"), bytes);
-    editor = std::make_unique<EditorProcess>(display, QStringList {file});
+    editor = std::make_unique<EditorProcess>(display, dataHome.path(), QStringList {file});
     const auto warning = editor->waitForWindow(QStringLiteral("^Warning!$"));
     ASSERT_TRUE(warning) << keepScreenshot(QStringLiteral("order-startup"));
     const auto main = editor->findWindow(QStringLiteral("^Pelmora Lite"));

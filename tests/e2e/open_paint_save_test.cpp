@@ -80,19 +80,27 @@ TEST_F(FileDialogEndToEnd, OpenPaintWithAChartColourSaveAndCompareBytes)
         ASSERT_EQ(saved[offset], expected[offset]) << "byte " << offset << "; " << keepScreenshot(QStringLiteral("saved"));
 }
 
-TEST_F(EndToEnd, ExitWithYesAndACancelledSaveStillEnds)
+TEST_F(EndToEnd, ExitWithYesAndACancelledSaveKeepsTheProgramOpen)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     editor->click(exitButton);
-    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
-    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("no-question"));
+    auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-yes"));
     editor->focus(*question);
     editor->key(QStringLiteral("alt+y"));
     const auto saveDialog = editor->waitForWindow(QStringLiteral("^Save As$"));
     ASSERT_TRUE(saveDialog) << keepScreenshot(QStringLiteral("no-save-dialog"));
     editor->focus(*saveDialog);
     editor->key(QStringLiteral("Escape"));
-    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("still-running"));
+    ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Save As$")); }))
+        << keepScreenshot(QStringLiteral("exit-cancelled"));
+    // Still there to answer: Exit again, and No ends it.
+    editor->click(exitButton);
+    question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-again"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("exit-no"));
 }
 
 // Save keeps the toolkit's question before it replaces a file: a slip onto

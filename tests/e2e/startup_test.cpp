@@ -31,7 +31,7 @@ TEST_F(EndToEnd, SceneryColoursAreWarnedAbout)
 TEST_F(EndToEnd, ShortTextureOnTheCommandLineEndsAfterItsMessage)
 {
     ASSERT_TRUE(texture::write(path(QStringLiteral("short.0af")), QByteArray(1000, 0)));
-    editor = std::make_unique<EditorProcess>(display, QStringList {path(QStringLiteral("short.0af"))});
+    editor = std::make_unique<EditorProcess>(display, dataHome.path(), QStringList {path(QStringLiteral("short.0af"))});
     const auto failure = editor->waitForWindow(QStringLiteral("^Error opening file!$"));
     ASSERT_TRUE(failure) << keepScreenshot(QStringLiteral("no-message"));
     const QString text = editor->messageText(*failure);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
+#include <X11/Xlib.h>
 
 bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout)
 {
@@ -130,4 +131,21 @@ std::unique_ptr<QProcess> XDisplay::startTool(const QString& program, const QStr
     process->start(program, arguments);
     process->waitForStarted(5000);
     return process;
+}
+
+bool XDisplay::requestClose(unsigned long window) const
+{
+    Display* connection = XOpenDisplay(name().toLocal8Bit().constData());
+    if (!connection)
+        return false;
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(connection, window, False, NoEventMask, &event) != 0;
+    XCloseDisplay(connection);
+    return sent;
 }

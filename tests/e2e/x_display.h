@@ -36,6 +36,11 @@ public:
 
     QImage screenshot() const;
 
+    // Sends a window the WM_DELETE_WINDOW request a window manager's close
+    // control sends; the suite runs no window manager, and xdotool has no
+    // command for it.
+    bool requestClose(unsigned long window) const;
+
     // Starts a tool that keeps running (xclip serving a selection); the
     // caller owns it and ends it by deleting it.
     std::unique_ptr<QProcess> startTool(const QString& program, const QStringList& arguments) const;

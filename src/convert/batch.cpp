@@ -1,0 +1,116 @@
+#include "convert/batch.h"
+
+#include "convert/convert_texts.h"
+#include "convert/file_kinds.h"
+#include "convert/report_lines.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+BatchItem itemFor(const QString& input, const QString& output, const ConvertOptions& options)
+{
+    return {{input, output, options.fit, options.method, options.force}, {}};
+}
+
+// Collects the results as the threads finish them and writes them out in the
+// order of the inputs, each as soon as every one before it is out.
+class OrderedReport {
+public:
+    OrderedReport(std::size_t count, bool quiet)
+        : m_results(count)
+        , m_quiet(quiet)
+    {
+    }
+
+    void add(std::size_t index, ConversionResult result)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_results[index] = std::move(result);
+        while (m_next < m_results.size() && m_results[m_next]) {
+            const ConversionResult& done = *m_results[m_next];
+            if (!done.failure.isEmpty()) {
+                printLine(done.failure);
+                ++m_outcome.failed;
+            } else {
+                ++m_outcome.converted;
+                if (!m_quiet) {
+                    for (const QString& note : done.notes)
+                        printLine(note);
+                }
+            }
+            m_results[m_next].reset();
+            ++m_next;
+        }
+    }
+
+    BatchOutcome outcome() const { return m_outcome; }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::optional<ConversionResult>> m_results;
+    std::size_t m_next = 0;
+    bool m_quiet;
+    BatchOutcome m_outcome;
+};
+
+} // namespace
+
+std::vector<BatchItem> planBatch(const ConvertOptions& options)
+{
+    if (!options.output.isEmpty())
+        return {itemFor(options.inputs.constFirst(), options.output, options)};
+
+    std::vector<BatchItem> items;
+    QHash<QString, QString> inputByOutput;
+    for (const QString& input : options.inputs) {
+        const OutputName name = outputNameFor(input, options.to, options.outDir);
+        if (!name.failure.isEmpty()) {
+            items.push_back({{input, {}}, input + QStringLiteral(": ") + name.failure});
+            continue;
+        }
+        // Two inputs of one name from different folders would write the same
+        // output, the second over the first.
+        const QString key = QFileInfo(name.path).absoluteFilePath();
+        if (const auto first = inputByOutput.constFind(key); first != inputByOutput.cend()) {
+            items.push_back({{input, name.path},
+                             cannotWriteText(input, name.path, QStringLiteral("also the output of ") + *first)});
+            continue;
+        }
+        inputByOutput.insert(key, input);
+        items.push_back(itemFor(input, name.path, options));
+    }
+    return items;
+}
+
+BatchOutcome runBatch(const std::vector<BatchItem>& items, bool quiet)
+{
+    OrderedReport report(items.size(), quiet);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < items.size(); index = next++) {
+            const BatchItem& item = items[index];
+            report.add(index,
+                       item.failure.isEmpty() ? convertFile(item.conversion) : ConversionResult {item.failure, {}});
+        }
+    };
+    // Qt's own threads: Qt keeps records of every thread that uses it, and
+    // frees those of its own threads when they end, not those of others.
+    const std::size_t threadCount
+        = std::min<std::size_t>(static_cast<std::size_t>(std::max(1, QThread::idealThreadCount())), items.size());
+    std::vector<std::unique_ptr<QThread>> helpers;
+    for (std::size_t helper = 1; helper < threadCount; ++helper) {
+        helpers.emplace_back(QThread::create(work));
+        helpers.back()->start();
+    }
+    work();
+    for (const std::unique_ptr<QThread>& helper : helpers)
+        helper->wait();
+    return report.outcome();
+}

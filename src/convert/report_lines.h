@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Writes "pelmora-convert: " and the line to standard error in one write, so
+// lines from different threads never mix.
+void printLine(const QString& line);
+
+// Writes the text to standard output as it is.
+void printOutput(const QString& text);
+
+// From here on only printLine reaches standard error. libpng prints its own
+// complaint about a damaged PNG there ("libpng error: Read Error"), past Qt,
+// where this program's line already says what is wrong with the file.
+void keepStandardErrorForLines();

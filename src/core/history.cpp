@@ -1,0 +1,149 @@
+#include "core/history.h"
+
+#include <cstring>
+
+namespace {
+
+// The smallest rectangle inside `within` holding every pixel in which the two
+// pictures differ; empty when they are the same there.
+QRect differingArea(const QImage& before, const QImage& after, const QRect& within)
+{
+    const QRect area = within & after.rect();
+    int top = -1, bottom = -1, left = area.right() + 1, right = area.left() - 1;
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        if (std::memcmp(was + area.left(), now + area.left(), rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int x = area.left();
+        while (was[x] == now[x])
+            ++x;
+        left = std::min(left, x);
+        x = area.right();
+        while (was[x] == now[x])
+            --x;
+        right = std::max(right, x);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool sameImage(const QImage& a, const QImage& b)
+{
+    return a.cacheKey() == b.cacheKey();
+}
+
+} // namespace
+
+History::History(Surface& canvas)
+{
+    takeBaseline(canvas);
+}
+
+void History::takeBaseline(Surface& canvas)
+{
+    // Shallow copies: the canvas's next change detaches its own picture.
+    m_baseline = canvas.drawnImage();
+    m_baselineBackground = canvas.background();
+    m_seenChangeCount = canvas.changeCount();
+    canvas.resetChangedArea();
+    m_openName = QStringLiteral("Draw");
+}
+
+void History::commit(Surface& canvas, const QString& name)
+{
+    const bool backgroundReplaced = !sameImage(canvas.background(), m_baselineBackground);
+    if (!hasOpenChanges(canvas) && !backgroundReplaced)
+        return;
+    // A new background repaints the whole canvas, which its step then holds.
+    const QImage& now = canvas.drawnImage();
+    const QRect area = backgroundReplaced ? now.rect() : differingArea(m_baseline, now, canvas.changedArea());
+    if (area.isEmpty()) {
+        takeBaseline(canvas);
+        return;
+    }
+
+    CanvasStep step {name, area.topLeft(), m_baseline.copy(area), now.copy(area), std::nullopt};
+    if (backgroundReplaced)
+        step.backgrounds = CanvasStep::Backgrounds {m_baselineBackground, canvas.background()};
+    takeBaseline(canvas);
+
+    // A new step ends the steps that were undone; a clean point among them
+    // can no longer be reached.
+    while (m_steps.size() > m_applied) {
+        m_bytes -= m_steps.back().bytes();
+        m_steps.pop_back();
+    }
+    if (m_clean && *m_clean > m_applied)
+        m_clean.reset();
+    m_bytes += step.bytes();
+    m_steps.push_back(std::move(step));
+    ++m_applied;
+    ++m_revision;
+    dropOldestOverLimit();
+}
+
+void History::absorb(Surface& canvas)
+{
+    m_baselineBackground = canvas.background();
+    // Pixels changed before it (a line's first pixel) stay open for their step.
+    if (differingArea(m_baseline, canvas.drawnImage(), canvas.changedArea()).isEmpty())
+        takeBaseline(canvas);
+    ++m_revision;
+}
+
+void History::undo(Surface& canvas)
+{
+    if (!canUndo())
+        return;
+    m_steps[--m_applied].undo(canvas);
+    takeBaseline(canvas);
+    ++m_revision;
+}
+
+void History::redo(Surface& canvas)
+{
+    if (!canRedo())
+        return;
+    m_steps[m_applied++].redo(canvas);
+    takeBaseline(canvas);
+    ++m_revision;
+}
+
+void History::restart(Surface& canvas)
+{
+    m_steps.clear();
+    m_applied = 0;
+    m_clean = 0;
+    m_bytes = 0;
+    takeBaseline(canvas);
+    ++m_revision;
+}
+
+void History::setClean(Surface& canvas)
+{
+    commitOpenChanges(canvas);
+    m_clean = m_applied;
+    ++m_revision;
+}
+
+void History::setByteLimit(qsizetype limit)
+{
+    m_byteLimit = limit;
+    dropOldestOverLimit();
+}
+
+void History::dropOldestOverLimit()
+{
+    while (m_bytes > m_byteLimit && m_steps.size() > 1 && m_applied > 0) {
+        m_bytes -= m_steps.front().bytes();
+        m_steps.pop_front();
+        --m_applied;
+        // The file's state was before the dropped step: no undo reaches it now.
+        if (m_clean)
+            m_clean = *m_clean == 0 ? std::nullopt : std::optional(*m_clean - 1);
+    }
+}

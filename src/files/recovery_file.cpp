@@ -1,0 +1,151 @@
+#include "files/recovery_file.h"
+
+#include "files/file_access.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr quint32 recoveryMagic = 0x504C5243; // "PLRC"
+constexpr quint32 recoveryVersion = 1;
+const QString recoverySuffix = QStringLiteral(".recovery");
+// A pasted background can be large, but not larger than this.
+constexpr qint64 maxRecoveredPixels = 8192LL * 8192LL;
+
+QString lockPathFor(const QString& recoveryPath)
+{
+    return recoveryPath.chopped(recoverySuffix.size()) + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> makeLock(const QString& recoveryPath)
+{
+    auto lock = std::make_unique<QLockFile>(lockPathFor(recoveryPath));
+    // A lock is stale only when its editor is no longer running, however long
+    // a live editor has held it.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// Pixels as they are, row by row: exact, and far quicker than a compressed
+// picture format on every write.
+void writeImage(QDataStream& out, const QImage& image)
+{
+    const QImage rgb = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    out << qint32(rgb.width()) << qint32(rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        out.writeRawData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
+}
+
+std::optional<QImage> readImage(QDataStream& in)
+{
+    qint32 width = 0, height = 0;
+    in >> width >> height;
+    if (in.status() != QDataStream::Ok || width < 0 || height < 0 || qint64(width) * height > maxRecoveredPixels)
+        return std::nullopt;
+    if (width == 0 || height == 0)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        if (in.readRawData(reinterpret_cast<char*>(image.scanLine(y)), width * 4) != width * 4)
+            return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace
+
+QByteArray encodeRecovery(const EditorState& state)
+{
+    const Document& document = state.document;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << recoveryMagic << recoveryVersion << document.currentPath << document.currentTitle << state.view.caption;
+    writeImage(out, document.canvas.drawnImage());
+    writeImage(out, document.canvas.background());
+    return bytes;
+}
+
+std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0, version = 0;
+    RecoveredWork work;
+    in >> magic >> version;
+    if (magic != recoveryMagic || version != recoveryVersion)
+        return std::nullopt;
+    in >> work.path >> work.title >> work.caption;
+    const std::optional<QImage> canvas = readImage(in);
+    if (!canvas || canvas->size() != QSize(canvasSize, canvasSize))
+        return std::nullopt;
+    const std::optional<QImage> background = readImage(in);
+    if (!background || in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    work.canvas = *canvas;
+    work.background = *background;
+    return work;
+}
+
+QString recoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+}
+
+bool RecoveryFile::claim()
+{
+    if (m_lock)
+        return true;
+    const QDir folder(recoveryFolder());
+    if (!folder.mkpath(QStringLiteral(".")))
+        return false;
+    // The process id and the time make a name no other editor uses; a name
+    // whose lock someone holds or whose file is left over is passed by.
+    const QString stem = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid())
+                             .arg(QDateTime::currentMSecsSinceEpoch());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = folder.filePath(QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(recoverySuffix));
+        if (QFileInfo::exists(path))
+            continue;
+        auto lock = makeLock(path);
+        if (lock->tryLock(0)) {
+            m_path = path;
+            m_lock = std::move(lock);
+            return true;
+        }
+    }
+    return false;
+}
+
+int RecoveryFile::write(const EditorState& state)
+{
+    if (!claim())
+        return EACCES;
+    return saveFileAtomically(m_path, [&state] { return encodeRecovery(state); });
+}
+
+void RecoveryFile::remove()
+{
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+std::vector<OrphanedRecovery> claimOrphanedRecoveries()
+{
+    const QFileInfoList files = QDir(recoveryFolder())
+                                    .entryInfoList({QLatin1Char('*') + recoverySuffix}, QDir::Files, QDir::Time);
+    std::vector<OrphanedRecovery> orphans;
+    for (const QFileInfo& file : files) {
+        auto lock = makeLock(file.filePath());
+        // A lock we can take is either missing or left by an editor that is
+        // gone; a live editor's file is its own.
+        if (lock->tryLock(0))
+            orphans.push_back({file.filePath(), std::move(lock)});
+    }
+    return orphans;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/editor_state.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QLockFile>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Enough to put the document back as it was after a crash.
+struct RecoveredWork {
+    QImage canvas;     // the drawn canvas, 256 x 256 RGB32
+    QImage background; // null when the canvas had none
+    QString path;
+    QString title;
+    QString caption;
+};
+
+QByteArray encodeRecovery(const EditorState& state);
+// Nothing when the bytes are not a whole recovery file of this version.
+std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes);
+
+// Where recovery files live: a folder under the user's data location.
+QString recoveryFolder();
+
+// This editor's own recovery file. Each editor writes a file of its own name,
+// and holds a lock beside it for as long as it runs, so two editors never
+// write the same file and a start-up offers only the files of editors that
+// are gone. The file and the lock are made at the first write.
+class RecoveryFile {
+public:
+    RecoveryFile() = default;
+    RecoveryFile(const RecoveryFile&) = delete;
+    RecoveryFile& operator=(const RecoveryFile&) = delete;
+    // The lock goes; a file still there is offered at the next start.
+    ~RecoveryFile() = default;
+
+    // Replaces the file atomically; returns 0 or the errno that stopped it.
+    int write(const EditorState& state);
+    void remove();
+    QString path() const { return m_path; }
+
+private:
+    bool claim();
+
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// A recovery file whose editor ended without removing it, locked for as long
+// as this lives so that a second editor starting at the same time does not
+// offer it too.
+struct OrphanedRecovery {
+    QString path;
+    std::unique_ptr<QLockFile> lock;
+};
+
+// The orphaned recovery files, newest first.
+std::vector<OrphanedRecovery> claimOrphanedRecoveries();

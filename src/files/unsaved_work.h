@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/editor_state.h"
+
+// The name the document goes by in questions: its file's name, or "Untitled".
+QString documentName(const Document& document);
+
+// Called by every command about to replace the document (closing the window,
+// Open, Revert, a file dropped in). With unsaved changes it asks "Save
+// changes to <name>?": Save runs the Save command, Discard lets the work go.
+// Returns whether the command may go on: false after Cancel and after a save
+// that was cancelled or failed, with everything left as it was.
+bool settleUnsavedWork(EditorState& state);

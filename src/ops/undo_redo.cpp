@@ -1,0 +1,28 @@
+#include "ops/undo_redo.h"
+
+namespace {
+
+// A stroke or a half-made shape ends where the history moves.
+void endOpenWork(EditorState& state)
+{
+    Document& document = state.document;
+    if (state.tool.strokeEnd)
+        document.history.nameOpenChanges(QStringLiteral("Draw"));
+    state.tool.strokeEnd.reset();
+    state.tool.firstPoint.reset();
+    document.history.commitOpenChanges(document.canvas);
+}
+
+} // namespace
+
+void undoCommand(EditorState& state)
+{
+    endOpenWork(state);
+    state.document.history.undo(state.document.canvas);
+}
+
+void redoCommand(EditorState& state)
+{
+    endOpenWork(state);
+    state.document.history.redo(state.document.canvas);
+}

@@ -1,0 +1,143 @@
+#include "e2e_fixture.h"
+#include "texture_files.h"
+
+#include <QDirIterator>
+
+namespace {
+
+constexpr QPoint fillBoxButton {280 + 28, 216 + 12};
+
+QPoint onCanvas(int x, int y)
+{
+    return EditorProcess::canvasOrigin + QPoint(x, y);
+}
+
+} // namespace
+
+class NeverLoseWork : public EndToEnd {
+protected:
+    // A black filled box from (20, 30) to (60, 50): the default colour.
+    QImage paintBox()
+    {
+        editor->click(fillBoxButton);
+        editor->click(onCanvas(20, 30));
+        editor->click(onCanvas(60, 50));
+        QImage expected = blank;
+        for (int y = 30; y <= 50; ++y)
+            for (int x = 20; x <= 60; ++x)
+                expected.setPixel(x, y, 0xFF000000);
+        return expected;
+    }
+
+    bool canvasShows(const QImage& expected) const
+    {
+        return texture::firstDifference(editor->canvas(), expected).empty();
+    }
+
+    bool titleIs(const QString& title) const { return editor->title(editor->window()) == title; }
+
+    bool recoveryFileKept() const
+    {
+        QDirIterator files(dataHome.path(), {QStringLiteral("*.recovery")}, QDir::Files, QDirIterator::Subdirectories);
+        return files.hasNext();
+    }
+
+    void SetUp() override
+    {
+        EndToEnd::SetUp();
+        blank = QImage(256, 256, QImage::Format_RGB32);
+        blank.fill(0xFFFFFFFF);
+    }
+
+    QImage blank;
+};
+
+TEST_F(NeverLoseWork, UndoAndRedoKeysGiveBackTheCanvas)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const QImage painted = paintBox();
+    ASSERT_TRUE(waitUntil([&] { return canvasShows(painted); })) << keepScreenshot(QStringLiteral("undo-painted"));
+    EXPECT_TRUE(titleIs(QStringLiteral("Pelmora Lite*")));
+
+    editor->focus(editor->window());
+    const struct {
+        const char* keys;
+        const QImage& expected;
+        const char* title;
+    } presses[] = {
+        {"ctrl+z", blank, "Pelmora Lite"},
+        {"ctrl+y", painted, "Pelmora Lite*"},
+        {"ctrl+z", blank, "Pelmora Lite"},
+        {"ctrl+shift+z", painted, "Pelmora Lite*"},
+    };
+    for (const auto& press : presses) {
+        editor->key(QString::fromLatin1(press.keys));
+        EXPECT_TRUE(waitUntil([&] { return canvasShows(press.expected); }))
+            << press.keys << "; " << keepScreenshot(QStringLiteral("undo-keys"));
+        EXPECT_TRUE(waitUntil([&] { return titleIs(QString::fromLatin1(press.title)); }))
+            << press.keys << ": " << editor->title(editor->window()).toStdString();
+    }
+}
+
+TEST_F(NeverLoseWork, ClosingWithUnsavedWorkAsksAndCancelKeepsItOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const QImage painted = paintBox();
+    ASSERT_TRUE(waitUntil([&] { return canvasShows(painted); })) << keepScreenshot(QStringLiteral("close-painted"));
+
+    editor->close(editor->window());
+    auto question = editor->waitForWindow(QStringLiteral("^Unsaved changes$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("close-question"));
+    EXPECT_TRUE(editor->messageText(*question).contains(QStringLiteral("Save changes to Untitled?")));
+    editor->focus(*question);
+    editor->key(QStringLiteral("Escape")); // Cancel
+    ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Unsaved changes$")); }));
+    EXPECT_TRUE(editor->running());
+    EXPECT_TRUE(canvasShows(painted)) << keepScreenshot(QStringLiteral("close-cancelled"));
+
+    editor->close(editor->window());
+    question = editor->waitForWindow(QStringLiteral("^Unsaved changes$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("close-question-again"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+d")); // Discard
+    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("close-discarded"));
+    EXPECT_FALSE(recoveryFileKept());
+}
+
+TEST_F(NeverLoseWork, WorkOfAKilledEditorIsRestoredPixelForPixel)
+{
+    const QByteArray bytes = texture::randomBytes(6);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
+    ASSERT_NO_FATAL_FAILURE(startEditor({path(QStringLiteral("plane.0af"))}));
+    blank = texture::picture(bytes);
+    const QImage painted = paintBox();
+    ASSERT_TRUE(waitUntil([&] { return canvasShows(painted); })) << keepScreenshot(QStringLiteral("kill-painted"));
+    ASSERT_TRUE(waitUntil([&] { return recoveryFileKept(); }));
+    editor->kill();
+
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const auto question = editor->waitForWindow(QStringLiteral("^Recover unsaved work$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("recover-question"));
+    EXPECT_TRUE(editor->messageText(*question).contains(QStringLiteral("plane.0af")));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+r"));
+    ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Recover unsaved work$")); }));
+    EXPECT_TRUE(waitUntil([&] { return canvasShows(painted); }))
+        << texture::firstDifference(editor->canvas(), painted) << "; " << keepScreenshot(QStringLiteral("recovered"));
+    EXPECT_TRUE(titleIs(QStringLiteral("Pelmora Lite - ") + path(QStringLiteral("plane.0af")) + QLatin1Char('*')))
+        << editor->title(editor->window()).toStdString();
+}
+
+TEST_F(NeverLoseWork, AFastDragLeavesNoGap)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    editor->drag(onCanvas(10, 100), onCanvas(240, 100));
+    editor->drag(onCanvas(128, 10), onCanvas(128, 240));
+    QImage expected = blank;
+    for (int along = 10; along <= 240; ++along) {
+        expected.setPixel(along, 100, 0xFF000000);
+        expected.setPixel(128, along, 0xFF000000);
+    }
+    EXPECT_TRUE(waitUntil([&] { return canvasShows(expected); }))
+        << texture::firstDifference(editor->canvas(), expected) << "; " << keepScreenshot(QStringLiteral("fast-drag"));
+}

@@ -1,0 +1,207 @@
+#include "files/recent_files.h"
+#include "files_fixture.h"
+#include "texture_samples.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+enum class Command { Close, Open, OpenRecent, Revert };
+
+const char* commandName(Command command)
+{
+    switch (command) {
+    case Command::Close: return "close";
+    case Command::Open: return "Open";
+    case Command::OpenRecent: return "Open Recent";
+    case Command::Revert: return "Revert";
+    }
+    return "";
+}
+
+} // namespace
+
+class UnsavedWorkTest : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        window->show();
+        base = write(QStringLiteral("base.r8"), countingTexture());
+        other = write(QStringLiteral("other.r8"), randomPaletteTexture(5));
+    }
+
+    // A freehand dot: one step.
+    void paint(int x, int y) { press(QStringLiteral("Picture1"), {x, y}); }
+
+    QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Runs a command that replaces the document; the dialogs are scripted
+    // beforehand.
+    void run(Command command)
+    {
+        switch (command) {
+        case Command::Close:
+            window->close();
+            break;
+        case Command::Open:
+            dialogs.files.push_back(other);
+            click(QStringLiteral("Command1"));
+            break;
+        case Command::OpenRecent:
+            rememberRecentFile(state(), other);
+            window->refresh();
+            window->findChild<QAction*>(QStringLiteral("recentFile1"))->trigger();
+            break;
+        case Command::Revert:
+            dialogs.answers = {MessageAnswer::Yes};
+            click(QStringLiteral("Command15"));
+            break;
+        }
+    }
+
+    // Whether the command went on to replace the document.
+    bool wentOn(Command command)
+    {
+        switch (command) {
+        case Command::Close:
+            return !window->isVisible();
+        case Command::Open:
+        case Command::OpenRecent:
+            return caption() == QStringLiteral("Pelmora Lite - other.r8");
+        case Command::Revert:
+            // The canvas matches the current file again: base.r8, or the file
+            // the work was just saved to, which Revert then reloads.
+            return !state().document.history.isModified(state().document.canvas);
+        }
+        return false;
+    }
+
+    QString base;
+    QString other;
+};
+
+TEST_F(UnsavedWorkTest, TheCaptionCarriesTheModifiedMarkUntilTheWorkIsSavedOrUndone)
+{
+    open(base);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8"));
+    EXPECT_FALSE(action("undoAction")->isEnabled());
+    EXPECT_EQ(action("undoAction")->text(), QStringLiteral("&Undo"));
+
+    paint(5, 5);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8*"));
+    EXPECT_TRUE(action("undoAction")->isEnabled());
+    EXPECT_EQ(action("undoAction")->text(), QStringLiteral("&Undo Draw"));
+
+    action("undoAction")->trigger();
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8"));
+    EXPECT_EQ(action("redoAction")->text(), QStringLiteral("&Redo Draw"));
+    action("redoAction")->trigger();
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8*"));
+
+    save(path(QStringLiteral("saved.r8")));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - saved.r8"));
+    action("undoAction")->trigger();
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - saved.r8*"));
+    // Open starts a new history.
+    open(other);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - other.r8"));
+    EXPECT_FALSE(action("undoAction")->isEnabled());
+    EXPECT_FALSE(action("redoAction")->isEnabled());
+}
+
+TEST_F(UnsavedWorkTest, UndoAndRedoAnswerTheirStandardKeys)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QImage blank = canvasImage();
+    paint(5, 5);
+    const QImage painted = canvasImage();
+    const struct {
+        QKeyCombination keys;
+        const QImage& expected;
+    } presses[] = {
+        {Qt::CTRL | Qt::Key_Z, blank},
+        {Qt::CTRL | Qt::Key_Y, painted},
+        {Qt::CTRL | Qt::Key_Z, blank},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, painted},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(window.get(), press.keys.key(), press.keys.keyboardModifiers());
+        EXPECT_EQ(canvasImage(), press.expected) << QKeySequence(press.keys).toString().toStdString();
+    }
+}
+
+TEST_F(UnsavedWorkTest, CommandsThatReplaceTheDocumentAskAndEveryAnswerDoesWhatItSays)
+{
+    const struct {
+        const char* answer;
+        std::optional<QString> savedAs; // the Save dialog's answer; nothing cancels it
+        bool goesOn;
+    } answers[] = {
+        {"Save", QStringLiteral("kept.r8"), true},
+        {"Save", std::nullopt, false},
+        {"Discard", std::nullopt, true},
+        {"Cancel", std::nullopt, false},
+    };
+    for (const Command command : {Command::Close, Command::Open, Command::OpenRecent, Command::Revert}) {
+        for (const auto& row : answers) {
+            const std::string what = std::string(commandName(command)) + ", " + row.answer
+                + (row.savedAs ? " to a file" : "");
+            window->show();
+            open(base);
+            paint(40, 40);
+            const QImage painted = canvasImage();
+            dialogs.questions.clear();
+            dialogs.choices = {QString::fromLatin1(row.answer)};
+            if (row.savedAs)
+                dialogs.files = {path(*row.savedAs)};
+            else if (QLatin1String(row.answer) == QLatin1String("Save"))
+                dialogs.files = {std::nullopt};
+            run(command);
+
+            ASSERT_EQ(dialogs.questions.size(), 1u) << what;
+            EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Save changes to base.r8?")) << what;
+            EXPECT_EQ(dialogs.questions[0].answers, (QStringList {"Save", "Discard", "Cancel"})) << what;
+            EXPECT_EQ(wentOn(command), row.goesOn) << what;
+            if (row.savedAs) {
+                EXPECT_EQ(readAll(path(*row.savedAs)).size(), textureBytes) << what;
+                QFile::remove(path(*row.savedAs));
+            }
+            if (!row.goesOn) {
+                EXPECT_EQ(canvasImage(), painted) << what;
+                EXPECT_TRUE(caption().endsWith(QLatin1Char('*'))) << what;
+                EXPECT_TRUE(window->isVisible()) << what;
+            }
+            dialogs.files.clear();
+        }
+    }
+}
+
+TEST_F(UnsavedWorkTest, WithNothingUnsavedNothingNewIsAsked)
+{
+    open(base);
+    paint(40, 40);
+    action("undoAction")->trigger();
+    for (const Command command : {Command::Open, Command::OpenRecent, Command::Revert, Command::Close}) {
+        run(command);
+        EXPECT_TRUE(dialogs.questions.empty()) << commandName(command);
+        EXPECT_TRUE(wentOn(command)) << commandName(command);
+    }
+}
+
+TEST_F(UnsavedWorkTest, RevertIsAStepAndMatchesTheFile)
+{
+    open(base);
+    const QImage loaded = canvasImage();
+    paint(40, 40);
+    const QImage painted = canvasImage();
+    revert(MessageAnswer::Yes);
+    EXPECT_EQ(canvasImage(), loaded);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8"));
+    EXPECT_EQ(action("undoAction")->text(), QStringLiteral("&Undo Revert"));
+    action("undoAction")->trigger();
+    EXPECT_EQ(canvasImage(), painted);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8*"));
+}
