@@ -27,6 +27,10 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    // Settings (the view's scale, the recent files, the last folder) go to
+    // ~/.config/Pelmora/Pelmora Lite.conf.
+    QApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QApplication::setOrganizationDomain(QStringLiteral("pelmora.github.io"));
     QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
 

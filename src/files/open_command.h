@@ -4,3 +4,7 @@
 
 // Open: a texture or a picture chosen in the file dialog.
 void openCommand(EditorState& state);
+
+// Opens the texture or picture at `path` as Open does once a file is chosen.
+// Returns whether it was loaded; a refusal has been explained in a message.
+bool openFile(EditorState& state, const QString& path);

@@ -4,6 +4,7 @@
 #include "files/file_messages.h"
 #include "files/pending_events.h"
 #include "files/picture_formats.h"
+#include "files/recent_files.h"
 #include "files/texture_file.h"
 
 #include <QDateTime>
@@ -89,6 +90,7 @@ SaveOutcome saveCommand(EditorState& state)
         return SaveOutcome::Failed;
     }
     document.history.setClean(document.canvas);
+    rememberRecentFile(state, *chosen);
     if (format)
         return SaveOutcome::Saved;
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;

@@ -5,11 +5,31 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 
 namespace {
+
+const QString lastFolderKey = QStringLiteral("fileDialog/lastFolder");
+
+// Where a file dialog starts. Open starts in the last folder used, where the
+// next texture most likely is; Save starts at the current file, so that the
+// name it proposes is where the file came from. The current file is selected
+// wherever the dialog starts beside it.
+void startAt(QFileDialog& dialog, FileDialogMode mode, const QString& currentPath)
+{
+    const QString lastFolder = QSettings().value(lastFolderKey).toString();
+    const bool lastFolderThere = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir();
+    const bool currentFirst = mode == FileDialogMode::Save || !lastFolderThere;
+    if (!currentPath.isEmpty()
+        && (currentFirst || QFileInfo(currentPath).absolutePath() == QFileInfo(lastFolder).absoluteFilePath()))
+        dialog.selectFile(currentPath);
+    else if (lastFolderThere)
+        dialog.setDirectory(lastFolder);
+}
 
 void prepareBox(QMessageBox& box, const QString& text, const QString& title)
 {
@@ -85,11 +105,12 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     }
-    if (!currentPath.isEmpty())
-        dialog.selectFile(currentPath);
+    startAt(dialog, mode, currentPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 void QtDialogs::setWaitCursor(bool waiting)
