@@ -27,8 +27,10 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    // Where the settings live: ~/.config/Pelmora/Pelmora Lite.conf.
+    // Settings (the view's scale, the recent files, the last folder, Dither
+    // Pictures) go to ~/.config/Pelmora/Pelmora Lite.conf.
     QApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QApplication::setOrganizationDomain(QStringLiteral("pelmora.github.io"));
     QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
 

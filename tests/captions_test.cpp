@@ -1,12 +1,16 @@
 #include "painting_fixture.h"
+#include "ui/view_scale.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <sstream>
 
 // These tests run twice: as they are and at a display scale of 2
-// (tests/CMakeLists.txt), where the letters are drawn at another size.
+// (tests/CMakeLists.txt), where the letters are drawn at another size; and
+// each at every scale of the View menu, where fonts grow by whole pixels
+// with their boxes but letters need not grow in step.
 
 namespace {
 
@@ -68,6 +72,10 @@ protected:
     {
         int seen = 0;
         for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            // The menu bar's button for titles that do not fit shows only
+            // when one does not.
+            if (!button->isVisible())
+                continue;
             expectWhole(button, button->text(), placeOf(button));
             ++seen;
         }
@@ -86,16 +94,25 @@ protected:
 TEST_F(CaptionTest, EveryCaptionOfTheMainWindowShowsWhole)
 {
     window->show();
-    expectEveryCaptionWhole(window.get());
+    for (int scale = 1; scale <= largestViewScale; ++scale) {
+        SCOPED_TRACE("view scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        expectEveryCaptionWhole(window.get());
+    }
 }
 
 TEST_F(CaptionTest, EveryCaptionOfTheFontDialogShowsWhole)
 {
     window->show();
-    click(QStringLiteral("Command17"));
-    const QWidget* dialog = control(QStringLiteral("Form3"));
-    ASSERT_NE(dialog, nullptr);
-    expectEveryCaptionWhole(dialog);
+    for (int scale = 1; scale <= largestViewScale; ++scale) {
+        SCOPED_TRACE("view scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        click(QStringLiteral("Command17"));
+        auto* dialog = control<QDialog>(QStringLiteral("Form3"));
+        ASSERT_NE(dialog, nullptr);
+        expectEveryCaptionWhole(dialog);
+        dialog->reject();
+    }
 }
 
 // The readouts with their longest texts, as moves over the canvas and the
@@ -114,22 +131,28 @@ TEST_F(CaptionTest, TheReadoutsShowTheirLongestTextsWhole)
     // Index 127 repeats an earlier grey; 121 is the last to be shown.
     state().document.canvas.setPixel(255, 255, entry(121));
     state().document.canvas.setPixel(188, 100, entry(116));
-    move(QStringLiteral("Picture1"), {255, 255});
-    expectShownWhole(readout, "X:  255\nY:  255\nColour:  121");
-    move(QStringLiteral("Picture1"), {188, 100});
-    expectShownWhole(readout, "X:  188\nY:  100\nColour:  116");
-    move(QStringLiteral("Picture1"), {-1000, 1000}, Qt::LeftButton);
-    expectShownWhole(readout, "X: -1000\nY:  1000");
-    expectShownWhole(zoomLabel, "Colour: Outside FS Palette");
+    for (int scale = 1; scale <= largestViewScale; ++scale) {
+        SCOPED_TRACE("view scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        const auto at = [scale](int x, int y) { return QPoint(x, y) * scale; };
+        click(QStringLiteral("Command5"));
+        move(QStringLiteral("Picture1"), at(255, 255));
+        expectShownWhole(readout, "X:  255\nY:  255\nColour:  121");
+        move(QStringLiteral("Picture1"), at(188, 100));
+        expectShownWhole(readout, "X:  188\nY:  100\nColour:  116");
+        move(QStringLiteral("Picture1"), at(-1000, 1000), Qt::LeftButton);
+        expectShownWhole(readout, "X: -1000\nY:  1000");
+        expectShownWhole(zoomLabel, "Colour: Outside FS Palette");
 
-    // Three lines over the zoom view, the colour value the widest of them.
-    click(QStringLiteral("Command18"));
-    clickCanvas(255, 255);
-    move(QStringLiteral("Picture6"), {160, 160});
-    expectShownWhole(readout, "X:  292\nY:  292\nCol: -1");
-    clickCanvas(188, 100);
-    move(QStringLiteral("Picture6"), {0, 0});
-    expectShownWhole(readout, "X:  188\nY:  100\nCol:  255");
-    move(QStringLiteral("Picture6"), {5, 0});
-    expectShownWhole(readout, "X:  189\nY:  100\nCol:  16777215");
+        // Three lines over the zoom view, the colour value the widest of them.
+        click(QStringLiteral("Command18"));
+        clickCanvas(255, 255);
+        move(QStringLiteral("Picture6"), at(160, 160));
+        expectShownWhole(readout, "X:  292\nY:  292\nCol: -1");
+        clickCanvas(188, 100);
+        move(QStringLiteral("Picture6"), at(0, 0));
+        expectShownWhole(readout, "X:  188\nY:  100\nCol:  255");
+        move(QStringLiteral("Picture6"), at(5, 0));
+        expectShownWhole(readout, "X:  189\nY:  100\nCol:  16777215");
+    }
 }

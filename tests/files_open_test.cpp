@@ -1,3 +1,4 @@
+#include "core/palette_snap.h"
 #include "files/open_command.h"
 #include "files_fixture.h"
 #include "picture_fixtures.h"
@@ -177,6 +178,26 @@ TEST_F(FilesTest, PictureNamesInAnyCaseLoadAPictureAndOthersAreTextures)
     open(write(QStringLiteral("texture.bmpx"), countingTexture()));
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - texture.bmpx"));
+}
+
+// Values beyond a bitmap's two-colour table reach the canvas as opaque black,
+// not as whatever memory follows the table; the table's colours come in as
+// their nearest palette colours. The pixels are read raw, alpha and all: what
+// follows the table is often zeros, which read as black too.
+TEST_F(FilesTest, ABitmapUsingValuesBeyondItsTableOpensDefined)
+{
+    open(write(QStringLiteral("short-table.bmp"), shortTableBitmap()));
+    EXPECT_EQ(takeMessages(), QString());
+    const Palette& palette = state().fsPalette;
+    const auto nearest = [&](QRgb rgb) { return toRgb(palette.colour(nearestPaletteIndex(palette, fromRgb(rgb)))); };
+    const QImage& canvas = state().document.canvas.drawnImage();
+    for (int y = 0; y < 3; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < 9; ++x) {
+            const int value = beyondTheTable(x, y);
+            EXPECT_EQ(line[x], value < 2 ? nearest(shortTable[value]) : qRgb(0, 0, 0)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(FilesTest, CancellingTheDialogChangesNothing)

@@ -24,11 +24,14 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
     EXPECT_EQ(form->size(), QSize(577, 345));
     EXPECT_EQ(control(QStringLiteral("Picture1"))->parentWidget(), form);
     EXPECT_EQ(titles(window->menuBar()->actions()),
-              (QStringList {"&File", "&Edit", "T&ransform", "&Help"}));
+              (QStringList {"&File", "&Edit", "&View", "T&ransform", "&Help"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
-              (QStringList {"&Open...", "&Save...", "&Revert", "&Import Picture...", "&Export PNG...", "E&xit"}));
+              (QStringList {"&Open...", "Open Re&cent", "&Save...", "&Revert", "&Import Picture...", "&Export PNG...",
+                            "E&xit"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
               (QStringList {"&Undo", "&Redo", "&Copy", "&Paste", "&Dither Pictures"}));
+    EXPECT_EQ(titles(control<QMenu>(QStringLiteral("viewMenu"))->actions()),
+              (QStringList {"&1\u00d7", "&2\u00d7", "&3\u00d7", "&4\u00d7"}));
     // The menu bar's Transform holds the very submenus the button pops up.
     EXPECT_EQ(control<QMenu>(QStringLiteral("transformMenu"))->actions(),
               control<QMenu>(QStringLiteral("Transformations"))->actions());
@@ -53,5 +56,5 @@ TEST_F(WindowTest, MenuCommandsRunTheSameHandlersAsTheButtons)
 
     trigger(QStringLiteral("helpMenu"), QStringLiteral("&Keyboard Shortcuts"));
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("Alt+X\tExit")));
+    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("Alt+X, Ctrl+Q\tExit")));
 }

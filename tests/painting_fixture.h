@@ -6,19 +6,20 @@
 #include <set>
 
 // The window with the steps a painter takes: pick a chart cell, choose a tool,
-// click or drag on the canvas.
+// click or drag on the canvas. Chart cells and canvas pixels are found where
+// the view's scale shows them.
 class PaintingTest : public WindowTest {
 protected:
     static QPoint chartCell(int index) { return {10 * (index % 16) + 5, 10 * (index / 16) + 5}; }
 
     void pick(int index, Qt::MouseButton button = Qt::LeftButton)
     {
-        press(QStringLiteral("Picture4"), chartCell(index), button);
+        press(QStringLiteral("Picture4"), chartCell(index) * state().view.scale, button);
     }
 
     void clickCanvas(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
-        press(QStringLiteral("Picture1"), {x, y}, button);
+        press(QStringLiteral("Picture1"), QPoint(x, y) * state().view.scale, button);
     }
 
     QString labelText(const char* name) { return control<QLabel>(QString::fromLatin1(name))->text(); }

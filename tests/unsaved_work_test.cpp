@@ -1,3 +1,4 @@
+#include "files/recent_files.h"
 #include "files_fixture.h"
 #include "texture_samples.h"
 
@@ -6,13 +7,14 @@
 
 namespace {
 
-enum class Command { Close, Open, Revert };
+enum class Command { Close, Open, OpenRecent, Revert };
 
 const char* commandName(Command command)
 {
     switch (command) {
     case Command::Close: return "close";
     case Command::Open: return "Open";
+    case Command::OpenRecent: return "Open Recent";
     case Command::Revert: return "Revert";
     }
     return "";
@@ -47,6 +49,11 @@ protected:
             dialogs.files.push_back(other);
             click(QStringLiteral("Command1"));
             break;
+        case Command::OpenRecent:
+            rememberRecentFile(state(), other);
+            window->refresh();
+            window->findChild<QAction*>(QStringLiteral("recentFile1"))->trigger();
+            break;
         case Command::Revert:
             dialogs.answers = {MessageAnswer::Yes};
             click(QStringLiteral("Command15"));
@@ -61,6 +68,7 @@ protected:
         case Command::Close:
             return !window->isVisible();
         case Command::Open:
+        case Command::OpenRecent:
             return caption() == QStringLiteral("Pelmora Lite - other.r8");
         case Command::Revert:
             // The canvas matches the current file again: base.r8, or the file
@@ -137,7 +145,7 @@ TEST_F(UnsavedWorkTest, CommandsThatReplaceTheDocumentAskAndEveryAnswerDoesWhatI
         {"Discard", std::nullopt, true},
         {"Cancel", std::nullopt, false},
     };
-    for (const Command command : {Command::Close, Command::Open, Command::Revert}) {
+    for (const Command command : {Command::Close, Command::Open, Command::OpenRecent, Command::Revert}) {
         for (const auto& row : answers) {
             const std::string what = std::string(commandName(command)) + ", " + row.answer
                 + (row.savedAs ? " to a file" : "");
@@ -176,7 +184,7 @@ TEST_F(UnsavedWorkTest, WithNothingUnsavedNothingNewIsAsked)
     open(base);
     paint(40, 40);
     action("undoAction")->trigger();
-    for (const Command command : {Command::Open, Command::Revert, Command::Close}) {
+    for (const Command command : {Command::Open, Command::OpenRecent, Command::Revert, Command::Close}) {
         run(command);
         EXPECT_TRUE(dialogs.questions.empty()) << commandName(command);
         EXPECT_TRUE(wentOn(command)) << commandName(command);

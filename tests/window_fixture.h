@@ -4,21 +4,27 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 // The real main window, started without a command line, with scripted
-// dialogs. Tests drive it through its named controls.
+// dialogs and no settings from earlier tests. Tests drive it through its
+// named controls.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataHome.isValid());
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        // Settings (scale, recent files) are kept for the run; each test
+        // starts without those of the tests before it.
+        QSettings().clear();
         window = std::make_unique<MainWindow>(dialogs);
         ASSERT_TRUE(window->start(QString()));
     }
@@ -68,6 +74,13 @@ protected:
         QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)),
                           Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
+    }
+
+    // View -> 1x to 4x, as the menu chooses it.
+    void chooseViewScale(int scale)
+    {
+        control<QAction>(QStringLiteral("viewScale%1").arg(scale))->trigger();
+        QApplication::processEvents();
     }
 
     // The canvas as shown on screen.

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -80,6 +81,11 @@ struct View {
     // 161 pixels show 37.734375 units: one unit (a canvas pixel) is 64/15 pixels.
     Surface zoomView {2415 / twipsPerPixel, 2415 / twipsPerPixel, 15.0 / 64.0, classicWhite}; // Picture6
     ProgressState progress;
+    // The window is drawn at this whole multiple of its laid-out size; the
+    // surfaces and the handlers never see it.
+    int scale = 1;
+    // File -> Open Recent: the files last opened or saved, newest first.
+    QStringList recentFiles;
 };
 
 // What the handlers ask of the world outside: messages, file dialogs and the

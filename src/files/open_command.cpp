@@ -4,6 +4,7 @@
 #include "files/picture_file.h"
 #include "files/picture_formats.h"
 #include "files/picture_messages.h"
+#include "files/recent_files.h"
 #include "files/texture_load.h"
 #include "files/unsaved_work.h"
 
@@ -14,13 +15,9 @@ namespace {
 // A picture becomes the canvas's background at its own size at the top-left
 // corner, in palette colours; the caption stays as it was. A refused picture
 // changes nothing.
-void openPicture(EditorState& state, const QString& path)
+bool openPicture(EditorState& state, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    const auto refuse = [&](const PictureRead& refusal) {
-        showPictureRefused(state, QStringLiteral("Error opening file!"),
-                           QStringLiteral("The picture %1 cannot be opened").arg(name), refusal);
-    };
     PictureRead picture;
     {
         // A large photo takes a moment to read and snap; the hourglass is
@@ -30,11 +27,15 @@ void openPicture(EditorState& state, const QString& path)
         if (picture.error == 0 && !takeInPicture(state, picture.image, {Fit::None, state.tool.pictureSnap}))
             picture = outOfMemory();
     }
-    if (picture.error != 0)
-        return refuse(picture);
+    if (picture.error != 0) {
+        showPictureRefused(state, QStringLiteral("Error opening file!"),
+                           QStringLiteral("The picture %1 cannot be opened").arg(name), picture);
+        return false;
+    }
     state.document.currentPath = path;
     state.document.currentTitle = name;
     state.document.history.restart(state.document.canvas);
+    return true;
 }
 
 } // namespace
@@ -49,10 +50,10 @@ void openCommand(EditorState& state)
         openFile(state, *chosen);
 }
 
-void openFile(EditorState& state, const QString& path)
+bool openFile(EditorState& state, const QString& path)
 {
-    if (isPictureName(path))
-        openPicture(state, path);
-    else
-        loadTexture(state, path, LoadCommand::Open);
+    const bool opened = isPictureName(path) ? openPicture(state, path) : loadTexture(state, path, LoadCommand::Open);
+    if (opened)
+        rememberRecentFile(state, path);
+    return opened;
 }

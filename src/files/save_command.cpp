@@ -6,6 +6,7 @@
 #include "files/pending_events.h"
 #include "files/picture_formats.h"
 #include "files/picture_messages.h"
+#include "files/recent_files.h"
 #include "files/texture_file.h"
 
 #include <QDateTime>
@@ -97,6 +98,7 @@ SaveOutcome saveCommand(EditorState& state)
         return SaveOutcome::Failed;
     }
     document.history.setClean(document.canvas);
+    rememberRecentFile(state, *chosen);
     if (format)
         return SaveOutcome::Saved;
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;

@@ -1,5 +1,7 @@
 #include "ui/font_dialog.h"
 
+#include "ui/view_scale.h"
+
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QListWidget>
@@ -81,6 +83,14 @@ FontDialog::FontDialog(QWidget* mainWindow)
     ok->setGeometry(pixels(2760, 1800, 855, 495));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &FontDialog::okClicked);
+    m_scaledLayout = std::make_unique<ScaledLayout>(*this, *this);
+}
+
+FontDialog::~FontDialog() = default;
+
+void FontDialog::setScale(int scale)
+{
+    m_scaledLayout->apply(scale);
 }
 
 FontDialog::Selection FontDialog::selection() const

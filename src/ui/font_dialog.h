@@ -3,9 +3,11 @@
 #include <QDialog>
 #include <QFont>
 #include <QPoint>
+#include <memory>
 
 class QCheckBox;
 class QListWidget;
+class ScaledLayout;
 
 // Form3: font name, size and style for the text tool. Hiding keeps it, so its
 // lists, selection and ticks persist between uses. Closing it without OK is a
@@ -14,11 +16,15 @@ class FontDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FontDialog(QWidget* mainWindow);
+    ~FontDialog() override;
 
     // Where the dialog's frame is laid out, in pixels.
     static constexpr QPoint laidOutPosition {5415 / 15, 5370 / 15};
 
     void reject() override;
+
+    // Lays the dialog out at a whole multiple of its size, as the main window is.
+    void setScale(int scale);
 
 signals:
     // OK was pressed with this font.
@@ -43,4 +49,5 @@ private:
     QCheckBox* m_italic = nullptr;
     QCheckBox* m_underline = nullptr;
     Selection m_accepted;
+    std::unique_ptr<ScaledLayout> m_scaledLayout;
 };

@@ -4,10 +4,14 @@
 #include "files/revert_command.h"
 #include "files/save_command.h"
 #include "ops/clipboard.h"
+#include "files/recent_files.h"
 #include "ops/quadrants.h"
 #include "ops/undo_redo.h"
 #include "ui/help_texts.h"
+#include "ui/recent_files_menu.h"
+#include "ui/view_scale.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,7 +32,8 @@ void MainWindow::buildTransformMenu()
 }
 
 // Menu titles take access keys the form's buttons leave free (Alt+O, S, C, P,
-// T and X are the buttons').
+// T and X are the buttons'). The standard keys of Open, Save, Save As and
+// Quit go beside them.
 void MainWindow::buildMenuBar()
 {
     QMenuBar* bar = menuBar();
@@ -40,13 +45,21 @@ void MainWindow::buildMenuBar()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    addCommand(file, QStringLiteral("&Open..."), openCommand);
-    addCommand(file, QStringLiteral("&Save..."), [](EditorState& state) { saveCommand(state); });
+    addCommand(file, QStringLiteral("&Open..."), openCommand)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    m_recentMenu = new RecentFilesMenu(file);
+    file->addMenu(m_recentMenu);
+    connect(m_recentMenu, &RecentFilesMenu::fileChosen, this,
+            [this](const QString& path) { run([&path](EditorState& state) { openRecentCommand(state, path); }); });
+    // Save always asks for the name, so it is Save As as well.
+    addCommand(file, QStringLiteral("&Save..."), [](EditorState& state) { saveCommand(state); })
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
     addCommand(file, QStringLiteral("&Revert"), revertCommand);
     file->addSeparator();
     addPictureCommands(file);
     file->addSeparator();
-    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &MainWindow::exitCommand);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(exit, &QAction::triggered, this, &MainWindow::exitCommand);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
@@ -64,6 +77,12 @@ void MainWindow::buildMenuBar()
     addCommand(edit, QStringLiteral("&Paste"), pasteCommand);
     edit->addSeparator();
     addDitherChoice(edit);
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    m_viewScales = addViewScaleItems(view);
+    connect(m_viewScales, &QActionGroup::triggered, this,
+            [this](QAction* item) { chooseViewScale(item->data().toInt()); });
 
     // The Transform button's submenus, the very same menus and items; the
     // button keeps Alt+T.

@@ -14,9 +14,13 @@
 #include "tools/text_tool.h"
 #include "ui/font_dialog.h"
 #include "ui/picture_box.h"
+#include "ui/recent_files_menu.h"
+#include "ui/view_scale.h"
 #include "ui/window_placement.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QIcon>
@@ -66,6 +70,16 @@ MainWindow::MainWindow(Dialogs& dialogs)
     // The form keeps its laid-out size; the window is the form plus the menu
     // bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Menus are windows of their own and inherit no font, so they are
+    // scaled with the rest by name.
+    QList<QWidget*> menus;
+    for (QMenu* menu : findChildren<QMenu*>())
+        menus.append(menu);
+    m_scaledForm = std::make_unique<ScaledLayout>(*this, *centralWidget(), menus);
+    m_state.view.scale = rememberedViewScale();
+    m_state.view.recentFiles = m_recentMenu->files();
+    showViewScale();
 
     m_state.view.progress.drawn = [this] { m_progressStrip->repaint(); };
     // Whatever a handler changed is on screen before any message it shows.
@@ -145,10 +159,15 @@ QWidget* MainWindow::buildForm()
         {"Command9", "Box", Tool::Box, 4200, 2880},
         {"Command10", "Fill Box", Tool::BoxFill, 4200, 3240},
     };
+    // The active tool's button shows pressed.
+    m_toolButtons = new QButtonGroup(this);
+    m_toolButtons->setExclusive(true);
     for (const ToolButton& button : toolButtons) {
-        onClick(addButton(form, QString::fromLatin1(button.name), QString::fromLatin1(button.caption), button.left,
-                          button.top),
-                [tool = button.tool](EditorState& state) { selectTool(state, tool); });
+        QPushButton* toolButton = addButton(form, QString::fromLatin1(button.name),
+                                            QString::fromLatin1(button.caption), button.left, button.top);
+        toolButton->setCheckable(true);
+        m_toolButtons->addButton(toolButton, static_cast<int>(button.tool));
+        onClick(toolButton, [tool = button.tool](EditorState& state) { selectTool(state, tool); });
     }
 
     connect(addButton(form, QStringLiteral("Command17"), QStringLiteral("Font..."), 5040, 1080),
@@ -235,11 +254,15 @@ void MainWindow::openFontDialog()
     }
     setEnabled(false);
     m_fontDialog->setEnabled(true);
-    // Placed once; after that it opens where it was last left.
-    if (firstOpening)
+    m_fontDialog->setScale(m_state.view.scale);
+    // Placed once; after that it opens where it was last left, as far as the
+    // screen holds it at the scale it has now.
+    if (firstOpening) {
         showPlaced(*m_fontDialog, FontDialog::laidOutPosition);
-    else
+    } else {
         m_fontDialog->show();
+        keepOnScreen(*m_fontDialog);
+    }
 }
 
 void MainWindow::exitCommand()
@@ -328,9 +351,10 @@ void MainWindow::refresh()
     m_swatch->setToolTip(view.swatchToolTip);
 
     const TextTool& text = m_state.tool.text;
-    // The canvas writes in the font exactly as chosen; marked as set in full,
-    // the preview takes none of the window's small font in its place.
-    QFont previewFont = aliasedFont(text.font);
+    // The canvas writes in the font exactly as chosen, and the preview shows
+    // it at the view's scale; marked as set in full, it takes none of the
+    // window's small font in its place.
+    QFont previewFont = scaledFont(aliasedFont(text.font), view.scale);
     previewFont.setResolveMask(QFont::AllPropertiesResolved);
     m_preview->setFont(previewFont);
     QPalette previewPalette = m_preview->palette();
@@ -344,7 +368,7 @@ void MainWindow::refresh()
     // writes them, with the letters themselves still at the text's position.
     const int overhang = QFontMetrics(previewFont).height() / 4;
     m_preview->setMargin(overhang);
-    m_preview->move(text.position - QPoint(overhang, overhang));
+    m_preview->move(text.position * view.scale - QPoint(overhang, overhang));
     m_preview->adjustSize();
     m_preview->setVisible(text.pending);
 
@@ -355,6 +379,10 @@ void MainWindow::refresh()
     entryPalette.setColor(QPalette::Base, QColor::fromRgb(toRgb(text.entryEnabled ? classicWhite
                                                                                  : classicLightGrey)));
     m_textEntry->setPalette(entryPalette);
+
+    if (QAbstractButton* toolButton = m_toolButtons->button(static_cast<int>(m_state.tool.drawTool)))
+        toolButton->setChecked(true);
+    m_recentMenu->setFiles(view.recentFiles);
 
     for (PictureBox* picture : std::as_const(m_pictures))
         picture->update();

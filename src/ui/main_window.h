@@ -9,10 +9,14 @@ class FontDialog;
 class QAction;
 class RecoveryKeeper;
 class PictureBox;
+class QActionGroup;
+class QButtonGroup;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class RecentFilesMenu;
+class ScaledLayout;
 
 // Form1: the laid-out controls as the central widget, with the menu bar above
 // them. Hands each event to its handler over the editor state and shows the
@@ -48,6 +52,11 @@ private:
     void connectPictures(PictureBox* zoomView);
     void buildTransformMenu();
     void buildMenuBar();
+    // View: the scale chosen, remembered for the next run and shown.
+    void chooseViewScale(int scale);
+    // Lays the window out at the state's scale; refresh() then places the
+    // text preview.
+    void showViewScale();
     // File's Import Picture and Export PNG; Edit's Dither Pictures, kept
     // between runs (picture_commands.cpp).
     void addPictureCommands(QMenu* file);
@@ -84,4 +93,8 @@ private:
     std::unique_ptr<RecoveryKeeper> m_recovery;
     // Set while Exit closes the window: its own question has settled the work.
     bool m_ending = false;
+    QButtonGroup* m_toolButtons = nullptr;
+    QActionGroup* m_viewScales = nullptr;
+    RecentFilesMenu* m_recentMenu = nullptr;
+    std::unique_ptr<ScaledLayout> m_scaledForm;
 };

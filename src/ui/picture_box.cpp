@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 int buttonValue(Qt::MouseButtons buttons)
 {
@@ -21,26 +22,43 @@ PictureBox::PictureBox(const QString& objectName, Surface& surface, QWidget* par
     setMouseTracking(true);
 }
 
-double PictureBox::toUnits(int pixels) const
+void PictureBox::setScale(int scale)
 {
-    return pixels * m_surface.unitsPerPixel();
+    m_scale = scale;
+    setFixedSize(m_surface.widthPixels() * scale, m_surface.heightPixels() * scale);
+    update();
+}
+
+double PictureBox::toUnits(double widgetPixels) const
+{
+    // Rounded down, not to the nearest: every point of a pixel's square,
+    // and of a display pixel's fraction of it, belongs to that pixel. Drags
+    // beyond the left and top edges keep counting down.
+    return std::floor(widgetPixels / m_scale) * m_surface.unitsPerPixel();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    // Whole surface pixels, so that a repaint of part of a square paints it
+    // in the one colour the rest of it has.
+    const QRect exposed = event->rect();
+    const QRect source(QPoint(exposed.left() / m_scale, exposed.top() / m_scale),
+                       QPoint(exposed.right() / m_scale, exposed.bottom() / m_scale));
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface.drawnImage(), event->rect());
+    // Never smoothed: each pixel stays a square of its exact colour.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(source.topLeft() * m_scale, source.size() * m_scale), m_surface.drawnImage(), source);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPointF at = event->position();
     emit buttonDown(buttonValue(event->button()), toUnits(at.x()), toUnits(at.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPointF at = event->position();
     emit moved(buttonValue(event->buttons()), toUnits(at.x()), toUnits(at.y()));
 }
 

@@ -14,6 +14,11 @@ public:
 
     Surface& surface() { return m_surface; }
 
+    // Shows each surface pixel as a scale x scale square of its exact colour;
+    // presses and moves still report the surface pixel under the pointer.
+    void setScale(int scale);
+    int scale() const { return m_scale; }
+
 signals:
     void buttonDown(int button, double x, double y);
     void moved(int buttons, double x, double y);
@@ -26,9 +31,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    double toUnits(int pixels) const;
+    double toUnits(double widgetPixels) const;
 
     Surface& m_surface;
+    int m_scale = 1;
 };
 
 int buttonValue(Qt::MouseButtons buttons);

@@ -9,9 +9,32 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 
 namespace {
+
+const QString lastFolderKey = QStringLiteral("fileDialog/lastFolder");
+
+// Where a file dialog starts. Open starts in the last folder used, where the
+// next texture most likely is; Save starts at the current file, so that the
+// name it proposes is where the file came from. The current file is selected
+// wherever the dialog starts beside it.
+void startAt(QFileDialog& dialog, FileDialogMode mode, const QString& currentPath)
+{
+    const QString lastFolder = QSettings().value(lastFolderKey).toString();
+    const bool lastFolderThere = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir();
+    const bool currentFirst = mode == FileDialogMode::Save || mode == FileDialogMode::Export || !lastFolderThere;
+    if (!currentPath.isEmpty()
+        && (currentFirst || QFileInfo(currentPath).absolutePath() == QFileInfo(lastFolder).absoluteFilePath())) {
+        // Import hands over a folder to start in, the others a file.
+        if (QFileInfo(currentPath).isDir())
+            dialog.setDirectory(currentPath);
+        else
+            dialog.selectFile(currentPath);
+    } else if (lastFolderThere)
+        dialog.setDirectory(lastFolder);
+}
 
 void prepareBox(QMessageBox& box, const QString& text, const QString& title)
 {
@@ -94,13 +117,12 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
             dialog.setDefaultSuffix(QStringLiteral("png"));
         break;
     }
-    if (QFileInfo(currentPath).isDir())
-        dialog.setDirectory(currentPath);
-    else if (!currentPath.isEmpty())
-        dialog.selectFile(currentPath);
+    startAt(dialog, mode, currentPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 std::optional<PictureIntake> QtDialogs::chooseImport(const QString& name, QSize size,

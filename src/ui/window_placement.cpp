@@ -1,6 +1,7 @@
 #include "ui/window_placement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -35,4 +36,15 @@ void showPlaced(QWidget& window, QPoint laidOut)
     // Some window managers tell the frame's size only after the window has
     // appeared.
     QTimer::singleShot(0, &window, [&window, laidOut] { place(window, laidOut); });
+}
+
+void keepOnScreen(QWidget& window)
+{
+    // A window sized by its layout takes its new size only when the layout
+    // next runs; run it now, so that the frame measured is the new one.
+    if (window.layout())
+        window.layout()->activate();
+    const QPoint at = window.frameGeometry().topLeft();
+    place(window, at);
+    QTimer::singleShot(0, &window, [&window, at] { place(window, at); });
 }

@@ -16,3 +16,7 @@ QPoint framePosition(QPoint laidOut, QSize frame, QRect available);
 // screen's available area. The frame's size is known only once the window is
 // shown, so it is placed before and again after.
 void showPlaced(QWidget& window, QPoint laidOut);
+
+// After a shown window changed its size: moves its frame only as far as keeps
+// it wholly on its screen, as framePosition does.
+void keepOnScreen(QWidget& window);

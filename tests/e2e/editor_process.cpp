@@ -9,6 +9,7 @@ EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, c
 {
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
     m_process.setProcessEnvironment(environment);
     m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
     if (!m_process.waitForStarted(5000))

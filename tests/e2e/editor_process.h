@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QSize>
+#include <QTemporaryDir>
 
 // The real editor binary on a private X display, driven as a person would:
 // real pointer clicks and key presses through the XTEST extension.
@@ -66,6 +67,9 @@ public:
 
 private:
     const XDisplay& m_display;
+    // The editor's settings folder: each editor starts as on a first run, at
+    // its laid-out size, whatever the user running the suite has chosen.
+    QTemporaryDir m_settings;
     QProcess m_process;
     QString m_window;
 };

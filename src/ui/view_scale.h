@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+class QActionGroup;
+class QMenu;
+
+// View: the window at 1, 2, 3 or 4 times its laid-out size.
+inline constexpr int largestViewScale = 4;
+
+// The scale chosen in an earlier run, or 1.
+int rememberedViewScale();
+void rememberViewScale(int scale);
+
+// The View menu's scales, checkable and exclusive; each action's data is its
+// scale.
+QActionGroup* addViewScaleItems(QMenu* menu);
+
+// A font `scale` times the size of `font`, in the unit it was set in.
+QFont scaledFont(const QFont& font, int scale);
+
+// A window laid out in pixels at scale 1, shown at a whole multiple of that:
+// every control's place and size, and every font set on the window, its form
+// or a control, times the scale; picture boxes show their surfaces scaled.
+// Popups (menus) inherit no font, so theirs are scaled too.
+class ScaledLayout {
+public:
+    // Takes the layout as it is now: the form's fixed size and the places of
+    // its controls (its direct children).
+    ScaledLayout(QWidget& window, QWidget& form, const QList<QWidget*>& popups = {});
+
+    void apply(int scale);
+
+private:
+    struct Control {
+        QPointer<QWidget> widget;
+        QRect laidOut;
+    };
+    struct Font {
+        QPointer<QWidget> widget;
+        QFont laidOut;
+    };
+
+    QWidget& m_form;
+    QSize m_formSize;
+    QList<Control> m_controls;
+    QList<Font> m_fonts;
+};

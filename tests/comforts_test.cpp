@@ -1,0 +1,104 @@
+#include "painting_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+TEST_F(PaintingTest, TheActiveToolsButtonAloneShowsPressed)
+{
+    const auto checked = [&] {
+        QStringList pressed;
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->isChecked())
+                pressed << button->objectName();
+        }
+        return pressed;
+    };
+    EXPECT_EQ(checked(), QStringList {QStringLiteral("Command5")}) << "Draw, the tool at start";
+    for (const char* button : {"Command11", "Command5", "Command12", "Command6", "Command13", "Command7",
+                               "Command18", "Command8", "Command9", "Command10", "Command10"}) {
+        click(QString::fromLatin1(button));
+        EXPECT_EQ(checked(), QStringList {QString::fromLatin1(button)});
+    }
+    // Buttons that choose no tool never stay pressed.
+    for (const char* button : {"Command3", "Command15", "Command17"}) {
+        EXPECT_FALSE(control<QPushButton>(QString::fromLatin1(button))->isCheckable()) << button;
+    }
+    // A tool chosen by any handler shows as soon as the window catches up.
+    state().tool.drawTool = Tool::Circle;
+    window->refresh();
+    EXPECT_EQ(checked(), QStringList {QStringLiteral("Command7")});
+}
+
+namespace {
+
+QAction* fileItem(const QWidget* window, const QString& text)
+{
+    for (QAction* item : window->findChild<QMenu*>(QStringLiteral("fileMenu"))->actions()) {
+        if (item->text() == text)
+            return item;
+    }
+    ADD_FAILURE() << "no File item " << text.toStdString();
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(WindowTest, StandardKeysSitBesideTheAccessKeysAndRunTheirCommands)
+{
+    const auto keys = [](const QAction* item) {
+        QStringList shown;
+        for (const QKeySequence& key : item->shortcuts())
+            shown << key.toString();
+        return shown;
+    };
+    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("&Open..."))), QStringList {"Ctrl+O"});
+    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("&Save..."))), (QStringList {"Ctrl+S", "Ctrl+Shift+S"}));
+    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("E&xit"))), QStringList {"Ctrl+Q"});
+
+    // The keys themselves, pressed in the window.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save, FileDialogMode::Save}));
+    dialogs.answers = {MessageAnswer::No};
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Exit texture Editor"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, KeyboardShortcutsListsEveryKeyTheMenusAndButtonsHave)
+{
+    for (QAction* item : control<QMenu>(QStringLiteral("helpMenu"))->actions()) {
+        if (item->text() == QStringLiteral("&Keyboard Shortcuts"))
+            item->trigger();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // Each line names its keys before a tab, separated by commas.
+    QStringList listed;
+    for (const QString& line : dialogs.messages[0].text.split(QLatin1Char('\n')))
+        listed << line.section(QLatin1Char('\t'), 0, 0).split(QStringLiteral(", "));
+    QStringList missing;
+    for (const QAction* item : window->findChildren<QAction*>()) {
+        for (const QKeySequence& key : item->shortcuts()) {
+            if (!listed.contains(key.toString()))
+                missing << key.toString();
+        }
+    }
+    // Access keys: the buttons' and the menu titles'.
+    QStringList accessKeyed;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        accessKeyed << button->text();
+    for (const QAction* title : window->menuBar()->actions())
+        accessKeyed << title->text();
+    for (const QString& text : std::as_const(accessKeyed)) {
+        const auto mark = text.indexOf(QLatin1Char('&'));
+        if (mark >= 0 && !listed.contains(QStringLiteral("Alt+") + text.at(mark + 1).toUpper()))
+            missing << text;
+    }
+    EXPECT_EQ(missing, QStringList());
+}

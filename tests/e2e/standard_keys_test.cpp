@@ -1,0 +1,36 @@
+#include "e2e_fixture.h"
+#include "texture_files.h"
+
+// Ctrl+O, Ctrl+Shift+S and Ctrl+Q pressed on a real keyboard reach their
+// commands, beside the access keys.
+TEST_F(EndToEnd, StandardKeysOpenSaveAsAndExit)
+{
+    const QByteArray bytes = texture::randomBytes(5);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+
+    const auto answerFileDialog = [&](const QString& keys, const QString& title, const QString& file) {
+        editor->focus(editor->window());
+        editor->key(keys);
+        const auto dialog = editor->waitForWindow(QLatin1Char('^') + title + QLatin1Char('$'));
+        ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog-") + keys);
+        editor->focus(*dialog);
+        editor->type(path(file));
+        editor->key(QStringLiteral("Return"));
+    };
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("ctrl+o"), QStringLiteral("Open"),
+                                             QStringLiteral("plane.0af")));
+    ASSERT_TRUE(waitForCaption(QStringLiteral("Pelmora Lite - plane.0af"))) << keepScreenshot(QStringLiteral("opened"));
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("ctrl+shift+s"), QStringLiteral("Save As"),
+                                             QStringLiteral("copy.0af")));
+    ASSERT_TRUE(waitForCaption(QStringLiteral("Pelmora - copy.0af"))) << keepScreenshot(QStringLiteral("saved"));
+    EXPECT_EQ(texture::read(path(QStringLiteral("copy.0af"))), bytes);
+
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("ctrl+q"));
+    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("no-question"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("still-running"));
+}

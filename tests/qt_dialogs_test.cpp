@@ -1,0 +1,79 @@
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Started {
+    QString folder;
+    QStringList selected;
+};
+
+// Runs the real file dialog and, once it is up, notes where it started and
+// answers it: with a file, or Cancel for an empty one.
+std::optional<QString> answerFileDialog(FileDialogMode mode, const QString& currentPath, const QString& answer,
+                                        Started& started)
+{
+    QtDialogs dialogs;
+    std::function<void()> answerWhenUp;
+    answerWhenUp = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answerWhenUp);
+            return;
+        }
+        started = {QDir(dialog->directory()).absolutePath(), dialog->selectedFiles()};
+        if (answer.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(answer);
+        static_cast<QDialog*>(dialog)->accept(); // as the Open or Save button does
+    };
+    QTimer::singleShot(0, answerWhenUp);
+    return dialogs.chooseFile(mode, currentPath);
+}
+
+} // namespace
+
+TEST(QtDialogsTest, FileDialogsStartInTheLastFolderUsed)
+{
+    QSettings().clear();
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString a = first.filePath(QStringLiteral("A.0AF"));
+    const QString b = second.filePath(QStringLiteral("B.0AF"));
+    for (const QString& path : {a, b}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Started started;
+
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Open, QString(), a, started), a);
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Open, QString(), QString(), started), std::nullopt);
+    EXPECT_EQ(started.folder, first.path()) << "the folder of the file chosen";
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Open, a, QString(), started), std::nullopt);
+    EXPECT_EQ(started.selected, QStringList {a}) << "the current file, in the last folder";
+
+    // Save starts at the current file; Open then starts where Save left.
+    const QString saved = second.filePath(QStringLiteral("SAVED.0AF"));
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Save, b, saved, started), saved);
+    EXPECT_EQ(started.selected, QStringList {b});
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Open, a, QString(), started), std::nullopt);
+    EXPECT_EQ(started.folder, second.path());
+    EXPECT_TRUE(started.selected.isEmpty() || started.selected == QStringList {second.path()})
+        << started.selected.join(QLatin1Char(' ')).toStdString();
+
+    // A folder that has gone since gives way to the current file's.
+    second.remove();
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Open, a, QString(), started), std::nullopt);
+    EXPECT_EQ(started.folder, first.path());
+}

@@ -1,0 +1,218 @@
+#include "painting_fixture.h"
+#include "ui/view_scale.h"
+#include "ui/window_placement.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <sstream>
+
+// These tests also run at a display scale of 2 (tests/CMakeLists.txt): each
+// view pixel is then 2 x 2 pixels of the screen.
+
+namespace {
+
+class ViewScaleTest : public PaintingTest {
+protected:
+    // Presses and moves at a point of a picture given to the fraction of a
+    // pixel, as a display scale delivers them.
+    void send(const QString& picture, QEvent::Type type, QPointF at, Qt::MouseButton button,
+              Qt::MouseButtons held)
+    {
+        QWidget* widget = control(picture);
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    void clickAt(const QString& picture, QPointF at)
+    {
+        send(picture, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void dragOver(const QString& picture, QPointF at)
+    {
+        send(picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+
+    // A canvas in which every pixel differs from each of its neighbours.
+    void paintChequeredPalette()
+    {
+        QImage picture(canvasSize, canvasSize, QImage::Format_RGB32);
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                picture.setPixel(x, y, entry((x * 3 + y * 7) % 120) | 0xFF000000u);
+        state().document.canvas.setBackground(picture);
+        window->refresh();
+    }
+
+    // The first screen pixel of a grab of part of the canvas that is not the
+    // colour of the canvas pixel it lies in, or an empty text.
+    std::string firstWrongPixel(QRect part, int scale)
+    {
+        QWidget* canvas = control(QStringLiteral("Picture1"));
+        const QImage shown = canvas->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = shown.devicePixelRatio();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                // The view pixel this screen pixel shows, and its canvas pixel.
+                const QPoint view = part.topLeft() + QPoint(int(x / ratio), int(y / ratio));
+                const QPoint pixel(view.x() / scale, view.y() / scale);
+                const Colour expected = canvasPixel(pixel.x(), pixel.y());
+                if (static_cast<Colour>(shown.pixel(x, y) & 0xFFFFFF) != expected) {
+                    std::ostringstream out;
+                    out << "screen pixel " << x << "," << y << " of the grab at " << part.x() << "," << part.y()
+                        << " shows " << std::hex << (shown.pixel(x, y) & 0xFFFFFF) << ", canvas pixel "
+                        << std::dec << pixel.x() << "," << pixel.y() << " is " << std::hex << expected;
+                    return out.str();
+                }
+            }
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(ViewScaleTest, APressOnAPixelsSquarePaintsThatPixelAtEveryScale)
+{
+    window->show();
+    const QPoint pixels[] = {{0, 0}, {255, 255}, {255, 0}, {17, 200}, {128, 3}};
+    for (int scale = 1; scale <= largestViewScale; ++scale) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(256, 256) * scale);
+        // Picked on the chart, whose units are not pixels.
+        pick(scale * 10);
+        EXPECT_EQ(state().tool.primaryColour, entry(scale * 10));
+        for (const QPoint pixel : pixels) {
+            // The centre, and the first and last points of the square.
+            const QPointF centre = (QPointF(pixel) + QPointF(0.5, 0.5)) * scale;
+            const QPointF first = QPointF(pixel) * scale;
+            const QPointF last = first + QPointF(scale - 0.01, scale - 0.01);
+            for (const QPointF at : {centre, first, last}) {
+                const auto expectPainted = [&](const char* how) {
+                    EXPECT_EQ(canvasColours(), (std::set<Colour> {classicWhite, entry(scale * 10)}))
+                        << how << " at " << at.x() << "," << at.y();
+                    EXPECT_EQ(canvasPixel(pixel.x(), pixel.y()), entry(scale * 10))
+                        << how << " at " << at.x() << "," << at.y();
+                    state().document.canvas.clear();
+                };
+                // A filled box from a corner to the same corner is that pixel.
+                click(QStringLiteral("Command10"));
+                clickAt(QStringLiteral("Picture1"), at);
+                clickAt(QStringLiteral("Picture1"), at);
+                expectPainted("a click");
+                click(QStringLiteral("Command5"));
+                dragOver(QStringLiteral("Picture1"), at);
+                expectPainted("a drag");
+            }
+        }
+        // The readout names the pixel under the pointer.
+        state().document.canvas.setPixel(188, 100, entry(116));
+        move(QStringLiteral("Picture1"), QPoint(188, 100) * scale + QPoint(scale - 1, 0));
+        EXPECT_EQ(labelText("Label2"), QStringLiteral("X:  188\nY:  100\nColour:  116"));
+        state().document.canvas.clear();
+    }
+}
+
+TEST_F(ViewScaleTest, TheCanvasShowsEachPixelAsASquareOfItsExactColour)
+{
+    window->show();
+    paintChequeredPalette();
+    for (const int scale : {3, 2, 4, 1}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        EXPECT_EQ(firstWrongPixel(QRect(0, 0, 256 * scale, 256 * scale), scale), "");
+        // Repaints of parts that cut through squares, the last squares among them.
+        EXPECT_EQ(firstWrongPixel(QRect(4, 5, 7, 8), scale), "");
+        EXPECT_EQ(firstWrongPixel(QRect(256 * scale - 5, 256 * scale - 4, 5, 4), scale), "");
+    }
+}
+
+TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
+{
+    window->show();
+    QWidget* form = window->centralWidget();
+    QList<std::pair<QWidget*, QRect>> laidOut;
+    for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        laidOut.append({control, control->geometry()});
+    ASSERT_GT(laidOut.size(), 25);
+    auto* readout = control<QLabel>(QStringLiteral("Label2"));
+    auto* fileMenu = control<QMenu>(QStringLiteral("fileMenu"));
+    const int menuFont = QFontInfo(fileMenu->font()).pixelSize();
+    for (const int scale : {2, 4, 3, 1}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        EXPECT_EQ(form->size(), QSize(577, 345) * scale);
+        for (const auto& [control, geometry] : laidOut) {
+            EXPECT_EQ(control->geometry(), QRect(geometry.topLeft() * scale, geometry.size() * scale))
+                << control->objectName().toStdString();
+        }
+        EXPECT_EQ(control(QStringLiteral("Command1"))->font().pixelSize(), 11 * scale);
+        EXPECT_EQ(readout->font().pixelSize(), 9 * scale);
+        EXPECT_EQ(QFontInfo(fileMenu->font()).pixelSize(), menuFont * scale);
+        EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(scale))->isChecked());
+        // Held to its form: the window cannot be dragged larger.
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_EQ(window->width(), form->width());
+    }
+}
+
+TEST_F(ViewScaleTest, TheScaleIsRememberedForTheNextRun)
+{
+    chooseViewScale(3);
+    window = std::make_unique<MainWindow>(dialogs);
+    ASSERT_TRUE(window->start(QString()));
+    EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(768, 768));
+    EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale3"))->isChecked());
+    EXPECT_FALSE(control<QAction>(QStringLiteral("viewScale1"))->isChecked());
+
+    // A setting no menu item offers starts at the laid-out size.
+    for (const QVariant& damaged : {QVariant(5), QVariant(0), QVariant(QStringLiteral("large"))}) {
+        QSettings().setValue(QStringLiteral("view/scale"), damaged);
+        window = std::make_unique<MainWindow>(dialogs);
+        ASSERT_TRUE(window->start(QString()));
+        EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(256, 256)) << damaged.toString().toStdString();
+        EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale1"))->isChecked());
+    }
+}
+
+// The screen here is 800 x 600 (400 x 300 at a display scale of 2): at 2x and
+// more the window is larger than it, and keeps its title bar on it.
+TEST_F(ViewScaleTest, AScaledWindowMovesOnlyAsFarAsKeepsItOnScreen)
+{
+    QApplication::processEvents();
+    const QRect available = window->screen()->availableGeometry();
+    for (const int scale : {2, 1, 4, 1}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const QPoint before = window->frameGeometry().topLeft();
+        chooseViewScale(scale);
+        const QRect frame = window->frameGeometry();
+        EXPECT_EQ(frame.topLeft(), framePosition(before, frame.size(), available));
+        EXPECT_TRUE(available.contains(frame.topLeft()));
+    }
+}
+
+TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
+{
+    window->show();
+    auto* preview = control<QLabel>(QStringLiteral("Label5"));
+    click(QStringLiteral("Command11"));
+    clickCanvas(30, 40);
+    const int laidOutHeight = preview->fontMetrics().height();
+    chooseViewScale(3);
+    const int overhang = preview->margin();
+    EXPECT_EQ(preview->pos(), QPoint(90, 120) - QPoint(overhang, overhang));
+    EXPECT_NEAR(preview->fontMetrics().height(), 3 * laidOutHeight, 3);
+}
+
+TEST_F(ViewScaleTest, TheFontDialogScalesWithTheView)
+{
+    window->show();
+    chooseViewScale(2);
+    click(QStringLiteral("Command17"));
+    auto* dialog = control(QStringLiteral("Form3"));
+    EXPECT_EQ(dialog->size(), QSize(252, 161) * 2);
+    EXPECT_EQ(control(QStringLiteral("List2"))->geometry(), QRect(QPoint(136, 16) * 2, QSize(41, 134) * 2));
+    EXPECT_EQ(control(QStringLiteral("Check3"))->font().pixelSize(), 18);
+}
