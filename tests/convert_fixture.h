@@ -45,8 +45,12 @@ protected:
         process.start(QStringLiteral(PELMORA_CONVERT), arguments);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
+        // libpng writes its own lines to standard error, which the converter
+        // silences except in sanitizer builds; they are not the converter's.
+        QStringList errors = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+        errors.removeIf([](const QString& line) { return line.startsWith(QLatin1String("libpng ")); });
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+                errors.join(QLatin1Char('\n'))};
     }
 
     // Every file under the folder with its length, to show that a run left
