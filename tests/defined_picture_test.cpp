@@ -78,6 +78,18 @@ TEST(DefinedPicture, TransparencyIsLaidOnWhiteAndOtherFormatsKeepTheirColours)
 
     const QImage photo = photoLike(16, 16);
     EXPECT_EQ(definedPicture(photo.convertToFormat(QImage::Format_RGB888)), photo);
+
+    // The two unused bits of a 30-bit pixel, left clear, are no alpha.
+    QImage rgb30(2, 1, QImage::Format_RGB30);
+    auto* pixels = reinterpret_cast<quint32*>(rgb30.scanLine(0));
+    pixels[0] = 0x3FF00000; // red
+    pixels[1] = 0x000003FF; // blue
+    const QImage defined = definedPicture(rgb30);
+    ASSERT_EQ(defined.format(), QImage::Format_RGB32);
+    // Read raw: QImage::pixel() makes every RGB32 pixel opaque as it reads it.
+    const auto* raw = reinterpret_cast<const QRgb*>(defined.constScanLine(0));
+    EXPECT_EQ(raw[0], qRgb(255, 0, 0));
+    EXPECT_EQ(raw[1], qRgb(0, 0, 255));
 }
 
 // The hostile bitmap passes the bitmap checks, but no value of it beyond its

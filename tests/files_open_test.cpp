@@ -1,5 +1,6 @@
 #include "files/open_command.h"
 #include "files_fixture.h"
+#include "picture_fixtures.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -163,6 +164,23 @@ TEST_F(FilesTest, BitmapNamesInAnyCaseLoadAPictureAndOthersAreTextures)
     open(write(QStringLiteral("texture.bmpx"), countingTexture()));
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - texture.bmpx"));
+}
+
+// Values beyond a bitmap's two-colour table reach the canvas as opaque black,
+// not as whatever memory follows the table. The pixels are read raw, alpha
+// and all: what follows the table is often zeros, which read as black too.
+TEST_F(FilesTest, ABitmapUsingValuesBeyondItsTableOpensDefined)
+{
+    open(write(QStringLiteral("short-table.bmp"), shortTableBitmap()));
+    EXPECT_EQ(takeMessages(), QString());
+    const QImage& canvas = state().document.canvas.drawnImage();
+    for (int y = 0; y < 3; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < 9; ++x) {
+            const int value = beyondTheTable(x, y);
+            EXPECT_EQ(line[x], value < 2 ? shortTable[value] : qRgb(0, 0, 0)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(FilesTest, CancellingTheDialogChangesNothing)

@@ -94,6 +94,8 @@ TEST_F(PictureFileTest, BadPicturesAreRefusedWithAReason)
          "not a picture Qt can read"},
         {"a PNG claiming 100,000 x 100,000", file("giant.png", pngClaiming(100000, 100000)), EFBIG,
          "too large: 100000 x 100000"},
+        {"a PNG claiming the greatest size a PNG can", file("greatest.png", pngClaiming(0xFFFFFFFF, 0xFFFFFFFF)), EFBIG,
+         "too large: 4294967295 x 4294967295"},
         {"a PNG one row over the limit", file("over.png", pngClaiming(4096, 4097)), EFBIG, "too large: 4096 x 4097"},
         {"a PNG of 0 x 0", file("zero.png", pngClaiming(0, 0)), EINVAL, "empty picture"},
         {"an empty file", file("empty.png", {}), EINVAL, "empty picture"},

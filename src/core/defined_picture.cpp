@@ -73,8 +73,18 @@ QImage definedPicture(const QImage& any)
     default:
         break;
     }
-    if (!any.hasAlphaChannel())
-        return any.convertToFormat(QImage::Format_RGB32);
+    if (!any.hasAlphaChannel()) {
+        // Qt carries the unused bits of some formats (RGB30's top two) into
+        // the alpha of the converted pixels; an RGB32 pixel is opaque.
+        QImage defined = any.convertToFormat(QImage::Format_RGB32);
+        const int width = defined.width();
+        for (int y = 0; y < defined.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(defined.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] |= 0xFF000000u;
+        }
+        return defined;
+    }
     QImage defined = any.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (defined.isNull())
         return {};

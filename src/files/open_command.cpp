@@ -1,5 +1,6 @@
 #include "files/open_command.h"
 
+#include "core/defined_picture.h"
 #include "files/file_messages.h"
 #include "files/picture_formats.h"
 #include "files/recent_files.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-// A picture becomes the canvas's background; the caption stays as it was.
+// A picture becomes the canvas's background, made defined first: Qt's reader
+// keeps a bitmap's colour table as short as the file declares it, whatever
+// values the pixels use. The caption stays as it was.
 bool openPicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
     const PictureRead picture = format.read(path);
@@ -20,7 +23,7 @@ bool openPicture(EditorState& state, const PictureFormat& format, const QString&
     }
     state.document.currentPath = path;
     state.document.currentTitle = QFileInfo(path).fileName();
-    state.document.canvas.setBackground(picture.image);
+    state.document.canvas.setBackground(definedPicture(picture.image));
     state.document.history.restart(state.document.canvas);
     return true;
 }

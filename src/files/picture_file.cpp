@@ -57,7 +57,12 @@ struct Dimensions {
 
     bool known() const { return width >= 0 && height >= 0; }
     bool empty() const { return width == 0 || height == 0; }
-    bool tooLarge() const { return width * height > maxPicturePixels; }
+    // Each side first: the product of two sides a header makes up (up to
+    // 2^32 - 1 each) overflows.
+    bool tooLarge() const
+    {
+        return width > maxPicturePixels || height > maxPicturePixels || width * height > maxPicturePixels;
+    }
 };
 
 PictureRead refused(int error, const QString& reason)
