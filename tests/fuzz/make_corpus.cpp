@@ -429,6 +429,11 @@ int main(int argc, char* argv[])
     bitmaps.append({QStringLiteral("fault-truncated-24bit"), wholeBitmap.left(wholeBitmap.size() - 100)});
     const QByteArray indexed = bitmapFile(indexedBitmap(8));
     bitmaps.append({QStringLiteral("fault-truncated-8bit"), indexed.left(indexed.size() - 1)});
+    // Compressed bitmaps cut inside a row given pixel by pixel and inside a
+    // jump: Qt filled the rest from a byte it never read.
+    const QByteArray runLength4 = bitmapFile(runLengthBitmap(4));
+    bitmaps.append({QStringLiteral("fault-rle4-cut-in-pixels"), runLength4.left(runLength4.size() - 19)});
+    bitmaps.append({QStringLiteral("fault-rle4-cut-in-jump"), runLength4.left(runLength4.size() - 9)});
 
     QList<QPair<QString, QByteArray>> pictures = pngFiles();
     pictures.append({QStringLiteral("png-claiming-100000x100000"), pngClaiming(100000, 100000)});
