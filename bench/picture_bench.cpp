@@ -2,35 +2,19 @@
 #include "core/palette_snap.h"
 #include "core/picture_fit.h"
 #include "files/picture_file.h"
+#include "picture_fixtures.h"
 
 #include <QImageWriter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Smooth gradients with noise, like a photo: nearly every pixel is a colour
-// of its own, so nothing is saved by remembering the last one.
-QImage photoLike(int width, int height)
-{
-    QRandomGenerator random(7);
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const auto noisy = [&](int level) { return std::clamp(level + random.bounded(-12, 13), 0, 255); };
-            line[x] = qRgb(noisy(x * 255 / width), noisy(y * 255 / height), noisy((x + y) * 255 / (width + height)));
-        }
-    }
-    return picture;
-}
-
 void snapBenchmark(benchmark::State& run, SnapMethod method)
 {
     const Palette palette;
-    const QImage picture = photoLike(256, 256);
+    const QImage picture = photoLike(256, 256, 7);
     // The palette's lookup is built once, on first use, and kept.
     benchmark::DoNotOptimize(nearestPaletteIndex(palette, 0));
     for (auto _ : run) {
@@ -70,7 +54,7 @@ void BM_ImportLarge(benchmark::State& run)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("large.png"));
-    if (!QImageWriter(path, "png").write(photoLike(4000, 3000))) {
+    if (!QImageWriter(path, "png").write(photoLike(4000, 3000, 7))) {
         run.SkipWithError("the picture could not be written");
         return;
     }

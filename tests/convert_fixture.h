@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // What a run of pelmora-convert gave.
 struct ConvertRun {
@@ -18,6 +19,14 @@ struct ConvertRun {
 // shell in that folder, and with no display to reach.
 class ConvertTest : public ::testing::Test {
 protected:
+    // A build folder closed to other users keeps the converter from the
+    // unprivileged reruns of these tests.
+    void SetUp() override
+    {
+        if (::access(PELMORA_CONVERT, X_OK) != 0)
+            GTEST_SKIP() << "this user cannot run " PELMORA_CONVERT;
+    }
+
     QString path(const QString& name) const { return folder.filePath(name); }
 
     QString write(const QString& name, const QByteArray& bytes) const
@@ -45,8 +54,12 @@ protected:
         process.start(QStringLiteral(PELMORA_CONVERT), arguments);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
+        // libpng writes its own lines to standard error, which the converter
+        // silences except in sanitizer builds; they are not the converter's.
+        QStringList errors = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+        errors.removeIf([](const QString& line) { return line.startsWith(QLatin1String("libpng ")); });
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+                errors.join(QLatin1Char('\n'))};
     }
 
     // Every file under the folder with its length, to show that a run left

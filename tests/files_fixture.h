@@ -63,9 +63,13 @@ inline UnprivilegedRun rerunUnprivileged(const ::testing::TestInfo& test)
     const QString output = QString::fromLocal8Bit(child.readAll());
     if (output.contains(QStringLiteral("setpriv:")))
         return {false, output, QStringLiteral("setpriv cannot switch to an unprivileged user here: ") + output};
-    // The child must have run this very test and passed it, not skipped it.
+    // A child that could not run the test says why; the parent skips with
+    // that reason rather than passing.
+    if (output.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+        return {false, output, QStringLiteral("the unprivileged run skipped:\n") + output};
+    // The child must have run this very test and passed it.
     const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-        && output.contains(QStringLiteral("[  PASSED  ] 1 test.")) && !output.contains(QStringLiteral("SKIPPED"));
+        && output.contains(QStringLiteral("[  PASSED  ] 1 test."));
     return {passed, QStringLiteral("the unprivileged run failed:\n") + output, std::nullopt};
 }
 

@@ -348,6 +348,41 @@ TEST_F(FilesTest, PixelsThatRunLengthCodeSkipsAreIndexZero)
     EXPECT_EQ(wrong, 0);
 }
 
+// A compressed bitmap that ends inside its runs is as truncated as one that
+// ends inside its rows; Qt would fill the rest from a byte it never read.
+TEST_F(FilesTest, ACompressedBitmapCutInsideItsRunsIsRefused)
+{
+    const QByteArray colourTable = littleEndian32({0x336699, 0xFF0000, 0x00FF00, 0x0000FF});
+    struct Case {
+        const char* what;
+        quint16 bits;
+        quint32 compression;
+        QByteArray runs;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"pixels given one by one, cut", 8, 1, QByteArray::fromHex("0004010203"), false},
+        {"four-bit pixels given one by one, cut", 4, 2, QByteArray::fromHex("000512"), false},
+        {"a jump, cut", 8, 1, QByteArray::fromHex("000201"), false},
+        {"a run's colour missing", 8, 1, QByteArray::fromHex("02"), false},
+        {"the rows unfinished", 8, 1, QByteArray::fromHex("02010000"), false},
+        {"every row ended, no end code", 8, 1, QByteArray::fromHex("0201000002020000"), true},
+        {"a jump past the top, then the end", 8, 1, QByteArray::fromHex("0002000900000001"), true},
+    };
+    for (const Case& row : cases) {
+        const QByteArray bytes = bitmapFile(4, 2, row.bits, row.compression, 54 + colourTable.size(),
+                                            colourTable + row.runs, 4);
+        const QImage before = markCanvas();
+        open(write(QStringLiteral("runs.bmp"), bytes));
+        if (row.whole) {
+            EXPECT_EQ(takeMessages(), QString()) << row.what;
+        } else {
+            EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA)) << row.what;
+            EXPECT_EQ(canvasImage(), before) << row.what;
+        }
+    }
+}
+
 // A bit-field bitmap whose pixel data offset points at its colour masks:
 // the pixels follow the masks, and the file must hold them whole.
 TEST_F(FilesTest, BitFieldPixelsFollowTheMasksWhereverTheOffsetPoints)

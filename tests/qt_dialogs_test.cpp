@@ -23,11 +23,13 @@ std::optional<QString> answerFileDialog(FileDialogMode mode, const QString& curr
                                         Started& started)
 {
     QtDialogs dialogs;
+    // Timers left waiting end with this call.
+    QObject waiting;
     std::function<void()> answerWhenUp;
     answerWhenUp = [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
-            QTimer::singleShot(10, answerWhenUp);
+            QTimer::singleShot(10, &waiting, answerWhenUp);
             return;
         }
         started = {QDir(dialog->directory()).absolutePath(), dialog->selectedFiles()};
@@ -38,7 +40,7 @@ std::optional<QString> answerFileDialog(FileDialogMode mode, const QString& curr
         dialog->selectFile(answer);
         static_cast<QDialog*>(dialog)->accept(); // as the Open or Save button does
     };
-    QTimer::singleShot(0, answerWhenUp);
+    QTimer::singleShot(0, &waiting, answerWhenUp);
     return dialogs.chooseFile(mode, currentPath);
 }
 

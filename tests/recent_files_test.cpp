@@ -22,8 +22,10 @@ protected:
     QStringList menuItems()
     {
         QStringList shown;
-        for (const QAction* item : control<QMenu>(QStringLiteral("recentMenu"))->actions())
-            shown << item->text();
+        for (const QAction* item : control<QMenu>(QStringLiteral("recentMenu"))->actions()) {
+            if (item->isVisible())
+                shown << item->text();
+        }
         return shown;
     }
 

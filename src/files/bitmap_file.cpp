@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,48 @@ std::optional<BitmapHeader> parseHeader(const QByteArray& bytes)
     return header;
 }
 
+// Whether the runs of a compressed picture reach their end (the end code, or
+// the end of the last row) inside the file.
+bool runsEndInsideFile(const QByteArray& bytes, const BitmapHeader& header)
+{
+    const qint64 rows = std::abs(header.height);
+    qint64 at = header.pixelDataStart;
+    const auto byteAt = [&bytes](qint64 offset) { return static_cast<quint8>(bytes[offset]); };
+    for (qint64 row = 0; row < rows;) {
+        if (at + 2 > bytes.size())
+            return false;
+        const quint8 count = byteAt(at);
+        const quint8 code = byteAt(at + 1);
+        at += 2;
+        if (count != 0)
+            continue; // a run of count pixels
+        if (code == 0) { // end of the row
+            ++row;
+        } else if (code == 1) { // end of the picture
+            return true;
+        } else if (code == 2) { // a jump right and up
+            if (at + 2 > bytes.size())
+                return false;
+            row = std::min(row + byteAt(at + 1), rows - 1);
+            at += 2;
+        } else { // code pixels given one by one, padded to a 16-bit word
+            const qint64 length = header.compression == rle4 ? (code + 1) / 2 : code;
+            at += (length + 1) / 2 * 2;
+        }
+    }
+    return at <= bytes.size();
+}
+
+// Qt reads pixels of a compressed picture into a byte it never set when the
+// file ends inside a run. Zeros after the runs are end-of-row codes: whatever
+// Qt made of the runs, it finishes every row before it reaches the end.
+QByteArray withEndOfRowCodes(QByteArray bytes, const BitmapHeader& header)
+{
+    constexpr qint64 longestCode = 2 + 256;
+    bytes.append(QByteArray(2 * std::abs(header.height) + longestCode, '\0'));
+    return bytes;
+}
+
 } // namespace
 
 PictureRead readBitmap(const QString& path)
@@ -106,6 +149,11 @@ PictureRead decodeBitmap(QByteArray bytes)
     // read as whatever the memory held.
     if (header->rowsStoredWhole() && bytes.size() < header->neededLength())
         return {{}, endOfFileError, {}};
+    if (header->runLengthEncoded()) {
+        if (!runsEndInsideFile(bytes, *header))
+            return {{}, endOfFileError, {}};
+        bytes = withEndOfRowCodes(std::move(bytes), *header);
+    }
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -1,5 +1,7 @@
 #include "ui/recent_files_menu.h"
 
+#include "files/recent_files.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -11,38 +13,41 @@ const QString filesKey = QStringLiteral("recentFiles");
 
 RecentFilesMenu::RecentFilesMenu(QWidget* parent)
     : QMenu(QStringLiteral("Open Re&cent"), parent)
-    , m_files(QSettings().value(filesKey).toStringList())
+    , m_files(QSettings().value(filesKey).toStringList().mid(0, recentFileCount))
 {
     setObjectName(QStringLiteral("recentMenu"));
-    rebuild();
+    // One item per place in the list, made once: the list changes while one
+    // of its own items is being triggered, so items are shown and hidden,
+    // never deleted.
+    for (int number = 1; number <= recentFileCount; ++number) {
+        QAction* item = addAction(QString());
+        item->setObjectName(QStringLiteral("recentFile%1").arg(number));
+        connect(item, &QAction::triggered, this, [this, item] { emit fileChosen(item->data().toString()); });
+    }
+    showFiles();
 }
 
 void RecentFilesMenu::setFiles(const QStringList& files)
 {
     if (files == m_files)
         return;
-    m_files = files;
+    m_files = files.mid(0, recentFileCount);
     QSettings().setValue(filesKey, m_files);
-    rebuild();
+    showFiles();
 }
 
-void RecentFilesMenu::rebuild()
+void RecentFilesMenu::showFiles()
 {
-    // Deleted later, not now: the list changes while one of its own items is
-    // still being triggered. Out of the menu and its children at once.
-    for (QAction* old : actions()) {
-        removeAction(old);
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
-    for (qsizetype i = 0; i < m_files.size(); ++i) {
-        const QString path = m_files[i];
+    const QList<QAction*> items = actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QAction* item = items[i];
+        const bool listed = i < m_files.size();
+        item->setVisible(listed);
+        item->setData(listed ? m_files[i] : QString());
         // The whole path: textures of different aircraft often share a name.
-        QString shown = QDir::toNativeSeparators(path);
+        QString shown = listed ? QDir::toNativeSeparators(m_files[i]) : QString();
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* item = addAction(i < 9 ? QStringLiteral("&%1  %2").arg(i + 1).arg(shown) : shown);
-        item->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, path] { emit fileChosen(path); });
+        item->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(shown));
     }
     // Nothing to offer: the item stays in its place, greyed.
     menuAction()->setEnabled(!m_files.isEmpty());

@@ -20,7 +20,7 @@ signals:
     void fileChosen(const QString& path);
 
 private:
-    void rebuild();
+    void showFiles();
 
     QStringList m_files;
 };

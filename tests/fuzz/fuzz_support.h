@@ -59,9 +59,9 @@ protected:
     }
 };
 
-// An editor state as a user left it before the command: a current file, its
-// caption, a background picture and some drawing over it, none of which a
-// command can make by chance.
+// An editor state as a user left it before the command, just saved: a current
+// file, its caption, a background picture and some drawing over it, none of
+// which a command can make by chance.
 struct FuzzEditor {
     FuzzDialogs dialogs;
     EditorState state {dialogs};

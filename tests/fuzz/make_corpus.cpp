@@ -51,7 +51,7 @@ QByteArray bitmapRows(int width, int height, int bits, bool topDown, const std::
     return rows;
 }
 
-struct BitmapSpec {
+struct BitmapLayout {
     int width = 16;
     int height = 8;
     int bits = 8;
@@ -62,28 +62,28 @@ struct BitmapSpec {
     QByteArray pixels;
 };
 
-QByteArray bitmapFile(const BitmapSpec& spec)
+QByteArray bitmapFile(const BitmapLayout& layout)
 {
-    const int tableStart = 14 + 40 + 4 * static_cast<int>(spec.masks.size());
-    const int pixelStart = tableStart + 4 * static_cast<int>(spec.table.size());
+    const int tableStart = 14 + 40 + 4 * static_cast<int>(layout.masks.size());
+    const int pixelStart = tableStart + 4 * static_cast<int>(layout.table.size());
     QByteArray bytes(pixelStart, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
-    putLittle32(bytes, 2, static_cast<quint32>(pixelStart + spec.pixels.size()));
+    putLittle32(bytes, 2, static_cast<quint32>(pixelStart + layout.pixels.size()));
     putLittle32(bytes, 10, static_cast<quint32>(pixelStart));
     putLittle32(bytes, 14, 40);
-    putLittle32(bytes, 18, static_cast<quint32>(spec.width));
-    putLittle32(bytes, 22, static_cast<quint32>(spec.topDown ? -spec.height : spec.height));
+    putLittle32(bytes, 18, static_cast<quint32>(layout.width));
+    putLittle32(bytes, 22, static_cast<quint32>(layout.topDown ? -layout.height : layout.height));
     putLittle16(bytes, 26, 1);
-    putLittle16(bytes, 28, static_cast<quint16>(spec.bits));
-    putLittle32(bytes, 30, spec.compression);
-    putLittle32(bytes, 34, static_cast<quint32>(spec.pixels.size()));
-    putLittle32(bytes, 46, static_cast<quint32>(spec.table.size()));
-    for (int i = 0; i < spec.masks.size(); ++i)
-        putLittle32(bytes, 54 + 4 * i, spec.masks[i]);
-    for (int i = 0; i < spec.table.size(); ++i)
-        putLittle32(bytes, tableStart + 4 * i, spec.table[i] & 0xFFFFFF);
-    return bytes + spec.pixels;
+    putLittle16(bytes, 28, static_cast<quint16>(layout.bits));
+    putLittle32(bytes, 30, layout.compression);
+    putLittle32(bytes, 34, static_cast<quint32>(layout.pixels.size()));
+    putLittle32(bytes, 46, static_cast<quint32>(layout.table.size()));
+    for (int i = 0; i < layout.masks.size(); ++i)
+        putLittle32(bytes, 54 + 4 * i, layout.masks[i]);
+    for (int i = 0; i < layout.table.size(); ++i)
+        putLittle32(bytes, tableStart + 4 * i, layout.table[i] & 0xFFFFFF);
+    return bytes + layout.pixels;
 }
 
 QList<QRgb> rampTable(int colours)
@@ -94,39 +94,39 @@ QList<QRgb> rampTable(int colours)
     return table;
 }
 
-BitmapSpec indexedBitmap(int bits, bool topDown = false)
+BitmapLayout indexedBitmap(int bits, bool topDown = false)
 {
-    BitmapSpec spec;
-    spec.bits = bits;
-    spec.topDown = topDown;
-    spec.table = rampTable(1 << bits);
-    spec.pixels = bitmapRows(spec.width, spec.height, bits, topDown,
+    BitmapLayout layout;
+    layout.bits = bits;
+    layout.topDown = topDown;
+    layout.table = rampTable(1 << bits);
+    layout.pixels = bitmapRows(layout.width, layout.height, bits, topDown,
         [bits](int x, int y) { return static_cast<quint32>((x + 3 * y) % (1 << bits)); });
-    return spec;
+    return layout;
 }
 
-BitmapSpec directBitmap(int bits, bool topDown = false)
+BitmapLayout directBitmap(int bits, bool topDown = false)
 {
-    BitmapSpec spec;
-    spec.bits = bits;
-    spec.topDown = topDown;
-    spec.pixels = bitmapRows(spec.width, spec.height, bits, topDown, [bits](int x, int y) {
+    BitmapLayout layout;
+    layout.bits = bits;
+    layout.topDown = topDown;
+    layout.pixels = bitmapRows(layout.width, layout.height, bits, topDown, [bits](int x, int y) {
         if (bits == 16)
             return static_cast<quint32>((x * 2) << 10 | (y * 4) << 5 | (x + y));
         return static_cast<quint32>(x * 16 << 16 | y * 32 << 8 | (x * y) % 256);
     });
-    return spec;
+    return layout;
 }
 
 // 16 x 8 pixels of runs: whole rows, a row of literal pixels, a jump over
 // pixels that are never given, and an end before the last rows.
-BitmapSpec runLengthBitmap(int bits)
+BitmapLayout runLengthBitmap(int bits)
 {
-    BitmapSpec spec;
-    spec.bits = bits;
-    spec.compression = bits == 8 ? 1 : 2;
-    spec.table = rampTable(1 << bits);
-    QByteArray& runs = spec.pixels;
+    BitmapLayout layout;
+    layout.bits = bits;
+    layout.compression = bits == 8 ? 1 : 2;
+    layout.table = rampTable(1 << bits);
+    QByteArray& runs = layout.pixels;
     const auto pair
         = [&runs](int first, int second) { runs.append(static_cast<char>(first)).append(static_cast<char>(second)); };
     const int colours = 1 << bits;
@@ -148,7 +148,7 @@ BitmapSpec runLengthBitmap(int bits)
     pair(0, 0);
     pair(16, colours / 2);
     pair(0, 1); // end of the picture: rows 5 to 7 are never given
-    return spec;
+    return layout;
 }
 
 // The old header of 12 bytes, whose colour table has 3 bytes a colour.
@@ -413,11 +413,11 @@ int main(int argc, char* argv[])
     bitmaps.append({QStringLiteral("bmp-24bit-top-down"), bitmapFile(directBitmap(24, true))});
     bitmaps.append({QStringLiteral("bmp-rle8"), bitmapFile(runLengthBitmap(8))});
     bitmaps.append({QStringLiteral("bmp-rle4"), bitmapFile(runLengthBitmap(4))});
-    BitmapSpec fields565 = directBitmap(16);
+    BitmapLayout fields565 = directBitmap(16);
     fields565.compression = 3;
     fields565.masks = {0xF800, 0x07E0, 0x001F};
     bitmaps.append({QStringLiteral("bmp-16bit-bitfields-565"), bitmapFile(fields565)});
-    BitmapSpec fields32 = directBitmap(32);
+    BitmapLayout fields32 = directBitmap(32);
     fields32.compression = 3;
     fields32.masks = {0x0000FF00, 0x00FF0000, 0xFF000000};
     bitmaps.append({QStringLiteral("bmp-32bit-bitfields"), bitmapFile(fields32)});
@@ -429,6 +429,11 @@ int main(int argc, char* argv[])
     bitmaps.append({QStringLiteral("fault-truncated-24bit"), wholeBitmap.left(wholeBitmap.size() - 100)});
     const QByteArray indexed = bitmapFile(indexedBitmap(8));
     bitmaps.append({QStringLiteral("fault-truncated-8bit"), indexed.left(indexed.size() - 1)});
+    // Compressed bitmaps cut inside a row given pixel by pixel and inside a
+    // jump: Qt filled the rest from a byte it never read.
+    const QByteArray runLength4 = bitmapFile(runLengthBitmap(4));
+    bitmaps.append({QStringLiteral("fault-rle4-cut-in-pixels"), runLength4.left(runLength4.size() - 19)});
+    bitmaps.append({QStringLiteral("fault-rle4-cut-in-jump"), runLength4.left(runLength4.size() - 9)});
 
     QList<QPair<QString, QByteArray>> pictures = pngFiles();
     pictures.append({QStringLiteral("png-claiming-100000x100000"), pngClaiming(100000, 100000)});
