@@ -377,7 +377,7 @@ TEST_F(FilesTest, ACompressedBitmapCutInsideItsRunsIsRefused)
         if (row.whole) {
             EXPECT_EQ(takeMessages(), QString()) << row.what;
         } else {
-            EXPECT_EQ(takeMessages(), QStringLiteral("Error opening file!: ") + errorNumberText(ENODATA)) << row.what;
+            EXPECT_EQ(takeMessages(), pictureRefused(QStringLiteral("runs.bmp"), QStringLiteral("truncated"))) << row.what;
             EXPECT_EQ(canvasImage(), before) << row.what;
         }
     }
