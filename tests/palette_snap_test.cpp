@@ -1,5 +1,6 @@
 #include "core/lab_colour.h"
 #include "core/palette_snap.h"
+#include "core/uniform_cells.h"
 #include "picture_fixtures.h"
 
 #include <QRandomGenerator>
@@ -214,4 +215,33 @@ TEST(PaletteSnap, AnyPictureIsMadeDefinedFirstAndNullGivesNull)
     shortTable.setColorTable({qRgb(255, 255, 255)});
     shortTable.fill(200);
     EXPECT_EQ(snapToPaletteIndices(shortTable, palette, SnapMethod::Nearest).pixelIndex(0, 0), 0);
+}
+
+// The FS palette's answers mostly come from the table the build makes; a
+// cell it calls uniform must hold only colours whose nearest entry is the
+// one it names. Every 61st cell, all eight colours, against the plain search.
+TEST(PaletteSnap, TheBuiltTableOfCellsAgreesWithThePlainSearch)
+{
+    const Palette palette;
+    const BruteForceNearest bruteForceNearest(palette);
+    const QByteArray& cells = fsUniformCells();
+    ASSERT_EQ(cells.size(), uniformCellCount);
+    int uniform = 0;
+    int wrong = 0;
+    for (int cell = 0; cell < uniformCellCount; cell += 61) {
+        const auto entry = static_cast<std::uint8_t>(cells[cell]);
+        if (entry == mixedCell)
+            continue;
+        ++uniform;
+        const Colour first = firstColourOfCell(cell);
+        for (Colour step = 0; step < 8; ++step) {
+            const Colour colour = first + ((step & 4) << 14 | (step & 2) << 7 | (step & 1));
+            if (bruteForceNearest(colour) != entry && ++wrong <= 5)
+                ADD_FAILURE() << std::hex << colour << " is nearest " << std::dec << bruteForceNearest(colour)
+                              << ", not " << int(entry);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // Most cells are uniform, or the table would not be worth its 2 MB.
+    EXPECT_GT(uniform, uniformCellCount / 61 * 8 / 10);
 }

@@ -1,146 +1,45 @@
 #include "core/palette_snap.h"
 
 #include "core/defined_picture.h"
-#include "core/lab_colour.h"
+#include "core/nearest_search.h"
+#include "core/uniform_cells.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace {
 
-// Finds nearest palette entries without measuring all 128 for each pixel.
-// Lab space is cut into cubes; each cube keeps the entries that can be
-// nearest to some point inside it (an entry whose least distance to the cube
-// exceeds another entry's greatest never is), ordered by that least
-// distance. A search over a cube's list stops at the first entry whose least
-// distance exceeds the best distance found, since none after it can do
-// better, so the answer is always the one a search of the whole palette
-// gives.
+// The nearest entries of one palette. For the FS palette most colours are
+// answered from the table of uniform cells, made by the same search when the
+// program was built; the others, and every colour of another palette, are
+// searched.
 class NearestLookup {
 public:
     explicit NearestLookup(const std::array<Colour, paletteSize>& colours)
-        : m_colours(colours)
+        : m_search(colours)
     {
-        std::vector<std::pair<int, Lab>> distinct; // a later duplicate of a colour is never nearest
-        for (int index = 0; index < paletteSize; ++index) {
-            const Colour colour = colours[at(index)];
-            if (std::find(colours.begin(), colours.begin() + index, colour) == colours.begin() + index)
-                distinct.emplace_back(index, labOf(colour));
-        }
-        m_cellStart.reserve(cellCount + 1);
-        for (int cell = 0; cell < cellCount; ++cell) {
-            m_cellStart.push_back(static_cast<std::uint32_t>(m_candidates.size()));
-            const Box box = cellBox(cell);
-            std::int64_t bestFarthest = std::numeric_limits<std::int64_t>::max();
-            for (const auto& [index, lab] : distinct)
-                bestFarthest = std::min(bestFarthest, box.farthestSquared(lab));
-            const auto first = static_cast<std::ptrdiff_t>(m_candidates.size());
-            for (const auto& [index, lab] : distinct) {
-                const std::int64_t nearest = box.nearestSquared(lab);
-                if (nearest <= bestFarthest)
-                    m_candidates.push_back({nearest, lab, index});
-            }
-            std::sort(m_candidates.begin() + first, m_candidates.end(),
-                      [](const Candidate& p, const Candidate& q) { return p.leastSquared < q.leastSquared; });
-        }
-        m_cellStart.push_back(static_cast<std::uint32_t>(m_candidates.size()));
+        if (colours == fsPaletteTable() && fsUniformCells().size() == uniformCellCount)
+            m_cells = fsUniformCells().constData();
     }
 
-    const std::array<Colour, paletteSize>& colours() const { return m_colours; }
+    const std::array<Colour, paletteSize>& colours() const { return m_search.colours(); }
 
     int nearest(Colour colour) const
     {
-        const Lab target = labOf(colour);
-        const int cell = cellOf(target);
-        const Candidate* candidate = m_candidates.data() + m_cellStart[at(cell)];
-        const Candidate* const end = m_candidates.data() + m_cellStart[at(cell) + 1];
-        // Distance and index in one number, so the least of them is the
-        // nearest entry with ties to the lowest index, and the choice needs
-        // no branch the processor could guess wrong.
-        std::int64_t best = std::numeric_limits<std::int64_t>::max();
-        for (; candidate != end && candidate->leastSquared << indexBits <= best; ++candidate) {
-            const std::int64_t ranked = labDistanceSquared(target, candidate->lab) << indexBits | candidate->index;
-            best = std::min(best, ranked);
+        if (m_cells) {
+            const auto known = static_cast<std::uint8_t>(m_cells[uniformCellOf(colour)]);
+            if (known != mixedCell)
+                return known;
         }
-        return static_cast<int>(best & ((1 << indexBits) - 1));
+        return m_search.nearest(colour);
     }
 
 private:
-    static constexpr int indexBits = 7;
-
-    // Cubes of 8 units: big enough that the grid is built in milliseconds,
-    // small enough that a search looks at a handful of entries. The grid
-    // holds the Lab value of every 8-bit colour with room to spare
-    // (L from 0 to 100, a and b from -108 to 99), so no colour falls outside.
-    static constexpr int cellSide = 800;
-    static constexpr int lowestL = -400;
-    static constexpr int lowestAB = -13200;
-    static constexpr int cellsAlongL = 14;
-    static constexpr int cellsAlongAB = 33;
-    static constexpr int cellCount = cellsAlongL * cellsAlongAB * cellsAlongAB;
-
-    struct Box {
-        Lab low;
-        Lab high;
-
-        static int gap(int low, int high, int value)
-        {
-            return value < low ? low - value : value > high ? value - high : 0;
-        }
-        static int span(int low, int high, int value)
-        {
-            return std::max(std::abs(value - low), std::abs(value - high));
-        }
-        std::int64_t nearestSquared(const Lab& p) const
-        {
-            return labDistanceSquared({}, {gap(low.l, high.l, p.l), gap(low.a, high.a, p.a), gap(low.b, high.b, p.b)});
-        }
-        std::int64_t farthestSquared(const Lab& p) const
-        {
-            return labDistanceSquared({},
-                                      {span(low.l, high.l, p.l), span(low.a, high.a, p.a), span(low.b, high.b, p.b)});
-        }
-    };
-
-    struct Candidate {
-        std::int64_t leastSquared; // the least squared distance from the entry to its cube
-        Lab lab;
-        int index;
-    };
-
-    static std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-    static int cellAlong(int value, int lowest, int cells)
-    {
-        return std::clamp((value - lowest) / cellSide, 0, cells - 1);
-    }
-
-    static int cellOf(const Lab& lab)
-    {
-        return (cellAlong(lab.l, lowestL, cellsAlongL) * cellsAlongAB + cellAlong(lab.a, lowestAB, cellsAlongAB))
-            * cellsAlongAB
-            + cellAlong(lab.b, lowestAB, cellsAlongAB);
-    }
-
-    // A cube holds the points from its low corner up to one hundredth short
-    // of the next cube's.
-    static Box cellBox(int cell)
-    {
-        const int l = cell / (cellsAlongAB * cellsAlongAB);
-        const int a = cell / cellsAlongAB % cellsAlongAB;
-        const int b = cell % cellsAlongAB;
-        const Lab low = {lowestL + l * cellSide, lowestAB + a * cellSide, lowestAB + b * cellSide};
-        return {low, {low.l + cellSide - 1, low.a + cellSide - 1, low.b + cellSide - 1}};
-    }
-
-    std::array<Colour, paletteSize> m_colours;
-    std::vector<std::uint32_t> m_cellStart; // cube i's candidates are [start[i], start[i + 1])
-    std::vector<Candidate> m_candidates;
+    NearestSearch m_search;
+    const char* m_cells = nullptr;
 };
 
 std::array<Colour, paletteSize> coloursOf(const Palette& palette)
