@@ -21,7 +21,7 @@ void BM_Load(benchmark::State& run)
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
-// Worst case for a palette scan: every pixel is the last distinct entry.
+// One colour over the whole canvas: the last distinct palette entry.
 void BM_Save(benchmark::State& run)
 {
     QuietDialogs dialogs;
@@ -32,6 +32,24 @@ void BM_Save(benchmark::State& run)
     }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+// No two neighbouring pixels alike, so every pixel is looked up.
+void BM_SaveNoRuns(benchmark::State& run)
+{
+    QuietDialogs dialogs;
+    EditorState state(dialogs);
+    QImage picture(canvasSize, canvasSize, QImage::Format_RGB32);
+    for (int y = 0; y < canvasSize; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < canvasSize; ++x)
+            line[x] = toRgb(state.fsPalette.colour((x + y) % paletteSize));
+    }
+    state.document.canvas.drawPicture(picture, picture.rect(), QPoint(0, 0));
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(canvasAsTexture(state));
+    }
+}
+BENCHMARK(BM_SaveNoRuns)->Unit(benchmark::kMicrosecond);
 
 void BM_Progress(benchmark::State& run)
 {

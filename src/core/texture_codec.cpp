@@ -22,20 +22,28 @@ QList<QRgb> colourTable(const Palette& palette)
 DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, const ProgressCallback& progress)
 {
     Q_ASSERT(bytes.size() >= textureBytes);
+    // What each of the 256 byte values shows, looked up once.
+    std::array<QRgb, 256> shown {};
+    for (int byte = 0; byte < 256; ++byte)
+        shown[static_cast<std::size_t>(byte)] = toRgb(palette.colour(decodeTextureByte(static_cast<uchar>(byte)).index));
     DecodedTexture decoded {QImage(canvasSize, canvasSize, QImage::Format_RGB32), false};
     QImage& picture = decoded.picture;
-    const auto bytesPerLine = picture.bytesPerLine();
-    uchar* const bits = picture.bits();
-    const auto* next = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (int r = 0; r < canvasSize; ++r) {
-        for (int c = 0; c < canvasSize; ++c) {
-            const DecodedByte byte = decodeTextureByte(*next++);
-            decoded.sceneryColoursSeen |= byte.scenery;
-            const QPoint at = filePositionToCanvas(r, c);
-            reinterpret_cast<QRgb*>(bits + at.y() * bytesPerLine)[at.x()] = toRgb(palette.colour(byte.index));
+    const auto* file = reinterpret_cast<const unsigned char*>(bytes.constData());
+    // File rows are canvas columns; the picture is written a canvas row at a
+    // time, which reads the small file across but writes the large picture
+    // in order.
+    unsigned char highest = 0;
+    for (int y = 0; y < canvasSize; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < canvasSize; ++x) {
+            const FilePosition at = canvasToFilePosition(x, y);
+            const unsigned char byte = file[at.r * canvasSize + at.c];
+            highest = std::max(highest, byte);
+            line[x] = shown[byte];
         }
-        report(progress, r + 1);
+        report(progress, y + 1);
     }
+    decoded.sceneryColoursSeen = decodeTextureByte(highest).scenery;
     return decoded;
 }
 
@@ -43,21 +51,33 @@ EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, cons
 {
     Q_ASSERT(picture.size() == QSize(canvasSize, canvasSize));
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const uchar* const bits = rgb.constBits();
+    const auto bytesPerLine = rgb.bytesPerLine();
     EncodedTexture encoded {QByteArray(textureBytes, Qt::Uninitialized), false};
     // The conversion pass looks every pixel up; the output pass hands the
     // indices over in file order.
-    std::array<unsigned char, textureBytes> indices {};
+    std::array<unsigned char, textureBytes> indices;
+    bool outsideColoursSeen = false;
     auto* index = indices.data();
+    QRgb previous = 0; // never an RGB32 pixel, whose alpha is always 255
+    unsigned char previousIndex = 0;
     for (int r = 0; r < canvasSize; ++r) {
         for (int c = 0; c < canvasSize; ++c) {
             const QPoint at = filePositionToCanvas(r, c);
-            const QRgb pixel = reinterpret_cast<const QRgb*>(rgb.constScanLine(at.y()))[at.x()];
-            const std::optional<int> found = palette.findIndex(fromRgb(pixel));
-            encoded.outsideColoursSeen |= !found.has_value();
-            *index++ = static_cast<unsigned char>(found.value_or(whiteIndex));
+            const QRgb pixel = reinterpret_cast<const QRgb*>(bits + at.y() * bytesPerLine)[at.x()];
+            // Textures are painted in areas of one colour: the last answer
+            // is kept for the next pixel of the same colour.
+            if (pixel != previous) {
+                previous = pixel;
+                const std::optional<int> found = palette.findIndex(fromRgb(pixel));
+                outsideColoursSeen |= !found.has_value();
+                previousIndex = static_cast<unsigned char>(found.value_or(whiteIndex));
+            }
+            *index++ = previousIndex;
         }
         report(progress, r + 1);
     }
+    encoded.outsideColoursSeen = outsideColoursSeen;
     char* out = encoded.bytes.data();
     for (int r = 0; r < canvasSize; ++r) {
         out = std::copy_n(reinterpret_cast<const char*>(indices.data()) + r * canvasSize, canvasSize, out);

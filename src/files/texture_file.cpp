@@ -16,14 +16,11 @@ bool showTexture(EditorState& state, const QByteArray& bytes)
     const auto progress = [&state](int rows) { showProgress(state, rows); };
     const DecodedTexture decoded = decodeTexture(bytes, state.fsPalette, progress);
     yieldToPendingEvents();
-    // Painted a file row at a time, so the strip fills again as the picture
-    // appears: the row's two halves are two half-columns of the canvas.
+    // Painted a row at a time, so the strip fills again as the picture appears.
     Surface& canvas = state.document.canvas;
-    constexpr int half = canvasSize / 2;
-    for (int r = 0; r < canvasSize; ++r) {
-        canvas.drawPicture(decoded.picture, QRect(r, 0, 1, half), QPoint(r, 0));
-        canvas.drawPicture(decoded.picture, QRect(canvasSize - 1 - r, half, 1, half), QPoint(canvasSize - 1 - r, half));
-        showProgress(state, r + 1);
+    for (int y = 0; y < canvasSize; ++y) {
+        canvas.drawPicture(decoded.picture, QRect(0, y, canvasSize, 1), QPoint(0, y));
+        showProgress(state, y + 1);
     }
     return decoded.sceneryColoursSeen;
 }
