@@ -107,23 +107,30 @@ void Surface::box(double x1, double y1, double x2, double y2, Colour colour)
 
 void Surface::filledBox(double x1, double y1, double x2, double y2, Colour colour)
 {
-    const int left = std::min(toPixel(x1), toPixel(x2));
-    const int right = std::max(toPixel(x1), toPixel(x2));
-    const int top = std::min(toPixel(y1), toPixel(y2));
-    const int bottom = std::max(toPixel(y1), toPixel(y2));
-    const QRgb rgb = toRgb(colour);
-    for (int y = std::max(top, 0); y <= std::min(bottom, m_image.height() - 1); ++y)
-        span(left, right, y, rgb);
+    fillRect(std::min(toPixel(x1), toPixel(x2)), std::min(toPixel(y1), toPixel(y2)), std::max(toPixel(x1), toPixel(x2)),
+             std::max(toPixel(y1), toPixel(y2)), toRgb(colour));
 }
 
 void Surface::fillArea(double x1, double y1, double x2, double y2, Colour colour)
 {
-    const int left = toPixel(x1);
-    const int right = toPixel(x2) - 1;
-    const int bottom = std::min(toPixel(y2), m_image.height());
-    const QRgb rgb = toRgb(colour);
-    for (int y = std::max(toPixel(y1), 0); y < bottom; ++y)
-        span(left, right, y, rgb);
+    fillRect(toPixel(x1), toPixel(y1), toPixel(x2) - 1, toPixel(y2) - 1, toRgb(colour));
+}
+
+// Corners included, clipped to the image. One change is noted for the whole
+// rectangle: the zoom view fills 4,096 cells at a time.
+void Surface::fillRect(int left, int top, int right, int bottom, QRgb rgb)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_image.width() - 1);
+    bottom = std::min(bottom, m_image.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    const auto stride = m_image.bytesPerLine();
+    uchar* line = m_image.bits() + top * stride;
+    for (int y = top; y <= bottom; ++y, line += stride)
+        std::fill(reinterpret_cast<QRgb*>(line) + left, reinterpret_cast<QRgb*>(line) + right + 1, rgb);
+    noteChange(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 namespace {

@@ -70,6 +70,7 @@ public:
 private:
     void plot(int x, int y, QRgb rgb);
     void span(int x1, int x2, int y, QRgb rgb);
+    void fillRect(int left, int top, int right, int bottom, QRgb rgb);
     void outlineCircle(int cx, int cy, int r, QRgb rgb);
     void noteChange(const QRect& area);
 
