@@ -4,8 +4,10 @@
 #include "core/lab_colour.h"
 #include "core/palette.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 // Finds nearest palette entries without measuring all 128 for each pixel.
