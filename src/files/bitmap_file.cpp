@@ -1,10 +1,10 @@
 #include "files/bitmap_file.h"
 
 #include "files/file_access.h"
+#include "files/picture_file.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
@@ -175,11 +175,5 @@ PictureRead decodeBitmap(QByteArray bytes)
 
 QByteArray encodeBitmap(const QImage& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(picture))
-        return {};
-    return bytes;
+    return encodePicture(picture, "bmp");
 }

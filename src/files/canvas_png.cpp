@@ -5,9 +5,6 @@
 #include "core/palette_snap.h"
 #include "files/picture_file.h"
 
-#include <QBuffer>
-#include <QImageWriter>
-
 namespace {
 
 const Palette& fsPalette()
@@ -35,11 +32,5 @@ QByteArray encodeCanvasPng(const QImage& canvas)
         return {};
     if (outsideColourCount(picture, fsPalette()) == 0)
         return encodeFsIndexedPng(picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        return {};
-    return bytes;
+    return encodePicture(picture, "png");
 }

@@ -167,10 +167,15 @@ QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)
             return {};
         std::copy(in, in + width, picture.scanLine(y));
     }
+    return encodePicture(picture, "png");
+}
+
+QByteArray encodePicture(const QImage& picture, const char* format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
+    QImageWriter writer(&buffer, format);
     if (!writer.write(picture))
         return {};
     return bytes;

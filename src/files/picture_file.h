@@ -34,6 +34,10 @@ PictureRead readPicture(const QString& path);
 // on the clipboard.
 PictureRead decodePicture(const QByteArray& bytes);
 
+// The picture as the bytes of a file in Qt's `format` ("png", "bmp"), or
+// nothing if it cannot be encoded.
+QByteArray encodePicture(const QImage& picture, const char* format);
+
 // The bytes of an 8-bit palette PNG of an FS-indexed picture
 // (fs_indexed_picture.h): its colour table is the whole FS palette in index
 // order, duplicates kept, so every index reads back as itself. Nothing when

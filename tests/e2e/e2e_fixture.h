@@ -44,6 +44,19 @@ protected:
         return "screenshot: " + path.toStdString();
     }
 
+    // Presses the keys that open a file dialog, waits for the dialog of that
+    // title, and answers it with `file`; call it inside ASSERT_NO_FATAL_FAILURE.
+    void chooseFile(const QString& keys, const QString& dialogTitle, const QString& file)
+    {
+        editor->focus(editor->window());
+        editor->key(keys);
+        const auto dialog = editor->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$'));
+        ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog-") + dialogTitle);
+        editor->focus(*dialog);
+        editor->type(file);
+        editor->key(QStringLiteral("Return"));
+    }
+
     // Waits for the main window's caption; returns whether it came.
     bool waitForCaption(const QString& caption)
     {

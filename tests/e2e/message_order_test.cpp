@@ -46,12 +46,7 @@ TEST_F(MessageOrder, SceneryWarningAfterOpenStandsBeforeThePicture)
     QByteArray bytes;
     sceneryTexture(QStringLiteral("scenery.r8"), bytes);
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    editor->focus(editor->window());
-    editor->key(QStringLiteral("alt+o"));
-    const auto dialog = editor->waitForWindow(QStringLiteral("^Open$"));
-    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("order-open"));
-    editor->type(path(QStringLiteral("scenery.r8")));
-    editor->key(QStringLiteral("Return"));
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+o"), QStringLiteral("Open"), path(QStringLiteral("scenery.r8"))));
     const auto warning = editor->waitForWindow(QStringLiteral("^Warning!$"));
     ASSERT_TRUE(warning) << keepScreenshot(QStringLiteral("order-open"));
     EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite - scenery.r8"));
@@ -119,13 +114,7 @@ TEST_F(MessageOrder, OutsideColoursMessageAfterSaveStandsBeforeTheCaption)
             restored.setPixel(x, y, 0xFF0F0F0F);
     ASSERT_EQ(waitForCanvas(restored), "") << keepScreenshot(QStringLiteral("order-save-restored"));
 
-    editor->focus(editor->window());
-    editor->key(QStringLiteral("alt+s"));
-    const auto dialog = editor->waitForWindow(QStringLiteral("^Save As$"));
-    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("order-save"));
-    editor->focus(*dialog);
-    editor->type(path(QStringLiteral("dark.r8")));
-    editor->key(QStringLiteral("Return"));
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+s"), QStringLiteral("Save As"), path(QStringLiteral("dark.r8"))));
     const auto question = editor->waitForWindow(QStringLiteral("^Save$"));
     ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("order-save-question"));
     editor->focus(*question);

@@ -23,17 +23,11 @@ QPoint onCanvas(int x, int y)
 
 class FileDialogEndToEnd : public EndToEnd {
 protected:
-    // Presses a command's access key, types a path into the file dialog it
-    // opens, and waits for the caption the command then sets.
+    // Answers the file dialog with a file in the test's folder and waits for
+    // the caption the command then sets.
     void chooseFile(const QString& accessKey, const QString& dialogTitle, const QString& file, const QString& caption)
     {
-        editor->focus(editor->window());
-        editor->key(accessKey);
-        const auto dialog = editor->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$'));
-        ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog-") + dialogTitle);
-        editor->focus(*dialog);
-        editor->type(path(file));
-        editor->key(QStringLiteral("Return"));
+        ASSERT_NO_FATAL_FAILURE(EndToEnd::chooseFile(accessKey, dialogTitle, path(file)));
         ASSERT_TRUE(waitForCaption(caption)) << keepScreenshot(QStringLiteral("caption-") + file);
     }
 };

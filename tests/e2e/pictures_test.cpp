@@ -31,21 +31,7 @@ bool holdsWhite(const QImage& shown, const QRect& area)
 
 } // namespace
 
-class PicturesEndToEnd : public EndToEnd {
-protected:
-    // Presses a command's access key and types a path into the file dialog
-    // it opens.
-    void chooseFile(const QString& accessKey, const QString& dialogTitle, const QString& file)
-    {
-        editor->focus(editor->window());
-        editor->key(accessKey);
-        const auto dialog = editor->waitForWindow(QLatin1Char('^') + dialogTitle + QLatin1Char('$'));
-        ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog-") + dialogTitle);
-        editor->focus(*dialog);
-        editor->type(file);
-        editor->key(QStringLiteral("Return"));
-    }
-};
+using PicturesEndToEnd = EndToEnd;
 
 // The picture is snapped to the palette as it opens, so the texture saved
 // from it holds its colours: no white where the picture had colour, and the

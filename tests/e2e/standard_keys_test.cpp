@@ -9,20 +9,10 @@ TEST_F(EndToEnd, StandardKeysOpenSaveAsAndExit)
     ASSERT_TRUE(texture::write(path(QStringLiteral("plane.0af")), bytes));
     ASSERT_NO_FATAL_FAILURE(startEditor());
 
-    const auto answerFileDialog = [&](const QString& keys, const QString& title, const QString& file) {
-        editor->focus(editor->window());
-        editor->key(keys);
-        const auto dialog = editor->waitForWindow(QLatin1Char('^') + title + QLatin1Char('$'));
-        ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("no-dialog-") + keys);
-        editor->focus(*dialog);
-        editor->type(path(file));
-        editor->key(QStringLiteral("Return"));
-    };
-    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("ctrl+o"), QStringLiteral("Open"),
-                                             QStringLiteral("plane.0af")));
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("ctrl+o"), QStringLiteral("Open"), path(QStringLiteral("plane.0af"))));
     ASSERT_TRUE(waitForCaption(QStringLiteral("Pelmora Lite - plane.0af"))) << keepScreenshot(QStringLiteral("opened"));
-    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("ctrl+shift+s"), QStringLiteral("Save As"),
-                                             QStringLiteral("copy.0af")));
+    ASSERT_NO_FATAL_FAILURE(
+        chooseFile(QStringLiteral("ctrl+shift+s"), QStringLiteral("Save As"), path(QStringLiteral("copy.0af"))));
     ASSERT_TRUE(waitForCaption(QStringLiteral("Pelmora - copy.0af"))) << keepScreenshot(QStringLiteral("saved"));
     EXPECT_EQ(texture::read(path(QStringLiteral("copy.0af"))), bytes);
 
