@@ -53,12 +53,6 @@ const char* const endings[] = {"oaf", "PAF", "r8", "txr", "png", "bmp", "jpg", "
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const SplitInput input = splitInput(data, size);

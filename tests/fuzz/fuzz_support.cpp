@@ -56,7 +56,7 @@ void invariantBroken(const char* check, const char* file, int line)
     std::abort();
 }
 
-void startQt()
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Kept for the whole run and never destroyed: Qt's own statics may go
     // before it at exit.
@@ -70,6 +70,7 @@ void startQt()
     }();
     Q_UNUSED(application);
     FUZZ_CHECK(scratchFolder().isValid());
+    return 0;
 }
 
 QString scratchPath(const QString& name) { return scratchFolder().filePath(name); }

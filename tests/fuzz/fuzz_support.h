@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 #define FUZZ_CHECK(condition) ((condition) ? void() : invariantBroken(#condition, __FILE__, __LINE__))
 
-// Starts Qt on the offscreen platform once for the whole run, with its
+// LLVMFuzzerInitialize, the same for every target (fuzz_support.cpp),
+// starts Qt on the offscreen platform once for the whole run, with its
 // warnings about damaged pictures silenced: every input would print some.
-void startQt();
 
 // A folder for the files the targets open, removed when the run ends.
 QString scratchPath(const QString& name);

@@ -8,12 +8,6 @@
 #include "core/canvas_picture.h"
 #include "files/picture_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const SplitInput input = splitInput(data, size);

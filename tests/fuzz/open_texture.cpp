@@ -9,12 +9,6 @@
 #include "files/open_command.h"
 #include "files/texture_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
