@@ -186,15 +186,23 @@ QWidget* MainWindow::buildForm()
     return form;
 }
 
-void MainWindow::connectPictures(PictureBox* zoomView)
+// Every view of the canvas (the form's picture, the magnifier) sends its
+// presses, moves and releases, in canvas pixels, to the same handlers.
+template <typename CanvasView>
+void MainWindow::connectCanvasView(CanvasView* view)
 {
-    connect(m_canvas, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
+    connect(view, &CanvasView::buttonDown, this, [this](int button, double x, double y) {
         run([=](EditorState& state) { canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y)); });
     });
-    connect(m_canvas, &PictureBox::moved, this, [this](int buttons, double x, double y) {
+    connect(view, &CanvasView::moved, this, [this](int buttons, double x, double y) {
         run([=](EditorState& state) { canvasMove(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
-    connect(m_canvas, &PictureBox::released, this, [this] { run(canvasButtonUp); });
+    connect(view, &CanvasView::released, this, [this] { run(canvasButtonUp); });
+}
+
+void MainWindow::connectPictures(PictureBox* zoomView)
+{
+    connectCanvasView(m_canvas);
     connect(m_chart, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
         run([=](EditorState& state) { chartButtonDown(state, button, x, y); });
     });

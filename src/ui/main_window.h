@@ -50,6 +50,8 @@ private:
                      int widthTwips, int heightTwips);
     PictureBox* addPicture(QWidget* form, const QString& name, Surface& surface, int leftTwips, int topTwips);
     void connectPictures(PictureBox* zoomView);
+    template <typename CanvasView>
+    void connectCanvasView(CanvasView* view);
     void buildTransformMenu();
     void buildMenuBar();
     // View: the scale chosen, remembered for the next run and shown.
