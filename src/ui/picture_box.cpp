@@ -53,16 +53,17 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit buttonDown(buttonValue(event->button()), toUnits(at.x()), toUnits(at.y()));
+    emit buttonDown(buttonValue(event->button()), toUnits(at.x()), toUnits(at.y()), event->modifiers());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit moved(buttonValue(event->buttons()), toUnits(at.x()), toUnits(at.y()));
+    emit moved(buttonValue(event->buttons()), toUnits(at.x()), toUnits(at.y()), event->modifiers());
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent*)
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit released();
+    const QPointF at = event->position();
+    emit released(buttonValue(event->button()), toUnits(at.x()), toUnits(at.y()), event->modifiers());
 }

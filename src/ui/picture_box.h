@@ -4,9 +4,10 @@
 
 class Surface;
 
-// Shows a surface and reports mouse presses and moves in the surface's own
-// units. Button values: 1 left, 2 right, 4 middle; a move reports the set of
-// buttons held (3 for left and right together).
+// Shows a surface and reports mouse presses, moves and releases in the
+// surface's own units, with the keyboard modifiers held. Button values: 1
+// left, 2 right, 4 middle; a move reports the set of buttons held (3 for left
+// and right together), a press and a release the one button.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -20,9 +21,9 @@ public:
     int scale() const { return m_scale; }
 
 signals:
-    void buttonDown(int button, double x, double y);
-    void moved(int buttons, double x, double y);
-    void released();
+    void buttonDown(int button, double x, double y, Qt::KeyboardModifiers modifiers);
+    void moved(int buttons, double x, double y, Qt::KeyboardModifiers modifiers);
+    void released(int button, double x, double y, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
