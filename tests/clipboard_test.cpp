@@ -4,6 +4,7 @@
 #include "ops/clipboard.h"
 #include "picture_fixtures.h"
 #include "window_fixture.h"
+#include "test_colours.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr Colour red = 0xFF0000;
 
 struct ClipboardTest : EditorFixture, ::testing::Test {
     ClipboardTest()

@@ -5,8 +5,8 @@
 #include <QImage>
 
 namespace {
-constexpr int red = 116;  // FF0000
-constexpr int blue = 118; // 0000C0
+constexpr int redIndex = 116;  // FF0000
+constexpr int blueIndex = 118;  // 0000C0
 } // namespace
 
 // Red on the left button, blue on the right.
@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         PaintingTest::SetUp();
-        pick(red);
-        pick(blue, Qt::RightButton);
+        pick(redIndex);
+        pick(blueIndex, Qt::RightButton);
     }
 
     int count(Colour colour)
@@ -52,14 +52,14 @@ TEST_F(DrawingToolsTest, LineMarksItsFirstPointThenDrawsInTheSecondButtonsColour
 {
     click(QStringLiteral("Command6"));
     clickCanvas(10, 10);
-    EXPECT_EQ(canvasPixel(10, 10), entry(red));
+    EXPECT_EQ(canvasPixel(10, 10), entry(redIndex));
     EXPECT_EQ(count(classicWhite), 256 * 256 - 1);
 
     clickCanvas(20, 30, Qt::RightButton);
     EXPECT_FALSE(state().tool.firstPoint.has_value());
     for (const QPoint at : {QPoint(10, 10), QPoint(15, 20), QPoint(20, 30)})
-        EXPECT_EQ(canvasPixel(at.x(), at.y()), entry(blue)) << at.x() << "," << at.y();
-    EXPECT_EQ(count(entry(blue)), 21); // one pixel per row
+        EXPECT_EQ(canvasPixel(at.x(), at.y()), entry(blueIndex)) << at.x() << "," << at.y();
+    EXPECT_EQ(count(entry(blueIndex)), 21); // one pixel per row
     EXPECT_EQ(count(classicWhite), 256 * 256 - 21);
 }
 
@@ -70,12 +70,12 @@ TEST_F(DrawingToolsTest, AFirstPointServesWhicheverTwoClickToolIsCurrent)
     click(QStringLiteral("Command9"));
     clickCanvas(20, 20);
     for (int i = 10; i <= 20; ++i) {
-        EXPECT_EQ(canvasPixel(i, 10), entry(red)) << i;
-        EXPECT_EQ(canvasPixel(i, 20), entry(red)) << i;
-        EXPECT_EQ(canvasPixel(10, i), entry(red)) << i;
-        EXPECT_EQ(canvasPixel(20, i), entry(red)) << i;
+        EXPECT_EQ(canvasPixel(i, 10), entry(redIndex)) << i;
+        EXPECT_EQ(canvasPixel(i, 20), entry(redIndex)) << i;
+        EXPECT_EQ(canvasPixel(10, i), entry(redIndex)) << i;
+        EXPECT_EQ(canvasPixel(20, i), entry(redIndex)) << i;
     }
-    EXPECT_EQ(count(entry(red)), 40);
+    EXPECT_EQ(count(entry(redIndex)), 40);
     EXPECT_EQ(canvasPixel(15, 15), classicWhite);
 }
 
@@ -87,8 +87,8 @@ TEST_F(DrawingToolsTest, FillBoxFillsBetweenCornersInEitherOrder)
     clickCanvas(50, 40, Qt::RightButton);
     for (int y = 40; y <= 70; ++y)
         for (int x = 50; x <= 60; ++x)
-            ASSERT_EQ(canvasPixel(x, y), entry(blue)) << x << "," << y;
-    EXPECT_EQ(count(entry(blue)), 11 * 31);
+            ASSERT_EQ(canvasPixel(x, y), entry(blueIndex)) << x << "," << y;
+    EXPECT_EQ(count(entry(blueIndex)), 11 * 31);
 }
 
 TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
@@ -104,8 +104,8 @@ TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
         EXPECT_EQ(count(classicWhite), 256 * 256) << "the centre click paints nothing";
         clickCanvas(rim.x(), rim.y());
         EXPECT_FALSE(state().tool.firstPoint.has_value());
-        EXPECT_EQ(canvasPixel(50 + radius, 50), entry(red)) << radius;
-        EXPECT_EQ(canvasPixel(50, 50 - radius), entry(red)) << radius;
+        EXPECT_EQ(canvasPixel(50 + radius, 50), entry(redIndex)) << radius;
+        EXPECT_EQ(canvasPixel(50, 50 - radius), entry(redIndex)) << radius;
         EXPECT_EQ(canvasPixel(50 + radius + 1, 50), classicWhite) << radius;
         EXPECT_EQ(canvasPixel(50 - radius - 1, 50), classicWhite) << radius;
         if (radius > 1) {
@@ -124,7 +124,7 @@ TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
     EXPECT_EQ(state().tool.firstPoint.value_or(QPoint(-1, -1)), QPoint(50, 50));
     EXPECT_EQ(count(classicWhite), 256 * 256);
     clickCanvas(53, 54);
-    EXPECT_EQ(canvasPixel(55, 50), entry(red));
+    EXPECT_EQ(canvasPixel(55, 50), entry(redIndex));
 
     // Line and Box take neither point with the middle button.
     for (const char* tool : {"Command6", "Command9", "Command10"}) {
@@ -144,14 +144,14 @@ TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndACircleAfterItStays
     clickCanvas(50, 50);
     clickCanvas(56, 50, Qt::RightButton);
     for (int x = 44; x <= 56; ++x)
-        EXPECT_EQ(canvasPixel(x, 50), entry(blue)) << x;
-    EXPECT_EQ(canvasPixel(50, 44), entry(blue));
+        EXPECT_EQ(canvasPixel(x, 50), entry(blueIndex)) << x;
+    EXPECT_EQ(canvasPixel(50, 44), entry(blueIndex));
     EXPECT_EQ(canvasPixel(50, 57), classicWhite);
 
     click(QStringLiteral("Command7"));
     clickCanvas(150, 150);
     clickCanvas(156, 150);
-    EXPECT_EQ(canvasPixel(156, 150), entry(red));
+    EXPECT_EQ(canvasPixel(156, 150), entry(redIndex));
     EXPECT_EQ(canvasPixel(150, 150), classicWhite);
     EXPECT_EQ(canvasPixel(153, 150), classicWhite);
 }
@@ -163,22 +163,22 @@ TEST_F(DrawingToolsTest, ChangeReplacesTheColourEverywhere)
     click(QStringLiteral("Command10"));
     clickCanvas(100, 0);
     clickCanvas(110, 255);
-    pick(red);
+    pick(redIndex);
 
     click(QStringLiteral("Command13"));
     dialogs.waitCursorShown = 0;
     clickCanvas(5, 5);
-    EXPECT_EQ(count(entry(red)), 256 * 256 - 11 * 256);
+    EXPECT_EQ(count(entry(redIndex)), 256 * 256 - 11 * 256);
     EXPECT_EQ(count(classicBlack), 11 * 256);
     EXPECT_EQ(dialogs.waitCursorShown, 1);
     EXPECT_EQ(dialogs.waitCursorDepth, 0);
 
     clickCanvas(105, 5, Qt::RightButton);
-    EXPECT_EQ(count(entry(blue)), 11 * 256);
+    EXPECT_EQ(count(entry(blueIndex)), 11 * 256);
 
     // The middle button selects no colour: nothing changes, no hourglass.
     clickCanvas(5, 5, Qt::MiddleButton);
-    EXPECT_EQ(count(entry(red)), 256 * 256 - 11 * 256);
+    EXPECT_EQ(count(entry(redIndex)), 256 * 256 - 11 * 256);
     EXPECT_EQ(dialogs.waitCursorShown, 2);
 }
 
@@ -211,8 +211,8 @@ TEST_F(DrawingToolsTest, FreehandPaintsWithOneButtonFromThePressOnWithoutGaps)
         Qt::MouseButtons held;
         Colour expected;
     } moves[] = {
-        {Qt::LeftButton, entry(red)},
-        {Qt::RightButton, entry(blue)},
+        {Qt::LeftButton, entry(redIndex)},
+        {Qt::RightButton, entry(blueIndex)},
         {Qt::LeftButton | Qt::RightButton, classicWhite},
         {Qt::MiddleButton, classicWhite},
         {Qt::LeftButton | Qt::MiddleButton, classicWhite},
@@ -232,14 +232,14 @@ TEST_F(DrawingToolsTest, FreehandPaintsWithOneButtonFromThePressOnWithoutGaps)
     // A click paints the pixel under it; a press and one far move, the
     // whole line between them.
     clickCanvas(100, 100);
-    EXPECT_EQ(canvasPixel(100, 100), entry(red));
+    EXPECT_EQ(canvasPixel(100, 100), entry(redIndex));
     QWidget* canvas = control(QStringLiteral("Picture1"));
     QMouseEvent down(QEvent::MouseButtonPress, QPointF(30, 60), canvas->mapToGlobal(QPointF(30, 60)),
                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &down);
     move(QStringLiteral("Picture1"), {230, 60}, Qt::RightButton);
     for (int along = 30; along <= 230; ++along)
-        ASSERT_EQ(canvasPixel(along, 60), entry(blue)) << along;
+        ASSERT_EQ(canvasPixel(along, 60), entry(blueIndex)) << along;
     EXPECT_EQ(count(classicWhite), 256 * 256 - 3 - 201);
 
     // Other tools paint nothing while moving.
@@ -252,7 +252,7 @@ TEST_F(DrawingToolsTest, FreehandPaintsWithOneButtonFromThePressOnWithoutGaps)
 // only white and the colours it was given.
 TEST_F(DrawingToolsTest, EveryToolPaintsOnlyTheChosenColours)
 {
-    const std::set<Colour> chosen {classicWhite, entry(red), entry(blue)};
+    const std::set<Colour> chosen {classicWhite, entry(redIndex), entry(blueIndex)};
     const std::set<Colour> gradientBands {classicWhite, entry(116), entry(117), entry(118)};
     const struct {
         const char* button;

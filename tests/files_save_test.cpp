@@ -10,7 +10,7 @@
 
 namespace {
 
-QImage readPicture(const QString& path)
+QImage readBack(const QString& path)
 {
     QImageReader reader(path, "bmp");
     return reader.read().convertToFormat(QImage::Format_RGB32);
@@ -98,7 +98,7 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
     state().document.canvas.setPixel(3, 4, 0xFF0000);
     save(path(QStringLiteral("plain.BMP")));
     EXPECT_EQ(takeMessages(), QString());
-    EXPECT_EQ(readPicture(path(QStringLiteral("plain.BMP"))), canvasImage());
+    EXPECT_EQ(readBack(path(QStringLiteral("plain.BMP"))), canvasImage());
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
 
     // Drawing made since the bitmap was opened is saved with it.
@@ -108,7 +108,7 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
     open(path(QStringLiteral("skin.bmp")));
     state().document.canvas.filledBox(10, 10, 20, 20, 0x00FF00);
     save(path(QStringLiteral("out.bmp")));
-    const QImage saved = readPicture(path(QStringLiteral("out.bmp")));
+    const QImage saved = readBack(path(QStringLiteral("out.bmp")));
     EXPECT_EQ(saved, canvasImage());
     EXPECT_EQ(saved.pixel(15, 15), qRgb(0, 255, 0));
     EXPECT_EQ(saved.pixel(100, 100), qRgb(0, 0, 0xC0));

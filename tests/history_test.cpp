@@ -6,6 +6,7 @@
 #include "surface_painting.h"
 #include "tools/drawing_tools.h"
 #include "tools/text_tool.h"
+#include "test_colours.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,9 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr Colour red = 0xFF0000;
-constexpr Colour blue = 0x0000C0;
 
 // The editor's logic with no window: tools and commands run as the window
 // would run them, and the history is checked against whole pictures.
@@ -170,10 +168,12 @@ TEST_F(HistoryTest, CleanStateFollowsUndoRedoAndSaves)
     redoCommand(state);
     EXPECT_FALSE(history().isModified(canvas));
 
-    // A new step after an undo drops the saved point for good.
+    // A new step after an undo drops the saved point for good: the document
+    // differs from the file at once, and still after the new step's undo.
     undoCommand(state);
     drag({{3, 3}});
     EXPECT_FALSE(history().canRedo());
+    EXPECT_TRUE(history().isModified(canvas));
     undoCommand(state);
     EXPECT_TRUE(history().isModified(canvas));
 }
@@ -199,6 +199,38 @@ TEST_F(HistoryTest, TheOldestStepsGoOnceTheHistoryHoldsTooMuch)
     for (int i = 0; i < 1000; ++i)
         drag({{i % 200, i % 250}, {i % 200 + 40, i % 250 + 3}}, 1 + i % 2);
     EXPECT_GE(history().stepCount(), 1000u);
+}
+
+TEST_F(HistoryTest, TheCapCountsBackgroundPicturesAndKeepsTheNewestStepHoweverLarge)
+{
+    constexpr qsizetype canvasBytes = qsizetype(canvasSize) * canvasSize * 4;
+    const auto newBackground = [this](QRgb rgb) {
+        QImage picture(canvasSize, canvasSize, QImage::Format_RGB32);
+        picture.fill(rgb);
+        canvas.setBackground(picture);
+        commitStep(state.document, QStringLiteral("Paste"));
+        return picture;
+    };
+    const QImage first = newBackground(0xFF0000);
+    const qsizetype firstBytes = history().bytes();
+    newBackground(blue);
+    // The canvas before and after, and both background pictures.
+    EXPECT_GE(history().bytes() - firstBytes, 4 * canvasBytes);
+
+    // A cap below one step drops every step but the newest, which undoes.
+    history().setByteLimit(canvasBytes);
+    EXPECT_EQ(history().stepCount(), 1u);
+    undoCommand(state);
+    EXPECT_EQ(canvas.background(), first);
+    EXPECT_EQ(canvas.drawnImage(), first);
+    redoCommand(state);
+
+    // So is a step taken while the cap is already below its size.
+    click(Tool::Change, 1, 1);
+    EXPECT_EQ(history().stepCount(), 1u);
+    EXPECT_TRUE(history().canUndo());
+    undoCommand(state);
+    EXPECT_EQ(canvas.point(1, 1), blue);
 }
 
 TEST_F(HistoryTest, AClickPaintsOnePixelAndAFastDragAnUnbrokenLine)

@@ -2,12 +2,11 @@
 #include "surface_painting.h"
 #include "ops/quadrants.h"
 #include "window_fixture.h"
+#include "test_colours.h"
 
 #include <QMenu>
 
 namespace {
-
-constexpr Colour red = 0xFF0000;
 
 const TransformItem& transformItem(const QString& code)
 {

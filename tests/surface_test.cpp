@@ -1,4 +1,5 @@
 #include "core/surface.h"
+#include "test_colours.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -6,8 +7,6 @@
 #include <set>
 
 namespace {
-
-constexpr Colour red = 0xFF0000;
 
 std::set<Colour> coloursOf(const Surface& surface)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/picture_intake.h"
+#include "core/intake_choice.h"
 
 #include <QImage>
 #include <QSize>

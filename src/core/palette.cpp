@@ -88,3 +88,9 @@ Colour paletteColour(const Palette& fsPalette, int index)
 {
     return fsPalette.colour(index);
 }
+
+const Palette& fsPalette()
+{
+    static const Palette palette;
+    return palette;
+}

@@ -37,6 +37,10 @@ private:
     std::array<Slot, slotCount> m_slots {};
 };
 
+// The FS palette, built once for the whole program: for the code that works
+// without an editor state (the file formats, the converter).
+const Palette& fsPalette();
+
 // The table the strip image is made from.
 const std::array<Colour, paletteSize>& fsPaletteTable();
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/intake_choice.h"
 #include "core/palette.h"
 
 #include <QImage>
 
-// How a picture's colours become palette colours: each pixel to its nearest
-// palette colour, or with serpentine Floyd-Steinberg error diffusion, which
-// trades exactness per pixel for a truer average over an area.
-enum class SnapMethod { Nearest, Dither };
 
 // The palette index whose colour is nearest to `colour` by CIE76 distance in
 // L*a*b* (lab_colour.h); of equally near entries the lowest index, so a

@@ -8,16 +8,6 @@
 
 struct EditorState;
 
-// How a picture from outside (a file, the clipboard, a drop, an import) is
-// taken onto the canvas: how it is fitted to 256 x 256 and how its colours
-// become palette colours. Open, Paste and drops keep a picture's own size at
-// the top-left corner; Import lets the user choose.
-struct PictureIntake {
-    Fit fit = Fit::None;
-    SnapMethod method = SnapMethod::Nearest;
-    bool operator==(const PictureIntake&) const = default;
-};
-
 // What the canvas shows once the picture is taken in: 256 x 256, RGB32, in
 // FS palette colours only, so that the screen shows what a texture save
 // writes. A null picture gives a null one. The Import dialog's preview is this

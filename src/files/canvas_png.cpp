@@ -5,16 +5,6 @@
 #include "core/palette_snap.h"
 #include "files/picture_file.h"
 
-namespace {
-
-const Palette& fsPalette()
-{
-    static const Palette palette;
-    return palette;
-}
-
-} // namespace
-
 QByteArray encodeFsIndexedPng(const QImage& canvas)
 {
     // Nearest gives a palette colour its own lowest index, so this is exact

@@ -3,7 +3,7 @@
 #include "core/document_step.h"
 #include "files/open_command.h"
 #include "files/unsaved_work.h"
-#include "ops/pasted_picture.h"
+#include "files/pasted_picture.h"
 
 #include <QMimeData>
 #include <QUrl>

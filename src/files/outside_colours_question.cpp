@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Answer { SnapAndSave, SaveAsWhite, Cancel };
+enum OutsideColoursAnswer { SnapAndSave, SaveAsWhite, CancelSave };
 
 QString questionText(int count)
 {

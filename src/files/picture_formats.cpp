@@ -1,12 +1,35 @@
 #include "files/picture_formats.h"
 
+#include "core/palette.h"
+#include "core/texture_codec.h"
 #include "files/bitmap_file.h"
 #include "files/canvas_png.h"
+#include "files/file_access.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace {
+
+// A texture's 65,536 bytes as its FS indices, every byte kept; a file of
+// another length is not a texture.
+PictureRead readTexture(const QString& path)
+{
+    const FileBytes file = readFileHead(path, textureBytes + 1);
+    if (file.error != 0)
+        return {{}, file.error, qt_error_string(file.error)};
+    if (file.bytes.size() != textureBytes)
+        return {{}, EINVAL, QStringLiteral("not a texture of 65,536 bytes")};
+    return {decodeTextureIndices(file.bytes, fsPalette()), 0, {}};
+}
+
+// FS indices keep every byte; colours become their lowest palette index.
+QByteArray textureBytesOf(const QImage& picture)
+{
+    if (picture.format() == QImage::Format_Indexed8)
+        return encodeTextureIndices(picture);
+    return encodeTexture(picture, fsPalette()).bytes;
+}
 
 // The endings of the pictures Qt's image plugins read besides the table's.
 // Texture names win over any plugin's: with KDE's image plugins installed Qt
@@ -29,10 +52,8 @@ const QStringList& readOnlySuffixes()
 QStringList patterns(FileDialogMode mode)
 {
     QStringList found;
-    for (const PictureFormat& format : pictureFormats()) {
-        for (const QString& suffix : format.suffixes)
-            found.append(QStringLiteral("*.") + suffix);
-    }
+    for (const PictureFormat& format : pictureFormats())
+        found.append(format.patterns());
     if (mode == FileDialogMode::Open || mode == FileDialogMode::Import) {
         for (const QString& suffix : readOnlySuffixes())
             found.append(QStringLiteral("*.") + suffix);
@@ -42,25 +63,52 @@ QStringList patterns(FileDialogMode mode)
 
 } // namespace
 
+bool PictureFormat::names(const QString& path) const
+{
+    if (texture)
+        return isTextureName(path);
+    // A picture's name counts by its last letters alone, so "CESSNA.BMP" and
+    // "cessnabmp" are both bitmaps.
+    return std::any_of(suffixes.cbegin(), suffixes.cend(),
+                       [&path](const QString& suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); });
+}
+
+QStringList PictureFormat::patterns() const
+{
+    QStringList found;
+    for (const QString& suffix : suffixes)
+        found.append(QStringLiteral("*.") + suffix);
+    return found;
+}
+
+const std::vector<PictureFormat>& fileFormats()
+{
+    // Both picture formats read whatever picture the file holds, whatever its
+    // name says.
+    static const std::vector<PictureFormat> formats {
+        {true, {QStringLiteral("?af"), QStringLiteral("r8"), QStringLiteral("txr")}, readTexture, textureBytesOf},
+        {false, {QStringLiteral("bmp")}, readPicture, encodeBitmap},
+        {false, {QStringLiteral("png")}, readPicture, encodeCanvasPng},
+    };
+    return formats;
+}
+
+const PictureFormat& textureFormat()
+{
+    return fileFormats().front();
+}
+
 const std::vector<PictureFormat>& pictureFormats()
 {
-    // Both read whatever picture the file holds, whatever its name says.
-    static const std::vector<PictureFormat> formats {
-        {{QStringLiteral("bmp")}, readPicture, encodeBitmap},
-        {{QStringLiteral("png")}, readPicture, encodeCanvasPng},
-    };
+    static const std::vector<PictureFormat> formats(fileFormats().begin() + 1, fileFormats().end());
     return formats;
 }
 
 const PictureFormat* pictureFormatFor(const QString& path)
 {
-    // A name counts by its last letters alone, so "CESSNA.BMP" and
-    // "cessnabmp" are both bitmaps.
     for (const PictureFormat& format : pictureFormats()) {
-        for (const QString& suffix : format.suffixes) {
-            if (path.endsWith(suffix, Qt::CaseInsensitive))
-                return &format;
-        }
+        if (format.names(path))
+            return &format;
     }
     return nullptr;
 }
@@ -82,7 +130,7 @@ bool isTextureName(const QString& path)
 
 QString fileDialogFilter(FileDialogMode mode)
 {
-    const QString textures = QStringLiteral("FS Textures (*.?af *.r8 *.txr)");
+    const QString textures = QStringLiteral("FS Textures (%1)").arg(textureFormat().patterns().join(QLatin1Char(' ')));
     const QString pictures = QStringLiteral("Pictures (%1)").arg(patterns(mode).join(QLatin1Char(' ')));
     const QString all = QStringLiteral("All files (*)");
     switch (mode) {

@@ -10,20 +10,33 @@
 #include <functional>
 #include <vector>
 
-// A picture format Open and Save both know besides textures: one row of the
-// table that the file dialog's filter, Open, Save and the converter read.
+// A file format that Open and Save both know: one row of the table that the
+// file dialog's filters, Open, Save and the converter read.
 struct PictureFormat {
-    QStringList suffixes; // "bmp": matched against the end of a name in any case
+    // Textures go by a whole ending after a dot ("*.?af", '?' any one
+    // letter); pictures by a name's last letters ("bmp"). In any case.
+    bool texture = false;
+    QStringList suffixes;
+    // A texture's bytes read as its FS indices (Format_Indexed8, the FS
+    // palette as its table); a picture as decoded.
     std::function<PictureRead(const QString& path)> read;
     // The picture (the canvas in colours, or FS indices as Format_Indexed8)
     // as the bytes of a file, or nothing when it cannot be encoded.
     std::function<QByteArray(const QImage& picture)> encode;
+
+    // Whether a path's name is one of this format's.
+    bool names(const QString& path) const;
+    // "*.bmp", "*.?af": the patterns a file dialog lists.
+    QStringList patterns() const;
 };
 
+// Textures, then BMP and PNG.
+const std::vector<PictureFormat>& fileFormats();
+const PictureFormat& textureFormat();
 // BMP and PNG.
 const std::vector<PictureFormat>& pictureFormats();
 
-// The format a path's ending names; nullptr for everything else.
+// The picture format a path's ending names; nullptr for everything else.
 const PictureFormat* pictureFormatFor(const QString& path);
 
 // Whether a name is one of a picture that Qt's image plugins read but that

@@ -10,19 +10,19 @@
 
 namespace {
 
-enum Answer { Restore, Discard, KeepForLater };
+enum class RecoveryAnswer { Restore, Discard, KeepForLater };
 
-int askAbout(EditorState& state, const QString& path, const RecoveredWork& work)
+RecoveryAnswer askAbout(EditorState& state, const QString& path, const RecoveredWork& work)
 {
     Document named;
     named.currentPath = work.path;
     named.currentTitle = work.title;
     const QString when = QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
-    return state.services.dialogs.ask(
+    return RecoveryAnswer(state.services.dialogs.ask(
         QStringLiteral("Pelmora Lite ended without saving changes to %1 (last kept %2). Restore them?")
             .arg(documentName(named), when),
         QStringLiteral("Recover unsaved work"),
-        {QStringLiteral("&Restore"), QStringLiteral("&Discard"), QStringLiteral("Keep for &Later")});
+        {QStringLiteral("&Restore"), QStringLiteral("&Discard"), QStringLiteral("Keep for &Later")}));
 }
 
 } // namespace
@@ -50,14 +50,14 @@ bool offerRecovery(EditorState& state)
             continue;
         }
         switch (askAbout(state, orphan.path, *work)) {
-        case Restore:
+        case RecoveryAnswer::Restore:
             restoreWork(state, *work);
             QFile::remove(orphan.path);
             return true;
-        case Discard:
+        case RecoveryAnswer::Discard:
             QFile::remove(orphan.path);
             break;
-        default:
+        case RecoveryAnswer::KeepForLater:
             break;
         }
     }

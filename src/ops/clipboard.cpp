@@ -1,7 +1,7 @@
 #include "ops/clipboard.h"
 
 #include "core/document_step.h"
-#include "ops/pasted_picture.h"
+#include "files/pasted_picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 #include "ui/font_dialog.h"
 
+#include "core/texture_geometry.h"
 #include "ui/view_scale.h"
 
 #include <QCheckBox>
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int twipsPerPixel = 15;
 
 QRect pixels(int left, int top, int width, int height)
 {

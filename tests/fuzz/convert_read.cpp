@@ -6,48 +6,12 @@
 #include "picture_checks.h"
 
 #include "convert/file_kinds.h"
-#include "convert/texture_input.h"
-#include "core/canvas_picture.h"
+#include "convert/input_indices.h"
 #include "core/texture_codec.h"
-#include "files/picture_file.h"
 
 #include <iterator>
 
 namespace {
-
-const Palette& fsPalette()
-{
-    static const Palette palette;
-    return palette;
-}
-
-// The FS indices of one input, or why they cannot be had.
-struct Indices {
-    QImage indices;
-    QString failure;
-};
-
-// The converter reads an input as convertFile does (src/convert/conversion.cpp):
-// a texture by its name through readTextureInput, anything else decoded by its
-// contents and taken to the canvas's indices. That step is private to
-// conversion.cpp; this is it step for step, from the same parts.
-Indices readIndices(const QString& path, Fit fit, SnapMethod method)
-{
-    if (fileKind(path) == FileKind::Texture) {
-        const TextureInput texture = readTextureInput(path);
-        if (!texture.failure.isEmpty())
-            return {{}, texture.failure};
-        return {decodeTextureIndices(texture.bytes, fsPalette()), {}};
-    }
-    const PictureRead picture = readPicture(path);
-    if (picture.error != 0)
-        return {{}, picture.reason};
-    return {canvasPicture(picture.image, fsPalette(), fit, method), {}};
-}
-
-// The read step under test: once the converter declares its own in a header,
-// this line names that one.
-constexpr auto converterRead = &readIndices;
 
 const char* const endings[] = {"oaf", "PAF", "r8", "txr", "png", "bmp", "jpg", "gif"};
 
@@ -64,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeScratchFile(path, input.rest);
     const bool texture = fileKind(path) == FileKind::Texture;
 
-    const auto read = converterRead(path, fit, method);
+    const InputIndices read = readInputIndices(path, fit, method);
     FUZZ_CHECK(read.indices.isNull() != read.failure.isEmpty());
     if (!read.failure.isEmpty()) {
         if (texture)

@@ -1,4 +1,4 @@
-#include "ops/pasted_picture.h"
+#include "files/pasted_picture.h"
 
 #include "core/defined_picture.h"
 #include "core/picture_intake.h"

@@ -1,0 +1,59 @@
+#include "convert/input_indices.h"
+
+#include "convert/convert_texts.h"
+#include "convert/file_kinds.h"
+#include "convert/texture_input.h"
+#include "core/canvas_picture.h"
+#include "core/fs_indexed_picture.h"
+#include "core/picture_fit.h"
+#include "core/texture_codec.h"
+#include "files/picture_file.h"
+
+namespace {
+
+InputIndices textureIndices(const QString& path)
+{
+    const TextureInput texture = readTextureInput(path);
+    if (!texture.failure.isEmpty())
+        return {{}, texture.failure, {}};
+    InputIndices read {decodeTextureIndices(texture.bytes, fsPalette()), {}, {}};
+    if (const qint64 scenery = sceneryByteCount(texture.bytes); scenery > 0)
+        read.notes.append(sceneryNote(scenery));
+    return read;
+}
+
+// The pixels of the picture as it is fitted that hold no palette colour: what
+// snapping changes. None for a picture that keeps its indices.
+qint64 outsidePixelCount(const QImage& decoded, Fit fit)
+{
+    if (decoded.size() == QSize(canvasSize, canvasSize) && fsIndexedPicture(decoded))
+        return 0;
+    const QImage fitted = fitToCanvas(decoded, fit);
+    qint64 count = 0;
+    for (int y = 0; y < fitted.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(fitted.constScanLine(y));
+        for (int x = 0; x < fitted.width(); ++x)
+            count += !fsPalette().findIndex(fromRgb(line[x])).has_value();
+    }
+    return count;
+}
+
+InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method)
+{
+    const PictureRead picture = readPicture(path);
+    if (picture.error != 0)
+        return {{}, picture.reason, {}};
+    InputIndices read {canvasPicture(picture.image, fsPalette(), fit, method), {}, {}};
+    if (read.indices.isNull())
+        return {{}, QStringLiteral("not enough memory to convert the picture"), {}};
+    if (const qint64 outside = outsidePixelCount(picture.image, fit); outside > 0)
+        read.notes.append(outsideColoursNote(outside, method));
+    return read;
+}
+
+} // namespace
+
+InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method)
+{
+    return fileKind(path) == FileKind::Texture ? textureIndices(path) : pictureIndices(path, fit, method);
+}

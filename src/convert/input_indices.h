@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/intake_choice.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The converter's read step: the FS indices of an input, a texture read by
+// its name or a picture decoded by its contents, or why they cannot be had.
+struct InputIndices {
+    QImage indices; // Format_Indexed8, 256 x 256, the FS palette as its table
+    QString failure;
+    // What was changed on the way: scenery bytes, colours outside the palette.
+    QStringList notes;
+};
+
+// A texture's indices are its bytes (scenery bytes white); a picture is
+// fitted and snapped as `fit` and `method` say.
+InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method);
