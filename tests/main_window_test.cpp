@@ -123,3 +123,37 @@ TEST_F(WindowTest, ClosingTheWindowAsksNothing)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->isVisible());
 }
+
+namespace {
+
+// Records the areas a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, AClickRepaintsTheSquaresItChangedAndNotTheWholeCanvas)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    chooseViewScale(2);
+    QApplication::processEvents();
+    PaintRecorder canvas(control(QStringLiteral("Picture1")));
+
+    press(QStringLiteral("Picture1"), QPoint(41, 61));
+    QApplication::processEvents();
+
+    // Draw paints one pixel: a 2 x 2 square at View 2x.
+    EXPECT_EQ(canvas.painted.boundingRect(), QRect(40, 60, 2, 2));
+}

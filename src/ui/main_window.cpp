@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
@@ -392,6 +393,13 @@ void MainWindow::refresh()
         toolButton->setChecked(true);
     m_recentMenu->setFiles(view.recentFiles);
 
-    for (PictureBox* picture : std::as_const(m_pictures))
-        picture->update();
+    // Each surface's changes since the last refresh, in every picture that
+    // shows it: a stroke repaints the pixels it changed, not the whole form.
+    std::map<Surface*, QRect> unshown;
+    for (PictureBox* picture : std::as_const(m_pictures)) {
+        const auto [changes, first] = unshown.try_emplace(&picture->surface());
+        if (first)
+            changes->second = picture->surface().takeUnshownArea();
+        picture->showArea(changes->second);
+    }
 }
