@@ -1,10 +1,11 @@
-#include "editor_fixture.h"
-#include "surface_painting.h"
 #include "core/palette_snap.h"
+#include "editor_fixture.h"
 #include "ops/clipboard.h"
 #include "picture_fixtures.h"
-#include "window_fixture.h"
+#include "surface_painting.h"
 #include "test_colours.h"
+#include "ui/control_names.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -137,9 +138,9 @@ TEST_F(WindowTest, CopyAndPasteButtonsExchangeTheShownCanvas)
 {
     window->show();
     state().document.canvas.setPixel(7, 8, red);
-    click(QStringLiteral("Command3"));
+    click(controls::copyButton);
     fillSurface(state().document.canvas, toRgb(classicBlack));
-    click(QStringLiteral("Command4"));
+    click(controls::pasteButton);
     EXPECT_EQ(canvasPixel(7, 8), red);
     EXPECT_EQ(canvasPixel(8, 8), classicWhite);
     EXPECT_EQ(shownPixel({7, 8}) & 0xFFFFFF, static_cast<QRgb>(red));
