@@ -117,7 +117,7 @@ TEST_F(RecoveryTest, DiscardDeletesTheWorkAndKeepForLaterOffersItAgain)
     NextStart discard({QStringLiteral("Discard")});
     EXPECT_EQ(discard.dialogs.questions.size(), 1u);
     EXPECT_EQ(discard.canvas().pixel(0, 0), 0xFFFFFFFF);
-    EXPECT_FALSE(discard.state().document.history.isModified(discard.state().document.canvas));
+    EXPECT_FALSE(discard.state().document.history.isModified());
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }
 

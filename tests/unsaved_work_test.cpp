@@ -74,7 +74,7 @@ protected:
         case Command::Revert:
             // The canvas matches the current file again: base.r8, or the file
             // the work was just saved to, which Revert then reloads.
-            return !state().document.history.isModified(state().document.canvas);
+            return !state().document.history.isModified();
         }
         return false;
     }

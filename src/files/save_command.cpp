@@ -97,7 +97,7 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
-    document.history.setClean(document.canvas);
+    document.history.setClean();
     rememberRecentFile(state, *chosen);
     if (format)
         return SaveOutcome::Saved;

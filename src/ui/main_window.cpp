@@ -346,7 +346,7 @@ void MainWindow::refresh()
     // Qt shows "[*]" as the modified mark, or as nothing.
     setWindowTitle(view.caption + QStringLiteral("[*]"));
     const Document& document = m_state.document;
-    setWindowModified(document.history.isModified(document.canvas));
+    setWindowModified(document.history.isModified());
     const auto stepAction = [](QAction* action, const QString& command, const QString& step) {
         action->setEnabled(!step.isEmpty());
         action->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(
