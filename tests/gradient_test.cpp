@@ -130,3 +130,18 @@ TEST_F(GradientTest, RefusesWithAMessageAndStartsAfresh)
         EXPECT_EQ(canvasColours(), std::set {classicWhite}) << c.message.toStdString();
     }
 }
+
+TEST_F(GradientTest, AGradientIsAnUndoStepOfItsOwn)
+{
+    drag(entry(116), entry(121), { 10, 10 }, { 60, 30 });
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Gradient"));
+    const QImage banded = state().document.canvas.drawnImage().copy();
+    click(controls::lineButton);
+    clickCanvas(100, 100);
+    clickCanvas(120, 100);
+
+    control<QAction>(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(state().document.canvas.drawnImage(), banded);
+    control<QAction>(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(canvasColours(), std::set<Colour> { classicWhite });
+}

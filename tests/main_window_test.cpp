@@ -62,7 +62,11 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
 TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
 {
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // The form keeps its laid-out size at the top-left; the window grows
+    // beside it for the magnifier.
+    EXPECT_EQ(window->centralWidget()->minimumSize(), window->centralWidget()->maximumSize());
+    EXPECT_EQ(window->centralWidget()->x(), 0);
+    EXPECT_LT(window->minimumWidth(), window->maximumWidth());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());

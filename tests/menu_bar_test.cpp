@@ -32,7 +32,8 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
               (QStringList {"&Undo", "&Redo", "&Copy", "&Paste", "&Dither Pictures"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("viewMenu"))->actions()),
-              (QStringList {"&1\u00d7", "&2\u00d7", "&3\u00d7", "&4\u00d7"}));
+        (QStringList { "&1\u00d7", "&2\u00d7", "&3\u00d7", "&4\u00d7", "&Magnifier", "Pixel &Grid",
+            "Zoom &In", "Zoom &Out", "&Fit" }));
     // The menu bar's Transform holds the very submenus the button pops up.
     EXPECT_EQ(control<QMenu>(QStringLiteral("transformMenu"))->actions(),
               control<QMenu>(QStringLiteral("Transformations"))->actions());

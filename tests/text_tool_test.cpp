@@ -144,6 +144,7 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
 TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
 {
     window->show();
+    closeMagnifier();
     auto* preview = control<QLabel>(controls::textPreview);
     auto* entry = control<QPlainTextEdit>(controls::textEntry);
     QWidget* canvas = control(controls::canvas);

@@ -119,6 +119,7 @@ TEST_F(ViewScaleTest, APressOnAPixelsSquarePaintsThatPixelAtEveryScale)
 TEST_F(ViewScaleTest, TheCanvasShowsEachPixelAsASquareOfItsExactColour)
 {
     window->show();
+    closeMagnifier();
     paintChequeredPalette();
     for (const int scale : {3, 2, 4, 1}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
@@ -153,9 +154,9 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
         EXPECT_EQ(readout->font().pixelSize(), 9 * scale);
         EXPECT_EQ(QFontInfo(fileMenu->font()).pixelSize(), menuFont * scale);
         EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(scale))->isChecked());
-        // Held to its form: the window cannot be dragged larger.
-        EXPECT_EQ(window->minimumSize(), window->maximumSize());
-        EXPECT_EQ(window->width(), form->width());
+        // The form is held to its size; the window holds it whole.
+        EXPECT_EQ(form->minimumSize(), form->maximumSize());
+        EXPECT_GE(window->width(), form->width());
     }
 }
 

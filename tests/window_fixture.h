@@ -6,6 +6,7 @@
 #include "ui/picture_box.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -48,6 +49,10 @@ protected:
         EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
         return widget;
     }
+
+    // Without the magnifier the form's canvas shows the canvas alone, with
+    // no outline of the magnified area over it.
+    void closeMagnifier() { control<QDockWidget>(QStringLiteral("magnifierDock"))->close(); }
 
     void click(const QString& button)
     {

@@ -77,6 +77,11 @@ void canvasButtonDown(EditorState& state, int button, int x, int y)
             commitStep(state.document, stepName(state.tool.drawTool));
         return;
     }
+    // A click that goes on to the text step has finished its own work (a
+    // gradient's bands): that is its step, before any text joins it. A
+    // stroke goes on until the button is released.
+    if (state.tool.drawTool != Tool::Draw)
+        commitStep(state.document, stepName(state.tool.drawTool));
     if (state.tool.text.pending) {
         stampText(state);
         // A stroke just started takes the text into its own step.

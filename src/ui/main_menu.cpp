@@ -83,6 +83,8 @@ void MainWindow::buildMenuBar()
     m_viewScales = addViewScaleItems(view);
     connect(m_viewScales, &QActionGroup::triggered, this,
             [this](QAction* item) { chooseViewScale(item->data().toInt()); });
+    view->addSeparator();
+    addMagnifierCommands(view);
 
     // The Transform button's submenus, the very same menus and items; the
     // button keeps Alt+T.

@@ -14,6 +14,7 @@
 #include "tools/text_tool.h"
 #include "ui/control_names.h"
 #include "ui/font_dialog.h"
+#include "ui/magnifier.h"
 #include "ui/picture_box.h"
 #include "ui/recent_files_menu.h"
 #include "ui/view_scale.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -67,11 +69,9 @@ MainWindow::MainWindow(Dialogs& dialogs)
 
     setAcceptDrops(true);
     setCentralWidget(buildForm());
+    buildMagnifier();
     buildTransformMenu();
     buildMenuBar();
-    // The form keeps its laid-out size; the window is the form plus the menu
-    // bar, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Menus are windows of their own and inherit no font, so they are
     // scaled with the rest by name.
@@ -217,7 +217,11 @@ void MainWindow::connectPictures(PictureBox* zoomView)
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The dock reports its hiding while the window is taken down.
+    m_magnifierDock->disconnect(this);
+}
 
 PictureBox* MainWindow::addPicture(QWidget* form, const QString& name, Surface& surface, int leftTwips,
                                    int topTwips)
@@ -323,6 +327,7 @@ bool MainWindow::start(const QString& commandLine)
     m_state.view.paletteStrip.setBackground(paletteStripImage());
     loadPalette(m_state.fsPalette, m_state.view.paletteStrip.drawnImage());
     paintChart(m_state);
+    fitWindowToScreen();
     showPlaced(*this, laidOutPosition);
     m_state.tool.primaryColour = classicBlack;
     m_state.tool.secondaryColour = classicWhite;
@@ -403,4 +408,5 @@ void MainWindow::refresh()
             changes->second = picture->surface().takeUnshownArea();
         picture->showArea(changes->second);
     }
+    m_magnifier->showArea(unshown[&m_state.document.canvas]);
 }

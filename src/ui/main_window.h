@@ -6,6 +6,8 @@
 #include <memory>
 
 class FontDialog;
+class Magnifier;
+class QDockWidget;
 class QAction;
 class RecoveryKeeper;
 class PictureBox;
@@ -52,6 +54,11 @@ private:
     void connectPictures(PictureBox* zoomView);
     template <typename CanvasView>
     void connectCanvasView(CanvasView* view);
+    // The magnifier dock and its View commands (main_window_magnifier.cpp).
+    void buildMagnifier();
+    void addMagnifierCommands(QMenu* view);
+    // The first window's size: the form and the magnifier, within the screen.
+    void fitWindowToScreen();
     void buildTransformMenu();
     void buildMenuBar();
     // View: the scale chosen, remembered for the next run and shown.
@@ -79,6 +86,8 @@ private:
 
     EditorState m_state;
     PictureBox* m_canvas = nullptr;
+    Magnifier* m_magnifier = nullptr;
+    QDockWidget* m_magnifierDock = nullptr;
     PictureBox* m_chart = nullptr;
     PictureBox* m_swatch = nullptr;
     PictureBox* m_progressStrip = nullptr;

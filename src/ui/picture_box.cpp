@@ -37,6 +37,14 @@ double PictureBox::toUnits(double widgetPixels) const
     return std::floor(widgetPixels / m_scale) * m_surface.unitsPerPixel();
 }
 
+void PictureBox::setOutline(const QRect& pixels)
+{
+    if (pixels == m_outline)
+        return;
+    m_outline = pixels;
+    update();
+}
+
 void PictureBox::showArea(const QRect& pixels)
 {
     if (!pixels.isEmpty())
@@ -54,6 +62,17 @@ void PictureBox::paintEvent(QPaintEvent* event)
     // Never smoothed: each pixel stays a square of its exact colour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(source.topLeft() * m_scale, source.size() * m_scale), m_surface.drawnImage(), source);
+    if (m_outline.isEmpty())
+        return;
+    // Black with white dashes, which shows over every colour.
+    const QRect outline
+        = QRect(m_outline.topLeft() * m_scale, m_outline.size() * m_scale).adjusted(0, 0, -1, -1);
+    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
+    dashes.setDashPattern({ 3, 3 });
+    for (const QPen& pen : { QPen(Qt::black, 0), dashes }) {
+        painter.setPen(pen);
+        painter.drawRect(outline);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

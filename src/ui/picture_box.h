@@ -19,6 +19,9 @@ public:
     // presses and moves still report the surface pixel under the pointer.
     void setScale(int scale);
     int scale() const { return m_scale; }
+    // An outline drawn around the given surface pixels, over the picture and
+    // never into it (where the magnifier looks); none when empty.
+    void setOutline(const QRect& pixels);
     // Repaints the squares of the given surface pixels.
     void showArea(const QRect& pixels);
 
@@ -38,6 +41,7 @@ private:
 
     Surface& m_surface;
     int m_scale = 1;
+    QRect m_outline;
 };
 
 int buttonValue(Qt::MouseButtons buttons);

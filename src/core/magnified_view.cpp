@@ -1,0 +1,82 @@
+#include "core/magnified_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rounds towards minus infinity: the pixels left of and above the canvas
+// are negative whole pixels, not pixel 0.
+int floorDiv(double value, int by) { return static_cast<int>(std::floor(value / by)); }
+
+int stepIndex(int zoom)
+{
+    const auto& steps = MagnifiedView::zoomSteps;
+    const auto at = std::lower_bound(steps.begin(), steps.end(), zoom);
+    return static_cast<int>(std::min(at, steps.end() - 1) - steps.begin());
+}
+
+} // namespace
+
+QPoint MagnifiedView::pixelAt(QPointF viewPoint) const
+{
+    return { floorDiv(viewPoint.x() + scroll.x(), zoom), floorDiv(viewPoint.y() + scroll.y(), zoom) };
+}
+
+QRect MagnifiedView::squareOf(QPoint pixel) const { return { pixel * zoom - scroll, QSize(zoom, zoom) }; }
+
+QRect MagnifiedView::visiblePixels(QSize viewSize, QSize canvasSize) const
+{
+    if (viewSize.isEmpty())
+        return {};
+    const QPoint first = pixelAt(QPointF(0, 0));
+    const QPoint last = pixelAt(QPointF(viewSize.width() - 1, viewSize.height() - 1));
+    return QRect(first, last) & QRect(QPoint(0, 0), canvasSize);
+}
+
+void MagnifiedView::zoomAbout(QPointF anchor, int steps)
+{
+    const int index = std::clamp(stepIndex(zoom) + steps, 0, static_cast<int>(zoomSteps.size()) - 1);
+    const int newZoom = zoomSteps[static_cast<std::size_t>(index)];
+    // The canvas point under the anchor (a pixel and the fraction of it)
+    // stays under it; the scroll is whole screen pixels, so the fraction is
+    // kept as nearly as keeps the pixel itself.
+    const auto keepAxis = [&](double at, int scrolled) {
+        const double exact = (at + scrolled) / zoom;
+        const int pixel = floorDiv(at + scrolled, zoom);
+        int kept = static_cast<int>(std::floor(exact * newZoom - at));
+        while (floorDiv(at + kept, newZoom) < pixel)
+            ++kept;
+        while (floorDiv(at + kept, newZoom) > pixel)
+            --kept;
+        return kept;
+    };
+    scroll = { keepAxis(anchor.x(), scroll.x()), keepAxis(anchor.y(), scroll.y()) };
+    zoom = newZoom;
+}
+
+int MagnifiedView::fitZoom(QSize viewSize, QSize canvasSize)
+{
+    int best = zoomSteps.front();
+    for (const int step : zoomSteps) {
+        if (canvasSize.width() * step <= viewSize.width() && canvasSize.height() * step <= viewSize.height())
+            best = step;
+    }
+    return best;
+}
+
+void MagnifiedView::clampScroll(QSize viewSize, QSize canvasSize)
+{
+    const auto clampAxis = [](int scrolled, int view, int magnified) {
+        if (magnified <= view)
+            return -(view - magnified) / 2;
+        return std::clamp(scrolled, 0, magnified - view);
+    };
+    scroll = { clampAxis(scroll.x(), viewSize.width(), canvasSize.width() * zoom),
+        clampAxis(scroll.y(), viewSize.height(), canvasSize.height() * zoom) };
+}
+
+void MagnifiedView::centreOn(QPoint pixel, QSize viewSize)
+{
+    scroll = pixel * zoom + QPoint(zoom / 2, zoom / 2) - QPoint(viewSize.width() / 2, viewSize.height() / 2);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+// How a magnified view of the canvas maps screen points to canvas pixels:
+// every canvas pixel is a zoom x zoom square of whole screen pixels, and the
+// view shows the magnified canvas from `scroll` (in screen pixels) on.
+struct MagnifiedView {
+    static constexpr std::array zoomSteps { 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64 };
+    static constexpr int firstZoom = 8;
+    // From this zoom on a grid separates the pixels.
+    static constexpr int gridFromZoom = 4;
+
+    int zoom = firstZoom;
+    QPoint scroll;
+
+    // The canvas pixel under a point of the view; outside the canvas where
+    // the point is (negative, or past its last pixel).
+    QPoint pixelAt(QPointF viewPoint) const;
+    // A canvas pixel's square, in view coordinates.
+    QRect squareOf(QPoint pixel) const;
+    // The canvas pixels wholly or partly inside a view of the given size,
+    // clipped to a canvas of `canvasSize`.
+    QRect visiblePixels(QSize viewSize, QSize canvasSize) const;
+
+    // The next zoom step in (steps > 0) or out, and the scroll that keeps
+    // the canvas point under `anchor` (a view point) where it is.
+    void zoomAbout(QPointF anchor, int steps);
+    // The largest step whose whole canvas fits the view (at least 1).
+    static int fitZoom(QSize viewSize, QSize canvasSize);
+    // Keeps the scroll within the magnified canvas, and centres the canvas
+    // on an axis where the view is larger than it.
+    void clampScroll(QSize viewSize, QSize canvasSize);
+    // Scrolls so that the centre of `pixel` is at the centre of the view.
+    void centreOn(QPoint pixel, QSize viewSize);
+};

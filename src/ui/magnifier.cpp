@@ -1,0 +1,240 @@
+#include "ui/magnifier.h"
+
+#include "core/surface.h"
+#include "ui/picture_box.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+// One screen pixel between canvas pixels, black with white dashes, so it
+// shows over every colour.
+void drawPixelGrid(QPainter& painter, const MagnifiedView& view, const QRect& pixels)
+{
+    const QRect area(view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * view.zoom);
+    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
+    dashes.setDashPattern({ 2, 2 });
+    for (const QPen& pen : { QPen(Qt::black, 0), dashes }) {
+        painter.setPen(pen);
+        for (int x = pixels.left(); x <= pixels.right() + 1; ++x) {
+            const int at = x * view.zoom - view.scroll.x();
+            painter.drawLine(at, area.top(), at, area.bottom());
+        }
+        for (int y = pixels.top(); y <= pixels.bottom() + 1; ++y) {
+            const int at = y * view.zoom - view.scroll.y();
+            painter.drawLine(area.left(), at, area.right(), at);
+        }
+    }
+}
+
+} // namespace
+
+Magnifier::Magnifier(const Surface& canvas, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_canvas(canvas)
+{
+    setObjectName(QStringLiteral("magnifier"));
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+    viewport()->setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::WheelFocus);
+    horizontalScrollBar()->setSingleStep(16);
+    verticalScrollBar()->setSingleStep(16);
+    showScroll();
+}
+
+QSize Magnifier::canvasSize() const { return { m_canvas.widthPixels(), m_canvas.heightPixels() }; }
+
+QRect Magnifier::shownPixels() const { return m_view.visiblePixels(viewport()->size(), canvasSize()); }
+
+void Magnifier::setZoom(int zoom)
+{
+    const int steps = static_cast<int>(std::find(m_view.zoomSteps.begin(), m_view.zoomSteps.end(), zoom)
+        - std::find(m_view.zoomSteps.begin(), m_view.zoomSteps.end(), m_view.zoom));
+    zoomBy(steps);
+}
+
+void Magnifier::zoomBy(int steps)
+{
+    zoomBy(steps, QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+}
+
+void Magnifier::zoomBy(int steps, QPointF anchor)
+{
+    const int before = m_view.zoom;
+    m_view.zoomAbout(anchor, steps);
+    showScroll();
+    if (m_view.zoom != before)
+        emit zoomChanged(m_view.zoom);
+}
+
+void Magnifier::fit()
+{
+    const int zoom = MagnifiedView::fitZoom(viewport()->size(), canvasSize());
+    const bool changed = zoom != m_view.zoom;
+    m_view.zoom = zoom;
+    showScroll();
+    if (changed)
+        emit zoomChanged(zoom);
+}
+
+void Magnifier::centreOn(QPoint pixel)
+{
+    m_view.centreOn(pixel, viewport()->size());
+    showScroll();
+}
+
+void Magnifier::setGridShown(bool shown)
+{
+    m_gridShown = shown;
+    viewport()->update();
+}
+
+void Magnifier::showArea(const QRect& pixels)
+{
+    const QRect shown = pixels & shownPixels();
+    if (shown.isEmpty())
+        return;
+    // The grid lines at either edge belong to the squares' neighbours too.
+    viewport()->update(
+        QRect(m_view.squareOf(shown.topLeft()).topLeft(), shown.size() * m_view.zoom).adjusted(0, 0, 1, 1));
+}
+
+void Magnifier::showScroll()
+{
+    const QSize viewSize = viewport()->size();
+    m_view.clampScroll(viewSize, canvasSize());
+    const QSize magnified = canvasSize() * m_view.zoom;
+    m_updatingBars = true;
+    horizontalScrollBar()->setRange(0, std::max(0, magnified.width() - viewSize.width()));
+    horizontalScrollBar()->setPageStep(viewSize.width());
+    horizontalScrollBar()->setValue(std::max(0, m_view.scroll.x()));
+    verticalScrollBar()->setRange(0, std::max(0, magnified.height() - viewSize.height()));
+    verticalScrollBar()->setPageStep(viewSize.height());
+    verticalScrollBar()->setValue(std::max(0, m_view.scroll.y()));
+    m_updatingBars = false;
+    viewport()->update();
+    emit shownPixelsChanged(shownPixels());
+}
+
+void Magnifier::scrollContentsBy(int, int)
+{
+    if (m_updatingBars)
+        return;
+    m_view.scroll = { horizontalScrollBar()->value(), verticalScrollBar()->value() };
+    showScroll();
+}
+
+void Magnifier::panBy(QPoint screenPixels)
+{
+    m_view.scroll -= screenPixels;
+    showScroll();
+}
+
+void Magnifier::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    showScroll();
+}
+
+void Magnifier::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, palette().color(QPalette::Dark));
+    const QRect pixels = QRect(m_view.pixelAt(exposed.topLeft()), m_view.pixelAt(exposed.bottomRight()))
+        & QRect(QPoint(0, 0), canvasSize());
+    if (pixels.isEmpty())
+        return;
+    // Whole squares, never smoothed: each pixel in its exact colour.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(m_view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * m_view.zoom),
+        m_canvas.drawnImage(), pixels);
+    if (m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom)
+        drawPixelGrid(painter, m_view, pixels);
+}
+
+void Magnifier::wheelEvent(QWheelEvent* event)
+{
+    const QPoint turned = event->angleDelta();
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift turns a wheel's vertical turn into a sideways pan.
+        panBy(QPoint(turned.y() != 0 ? turned.y() : turned.x(), 0) / 2);
+    } else if (turned.y() != 0) {
+        zoomBy(turned.y() > 0 ? 1 : -1, event->position());
+    }
+    event->accept();
+}
+
+void Magnifier::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::MiddleButton || (m_spaceHeld && event->button() == Qt::LeftButton)) {
+        m_panFrom = event->position().toPoint();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    const QPoint at = m_view.pixelAt(event->position());
+    emit buttonDown(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
+}
+
+void Magnifier::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_panFrom) {
+        const QPoint now = event->position().toPoint();
+        panBy(now - *m_panFrom);
+        m_panFrom = now;
+        return;
+    }
+    const QPoint at = m_view.pixelAt(event->position());
+    emit moved(buttonValue(event->buttons()), at.x(), at.y(), event->modifiers());
+}
+
+void Magnifier::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_panFrom) {
+        if (!(event->buttons() & (Qt::MiddleButton | Qt::LeftButton))) {
+            m_panFrom.reset();
+            viewport()->setCursor(m_spaceHeld ? Qt::OpenHandCursor : Qt::CrossCursor);
+        }
+        return;
+    }
+    const QPoint at = m_view.pixelAt(event->position());
+    emit released(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
+}
+
+void Magnifier::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            m_spaceHeld = true;
+            viewport()->setCursor(Qt::OpenHandCursor);
+        }
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(1);
+        return;
+    case Qt::Key_Minus:
+        zoomBy(-1);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void Magnifier::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        m_spaceHeld = false;
+        m_panFrom.reset();
+        viewport()->setCursor(Qt::CrossCursor);
+        return;
+    }
+    QAbstractScrollArea::keyReleaseEvent(event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/magnified_view.h"
+
+#include <QAbstractScrollArea>
+#include <optional>
+
+class Surface;
+
+// A paintable, magnified view of the canvas. Presses, moves and releases
+// arrive in canvas pixels with the same signals as the form's canvas, so the
+// same handlers paint through either. The view draws only what is visible,
+// each canvas pixel a square of its exact colour, with a pixel grid from 4x
+// on; the grid is the view's own and never reaches the canvas.
+//
+// The wheel zooms about the pointer; Shift+wheel, the scroll bars, the middle
+// button and a drag with Space held pan.
+class Magnifier : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    Magnifier(const Surface& canvas, QWidget* parent);
+
+    const MagnifiedView& view() const { return m_view; }
+    // The zoom about the view's centre, or about a point of the viewport.
+    void setZoom(int zoom);
+    void zoomBy(int steps);
+    void zoomBy(int steps, QPointF anchor);
+    // The largest zoom that shows the whole canvas.
+    void fit();
+    void centreOn(QPoint pixel);
+    void setGridShown(bool shown);
+    bool gridShown() const { return m_gridShown; }
+
+    // Repaints the squares of the given canvas pixels.
+    void showArea(const QRect& pixels);
+    // The canvas pixels in view.
+    QRect shownPixels() const;
+
+    QSize sizeHint() const override { return { 512, 512 }; }
+
+signals:
+    void buttonDown(int button, double x, double y, Qt::KeyboardModifiers modifiers);
+    void moved(int buttons, double x, double y, Qt::KeyboardModifiers modifiers);
+    void released(int button, double x, double y, Qt::KeyboardModifiers modifiers);
+    // The zoom or the scroll changed what the view shows.
+    void shownPixelsChanged(const QRect& pixels);
+    void zoomChanged(int zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    QSize canvasSize() const;
+    // Takes the view's scroll into the scroll bars (clamped), and repaints.
+    void showScroll();
+    void panBy(QPoint screenPixels);
+
+    const Surface& m_canvas;
+    MagnifiedView m_view;
+    bool m_gridShown = true;
+    bool m_spaceHeld = false;
+    // Where the last pan move was, while the middle button or Space pans.
+    std::optional<QPoint> m_panFrom;
+    bool m_updatingBars = false;
+};

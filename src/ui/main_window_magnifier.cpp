@@ -1,0 +1,106 @@
+#include "ui/main_window.h"
+
+#include "tools/drawing_tools.h"
+#include "ui/magnifier.h"
+#include "ui/picture_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+const QString zoomKey = QStringLiteral("magnifier/zoom");
+const QString gridKey = QStringLiteral("magnifier/grid");
+const QString windowStateKey = QStringLiteral("window/state");
+
+} // namespace
+
+void MainWindow::buildMagnifier()
+{
+    m_magnifier = new Magnifier(m_state.document.canvas, this);
+    m_magnifierDock = new QDockWidget(QStringLiteral("Magnifier"), this);
+    m_magnifierDock->setObjectName(QStringLiteral("magnifierDock"));
+    m_magnifierDock->setWidget(m_magnifier);
+    addDockWidget(Qt::RightDockWidgetArea, m_magnifierDock);
+
+    const int zoom = QSettings().value(zoomKey, MagnifiedView::firstZoom).toInt();
+    m_magnifier->setZoom(std::find(MagnifiedView::zoomSteps.begin(), MagnifiedView::zoomSteps.end(), zoom)
+                != MagnifiedView::zoomSteps.end()
+            ? zoom
+            : MagnifiedView::firstZoom);
+    m_magnifier->setGridShown(QSettings().value(gridKey, true).toBool());
+    connect(
+        m_magnifier, &Magnifier::zoomChanged, this, [](int zoom) { QSettings().setValue(zoomKey, zoom); });
+
+    connectCanvasView(m_magnifier);
+    // The form's canvas outlines what the magnifier shows, and its middle
+    // button centres the magnifier there.
+    connect(m_magnifier, &Magnifier::shownPixelsChanged, this, [this](const QRect& pixels) {
+        m_canvas->setOutline(m_magnifierDock->isVisible() ? pixels : QRect());
+    });
+    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this,
+        [this](bool visible) { m_canvas->setOutline(visible ? m_magnifier->shownPixels() : QRect()); });
+    connect(m_canvas, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
+        if (button == 4)
+            m_magnifier->centreOn(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    });
+    // Where the dock is, kept for the next start; the dock also reports its
+    // hiding when the whole window closes, which is not the user's choice.
+    const auto keepLayout = [this] {
+        if (isVisible())
+            QSettings().setValue(windowStateKey, saveState());
+    };
+    connect(m_magnifierDock, &QDockWidget::dockLocationChanged, this, keepLayout);
+    connect(m_magnifierDock, &QDockWidget::topLevelChanged, this, keepLayout);
+    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, keepLayout);
+    restoreState(QSettings().value(windowStateKey).toByteArray());
+}
+
+void MainWindow::addMagnifierCommands(QMenu* view)
+{
+    QAction* shown = m_magnifierDock->toggleViewAction();
+    shown->setText(QStringLiteral("&Magnifier"));
+    shown->setObjectName(QStringLiteral("magnifierAction"));
+    view->addAction(shown);
+
+    QAction* grid = view->addAction(QStringLiteral("Pixel &Grid"));
+    grid->setObjectName(QStringLiteral("pixelGridAction"));
+    grid->setCheckable(true);
+    grid->setChecked(m_magnifier->gridShown());
+    grid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Apostrophe));
+    connect(grid, &QAction::toggled, this, [this](bool on) {
+        m_magnifier->setGridShown(on);
+        QSettings().setValue(gridKey, on);
+    });
+
+    QAction* zoomIn = view->addAction(QStringLiteral("Zoom &In"));
+    zoomIn->setObjectName(QStringLiteral("zoomInAction"));
+    zoomIn->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    connect(zoomIn, &QAction::triggered, this, [this] { m_magnifier->zoomBy(1); });
+    QAction* zoomOut = view->addAction(QStringLiteral("Zoom &Out"));
+    zoomOut->setObjectName(QStringLiteral("zoomOutAction"));
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(zoomOut, &QAction::triggered, this, [this] { m_magnifier->zoomBy(-1); });
+    QAction* fit = view->addAction(QStringLiteral("&Fit"));
+    fit->setObjectName(QStringLiteral("fitAction"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(fit, &QAction::triggered, this, [this] { m_magnifier->fit(); });
+    view->addSeparator();
+}
+
+void MainWindow::fitWindowToScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize available = screen->availableGeometry().size();
+    // The window system's frame is not known before the window is shown;
+    // a title bar and borders take about this much.
+    const QSize frame(16, 40);
+    const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    resize(wanted.boundedTo(available - frame));
+}

@@ -1,0 +1,84 @@
+#include "core/magnified_view.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QSize canvas(256, 256);
+
+TEST(MagnifiedViewTest, MapsViewPointsToCanvasPixelsAtEveryZoomAndScroll)
+{
+    for (const int zoom : MagnifiedView::zoomSteps) {
+        for (const QPoint scroll : { QPoint(0, 0), QPoint(7, 3), QPoint(255 * zoom - 10, 100) }) {
+            SCOPED_TRACE(
+                testing::Message() << "zoom " << zoom << " scroll " << scroll.x() << "," << scroll.y());
+            const MagnifiedView view { zoom, scroll };
+            for (const QPoint pixel : { QPoint(0, 0), QPoint(1, 0), QPoint(200, 37), QPoint(255, 255) }) {
+                const QRect square = view.squareOf(pixel);
+                EXPECT_EQ(square.size(), QSize(zoom, zoom));
+                // Every screen pixel of the square, its corners included,
+                // maps back to the pixel.
+                for (const QPoint corner :
+                    { square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight() })
+                    EXPECT_EQ(view.pixelAt(QPointF(corner) + QPointF(0.5, 0.5)), pixel);
+            }
+            // Past the left and top edges: negative pixels, never pixel 0.
+            EXPECT_EQ(view.pixelAt(QPointF(-scroll.x() - 0.5, -scroll.y() - 0.5)), QPoint(-1, -1));
+        }
+    }
+}
+
+TEST(MagnifiedViewTest, TheVisiblePixelsIncludeTheLastPartialSquareAndStopAtTheCanvas)
+{
+    const struct {
+        MagnifiedView view;
+        QSize viewSize;
+        QRect visible;
+    } cases[] = {
+        { { 8, { 0, 0 } }, { 100, 50 }, { 0, 0, 13, 7 } }, // 12.5 x 6.25 squares
+        { { 8, { 4, 4 } }, { 100, 50 }, { 0, 0, 13, 7 } }, // half squares at both ends
+        { { 8, { 2040, 2040 } }, { 100, 50 }, { 255, 255, 1, 1 } }, // the last pixel only
+        { { 1, { -20, -20 } }, { 300, 300 }, { 0, 0, 256, 256 } }, // the canvas centred in a larger view
+        { { 64, { 0, 0 } }, { 0, 0 }, {} },
+    };
+    for (const auto& [view, viewSize, visible] : cases)
+        EXPECT_EQ(view.visiblePixels(viewSize, canvas), visible) << view.zoom << " " << viewSize.width();
+}
+
+TEST(MagnifiedViewTest, ZoomingKeepsThePixelUnderTheAnchorWhereItIs)
+{
+    MagnifiedView view { 8, { 300, 500 } };
+    const QPointF anchor(123.0, 77.0);
+    const QPoint under = view.pixelAt(anchor);
+    for (const int steps : { 1, 1, 3, -2, -1, -4, 20, -20 }) {
+        view.zoomAbout(anchor, steps);
+        EXPECT_EQ(view.pixelAt(anchor), under) << "zoom " << view.zoom;
+    }
+    EXPECT_EQ(view.zoom, 1);
+
+    // The steps stop at either end.
+    view.zoomAbout(anchor, -1);
+    EXPECT_EQ(view.zoom, 1);
+    view.zoomAbout(anchor, 100);
+    EXPECT_EQ(view.zoom, 64);
+}
+
+TEST(MagnifiedViewTest, FitAndScrollLimits)
+{
+    EXPECT_EQ(MagnifiedView::fitZoom({ 1600, 1000 }, canvas), 3);
+    EXPECT_EQ(MagnifiedView::fitZoom({ 100, 100 }, canvas), 1);
+
+    MagnifiedView view { 8, { -50, 99999 } };
+    view.clampScroll({ 400, 300 }, canvas);
+    EXPECT_EQ(view.scroll, QPoint(0, 256 * 8 - 300));
+    // A view larger than the magnified canvas centres it.
+    view.zoom = 1;
+    view.clampScroll({ 400, 300 }, canvas);
+    EXPECT_EQ(view.scroll, QPoint(-72, -22));
+
+    view.zoom = 16;
+    view.centreOn({ 100, 40 }, { 400, 300 });
+    EXPECT_EQ(view.pixelAt(QPointF(200, 150)), QPoint(100, 40));
+}
+
+} // namespace
