@@ -278,6 +278,12 @@ void MainWindow::exitCommand()
     const MessageAnswer answer = m_state.services.dialogs.message(
         QStringLiteral("Save currently loaded texture file?"), QStringLiteral("Exit texture Editor"),
         MessageIcon::Question);
+    // Closed without an answer, the question leaves the editor as it was:
+    // only No lets unsaved work go.
+    if (answer == MessageAnswer::Dismissed) {
+        refresh();
+        return;
+    }
     if (answer == MessageAnswer::Yes && saveCommand(m_state) != SaveOutcome::Saved) {
         // The work the user asked to keep is not written: stay open, so that
         // it can be saved again or elsewhere.
@@ -314,7 +320,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
-bool MainWindow::start(const QString& commandLine)
+bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
 {
     // The canvas is 256 x 256 pixels by construction; the palette comes from
     // the strip it holds.

@@ -28,8 +28,9 @@ public:
     ~MainWindow() override;
 
     // The start-up sequence. Returns false when the start-up load failed and
-    // the program is to end.
-    bool start(const QString& commandLine);
+    // the program is to end. `notOpened` are further names the command line
+    // gave, which the user is told were not opened.
+    bool start(const QString& commandLine, const QStringList& notOpened = {});
 
     EditorState& state() { return m_state; }
 
