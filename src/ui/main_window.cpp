@@ -339,7 +339,7 @@ bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
     refresh();
     if (commandLine.isEmpty() || !settleUnsavedWork(m_state))
         return true;
-    const bool loaded = startupLoad(m_state, commandLine);
+    const bool loaded = startupLoad(m_state, commandLine, notOpened);
     refresh();
     return loaded;
 }
