@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/text_stamp.h"
 #include "files/open_command.h"
 #include "files/recovery_keeper.h"
 #include "files/recovery_offer.h"
@@ -15,6 +16,7 @@
 #include "ui/font_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/recent_files_menu.h"
+#include "ui/text_preview.h"
 #include "ui/view_scale.h"
 #include "ui/window_placement.h"
 
@@ -22,7 +24,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -116,7 +117,7 @@ QWidget* MainWindow::buildForm()
     m_swatch = addPicture(form, QStringLiteral("Picture5"), view.swatch, 5160, 120);
     PictureBox* zoomView = addPicture(form, QStringLiteral("Picture6"), view.zoomView, 6120, 2160);
 
-    m_preview = new QLabel(m_canvas);
+    m_preview = new TextPreview(m_canvas);
     m_preview->setObjectName(QStringLiteral("Label5"));
     // Shown as typed, as the stamp writes it: never read as markup.
     m_preview->setTextFormat(Qt::PlainText);
@@ -379,25 +380,26 @@ void MainWindow::refresh()
     m_swatch->setToolTip(view.swatchToolTip);
 
     const TextTool& text = m_state.tool.text;
-    // The canvas writes in the font exactly as chosen, and the preview shows
-    // it at the view's scale; marked as set in full, it takes none of the
-    // window's small font in its place.
-    QFont previewFont = scaledFont(aliasedFont(text.font), view.scale);
+    // The preview is the stamp's own pixels, magnified: the canvas writes in
+    // the font exactly as chosen, without smoothing, and until a colour is
+    // picked in black. Marked as set in full, the label's font takes none of
+    // the window's small font in its place.
+    QFont previewFont = aliasedFont(text.font);
     previewFont.setResolveMask(QFont::AllPropertiesResolved);
     m_preview->setFont(previewFont);
+    const Colour textColour = text.foreColour.value_or(classicBlack);
     QPalette previewPalette = m_preview->palette();
-    previewPalette.setColor(QPalette::WindowText,
-                            text.foreColour ? QColor::fromRgb(toRgb(*text.foreColour))
-                                            : palette().color(QPalette::WindowText));
+    previewPalette.setColor(QPalette::WindowText, QColor::fromRgb(toRgb(textColour)));
     m_preview->setPalette(previewPalette);
     m_preview->setText(text.preview);
-    // Slanted and underlined letters reach a little past their advance on
-    // either side; a margin keeps those pixels in the preview, as the stamp
-    // writes them, with the letters themselves still at the text's position.
-    const int overhang = QFontMetrics(previewFont).height() / 4;
-    m_preview->setMargin(overhang);
-    m_preview->move(text.position * view.scale - QPoint(overhang, overhang));
-    m_preview->adjustSize();
+    if (text.pending) {
+        // Slanted and underlined letters reach a little past their advance
+        // on either side; the margin keeps those pixels in the preview, with
+        // the letters themselves still at the text's position.
+        const TextStampPicture stamp = textStampPicture(text.preview, text.font, textColour);
+        m_preview->showStamp(stamp.image, stamp.margin, view.scale);
+        m_preview->move((text.position - QPoint(stamp.margin, stamp.margin)) * view.scale);
+    }
     m_preview->setVisible(text.pending);
 
     if (m_textEntry->toPlainText() != text.entry)

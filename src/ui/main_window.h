@@ -16,6 +16,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class RecentFilesMenu;
+class TextPreview;
 class ScaledLayout;
 
 // Form1: the laid-out controls as the central widget, with the menu bar above
@@ -86,7 +87,7 @@ private:
     QList<PictureBox*> m_pictures;
     QLabel* m_readout = nullptr;
     QLabel* m_zoomLabel = nullptr;
-    QLabel* m_preview = nullptr;
+    TextPreview* m_preview = nullptr;
     QPlainTextEdit* m_textEntry = nullptr;
     QPushButton* m_transformButton = nullptr;
     QMenu* m_transformMenu = nullptr;
