@@ -138,6 +138,47 @@ TEST_F(NeverLoseWork, ExitQuestionClosedWithoutAnAnswerKeepsTheWork)
     EXPECT_FALSE(recoveryFileKept());
 }
 
+// The README tells people where to find their recovery files and settings:
+// the editor writes them there.
+TEST_F(NeverLoseWork, TheFoldersTheReadmeNamesAreTheOnesWrittenTo)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    paintBox();
+    ASSERT_TRUE(waitUntil([&] { return recoveryFileKept(); })) << keepScreenshot(QStringLiteral("folders-painted"));
+    const QDir recovery(dataHome.filePath(QStringLiteral("Pelmora/Pelmora Lite/recovery")));
+    EXPECT_FALSE(recovery.entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty()) << recovery.path().toStdString();
+
+    // A file dialog, and a setting: View -> 2x.
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("ctrl+s"));
+    const auto dialog = editor->waitForWindow(QStringLiteral("^Save As$"));
+    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("folders-no-dialog"));
+    editor->focus(*dialog);
+    editor->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Save As$")); }));
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+v"));
+    editor->key(QStringLiteral("2"));
+    ASSERT_TRUE(waitUntil([&] { return editor->geometry(editor->window()).width() >= 2 * EditorProcess::formSize.width(); }))
+        << keepScreenshot(QStringLiteral("folders-scale"));
+    editor->key(QStringLiteral("ctrl+q"));
+    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("folders-exit"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    ASSERT_TRUE(editor->waitForExit());
+
+    const QDir settings(editor->settingsFolder());
+    EXPECT_TRUE(settings.exists(QStringLiteral("Pelmora/Pelmora Lite.conf")));
+    EXPECT_TRUE(settings.exists(QStringLiteral("QtProject.conf")));
+    QFile readme(QStringLiteral(PELMORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (const char* named : {"`~/.local/share/Pelmora/Pelmora Lite/recovery/`", "`~/.config/Pelmora/Pelmora Lite.conf`",
+                              "`~/.config/QtProject.conf`"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
+}
+
 TEST_F(NeverLoseWork, WorkOfAKilledEditorIsRestoredPixelForPixel)
 {
     const QByteArray bytes = texture::randomBytes(6);
