@@ -91,7 +91,11 @@ void snapNearest(const QImage& source, QImage& indices, const NearestLookup& loo
 // than they were, since the code of an average of light is not the average
 // of the codes.
 struct LightLevels {
-    std::array<float, 256> light {};
+    static constexpr int steps = 4096;
+    std::array<float, 257> light {}; // one past white, never reached
+    // For each step of light, the highest level at or below it: a start for
+    // the search of a level, a step or two short of it at most.
+    std::array<std::uint8_t, steps + 1> levelBelow {};
 
     LightLevels()
     {
@@ -100,18 +104,23 @@ struct LightLevels {
             light[static_cast<std::size_t>(code)] =
                 static_cast<float>(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
         }
+        light[256] = 2.0f;
+        int code = 0;
+        for (int step = 0; step <= steps; ++step) {
+            while (code < 255 && light[static_cast<std::size_t>(code) + 1] <= static_cast<float>(step) / steps)
+                ++code;
+            levelBelow[static_cast<std::size_t>(step)] = static_cast<std::uint8_t>(code);
+        }
     }
 
-    // The level whose light is nearest; a level's own light gives the level.
+    // The level whose light is nearest, for light from 0 to 1; a level's own
+    // light gives that level.
     int codeOf(float value) const
     {
-        const auto above = std::lower_bound(light.begin(), light.end(), value);
-        if (above == light.begin())
-            return 0;
-        if (above == light.end())
-            return 255;
-        const auto below = above - 1;
-        return static_cast<int>((value - *below <= *above - value ? below : above) - light.begin());
+        std::size_t code = levelBelow[static_cast<std::size_t>(value * steps)];
+        while (light[code + 1] <= value)
+            ++code;
+        return static_cast<int>(code < 255 && light[code + 1] - value < value - light[code] ? code + 1 : code);
     }
 };
 
