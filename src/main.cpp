@@ -1,3 +1,4 @@
+#include "files/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -20,6 +21,29 @@ bool displayAvailable()
 
 int main(int argc, char* argv[])
 {
+    // Settings (the view's scale, the recent files, the last folder, Dither
+    // Pictures) go to ~/.config/Pelmora/Pelmora Lite.conf.
+    QApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QApplication::setOrganizationDomain(QStringLiteral("pelmora.github.io"));
+    QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
+    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
+    // The launcher the windows belong to, and whose icon they share.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pelmora.PelmoraLite"));
+
+    {
+        // --help and --version need no display: a core application, which
+        // does not look for one, reads the command line first.
+        const QCoreApplication reading(argc, argv);
+        const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+        // Qt's window options are known only to a window application, which
+        // needs a display; without one, its core options are all there are.
+        if (commandLine.asked == CommandLine::Asked::HelpWithQtOptions && !displayAvailable())
+            showHelpWithQtOptions(reading);
+        if (commandLine.asked == CommandLine::Asked::Help || commandLine.asked == CommandLine::Asked::Version) {
+            std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+            return EXIT_SUCCESS;
+        }
+    }
     if (!displayAvailable()) {
         std::fputs("pelmora: no display found (DISPLAY is not set).\n"
                    "Run it on a desktop, or under a virtual display: xvfb-run build/pelmora [texture]\n",
@@ -27,21 +51,20 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    // Settings (the view's scale, the recent files, the last folder, Dither
-    // Pictures) go to ~/.config/Pelmora/Pelmora Lite.conf.
-    QApplication::setOrganizationName(QStringLiteral("Pelmora"));
-    QApplication::setOrganizationDomain(QStringLiteral("pelmora.github.io"));
-    QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
-    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
-
-    // The whole command line is one path, so an unquoted path with spaces
-    // still names the file.
-    const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    // Read again once Qt has taken its own options (-platform, -style, ...).
+    const CommandLine commandLine = readCommandLine(QApplication::arguments());
+    if (commandLine.asked == CommandLine::Asked::HelpWithQtOptions)
+        showHelpWithQtOptions(app);
+    if (commandLine.asked == CommandLine::Asked::Mistake) {
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    }
+    const StartupFiles files = startupFiles(commandLine.names);
 
     QtDialogs dialogs;
     MainWindow window(dialogs);
     dialogs.setParent(&window);
-    if (!window.start(commandLine))
+    if (!window.start(files.path, files.notOpened))
         return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -167,7 +167,7 @@ TEST_F(FilesTest, PictureNamesInAnyCaseLoadAPictureAndOthersAreTextures)
         EXPECT_EQ(canvasPixel(0, 0), 0x0000C0) << name;
         EXPECT_EQ(canvasPixel(1, 0), 0xFF0000) << name;
         EXPECT_EQ(canvasPixel(100, 100), classicWhite) << name; // beyond the picture
-        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite")) << name;
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - ") + QString::fromLatin1(name)) << name;
         EXPECT_EQ(state().document.currentTitle, QString::fromLatin1(name));
         EXPECT_NE(canvasImage(), before);
     }
@@ -198,6 +198,22 @@ TEST_F(FilesTest, ABitmapUsingValuesBeyondItsTableOpensDefined)
             EXPECT_EQ(line[x], value < 2 ? nearest(shortTable[value]) : qRgb(0, 0, 0)) << x << ", " << y;
         }
     }
+}
+
+// After Open of a picture the caption, its modified mark and Save's proposal
+// all speak of the picture: the file the canvas now shows, unchanged.
+TEST_F(FilesTest, OpeningAPictureMakesItTheFileTheCaptionNamesAndSaveProposes)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    markCanvas();
+    const QString picture = write(QStringLiteral("skin.png"), encoded(checkerboard(40, 30), "png"));
+    open(picture);
+    EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - skin.png"));
+    save(std::nullopt);
+    EXPECT_EQ(dialogs.fileDialogStartPaths.back(), picture);
+    markCanvas();
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - skin.png*"));
 }
 
 TEST_F(FilesTest, CancellingTheDialogChangesNothing)

@@ -1,3 +1,7 @@
+#include "core/palette_snap.h"
+#include "core/picture_fit.h"
+#include "files/revert_command.h"
+#include "files/save_command.h"
 #include "files_fixture.h"
 
 #include <sys/stat.h>
@@ -10,7 +14,10 @@ struct Started {
     MainWindow window {dialogs};
     bool loaded = false;
 
-    explicit Started(const QString& commandLine) { loaded = window.start(commandLine); }
+    explicit Started(const QString& commandLine, const QStringList& notOpened = {})
+    {
+        loaded = window.start(commandLine, notOpened);
+    }
     EditorState& state() { return window.state(); }
 };
 
@@ -38,11 +45,79 @@ TEST_F(FilesTest, StartUpLoadsTheWholeCommandLineAsOnePath)
         EXPECT_EQ(started.state().document.canvas.point(255, 255), 0x282828) << what;
         EXPECT_EQ(started.state().document.canvas.point(0, 0), started.state().fsPalette.colour(127)) << what;
         EXPECT_EQ(shownCaption(started.window), QStringLiteral("Pelmora Lite - ") + commandLine) << what;
-        EXPECT_EQ(started.state().document.currentPath, commandLine) << what;
+        EXPECT_EQ(started.state().document.currentPath, QDir(folder.path()).absoluteFilePath(commandLine)) << what;
         EXPECT_EQ(started.state().document.currentTitle, QString()) << what;
         EXPECT_EQ(started.dialogs.waitCursorShown, 0) << what;
     }
     QDir::setCurrent(previousFolder);
+}
+
+// A path relative to the folder the editor started in names the same file
+// for the whole run: Save proposes it and writes onto it, Revert reads it,
+// wherever the working folder is by then.
+TEST_F(FilesTest, ARelativeCommandLinePathIsTheFileSaveAndRevertActOn)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("files"));
+    const QString file = write(QStringLiteral("files/plane.oaf"), countingTexture());
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    Started started(QStringLiteral("files/plane.oaf"));
+    QDir::setCurrent(previousFolder);
+    ASSERT_TRUE(started.loaded);
+    EXPECT_EQ(started.state().document.currentPath, file);
+    EXPECT_EQ(shownCaption(started.window), QStringLiteral("Pelmora Lite - files/plane.oaf"));
+    EXPECT_EQ(started.state().view.recentFiles.value(0), file);
+
+    // Revert, after painting, reads the file again.
+    Surface& canvas = started.state().document.canvas;
+    canvas.filledBox(0, 0, 20, 20, 0x40FF40);
+    started.dialogs.answers = {MessageAnswer::Yes};
+    started.dialogs.choices = {QStringLiteral("Discard")};
+    revertCommand(started.state());
+    EXPECT_TRUE(started.dialogs.messages.size() == 1 && started.dialogs.questions.size() == 1);
+    EXPECT_EQ(canvas.point(0, 0), started.state().fsPalette.colour(127));
+
+    // Save, with the name it proposes taken as it stands, writes onto the file.
+    canvas.filledBox(0, 0, 20, 20, 0x40FF40);
+    started.dialogs.files = {std::nullopt};
+    EXPECT_EQ(saveCommand(started.state()), SaveOutcome::Cancelled);
+    ASSERT_EQ(started.dialogs.fileDialogStartPaths.size(), 1u);
+    const QString proposed = started.dialogs.fileDialogStartPaths[0];
+    EXPECT_EQ(proposed, file);
+    started.dialogs.files = {proposed};
+    EXPECT_EQ(saveCommand(started.state()), SaveOutcome::Saved);
+    EXPECT_NE(readAll(file), countingTexture());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {});
+}
+
+// Open With on a picture: it comes in as Open brings it, snapped, as the
+// background picture, and is the file the caption names and Save proposes.
+// Names given beside it are listed, not opened.
+TEST_F(FilesTest, APictureOnTheCommandLineOpensAsOpenWouldAndTheRestAreListed)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    const QString file = path(QStringLiteral("exported skin.png"));
+    ASSERT_TRUE(picture.save(file));
+    Started started(file, {QStringLiteral("b.r8"), QStringLiteral("c.png")});
+    ASSERT_TRUE(started.loaded);
+    const Document& document = started.state().document;
+    const QImage expected = snapToPalette(fitToCanvas(picture, Fit::None), started.state().fsPalette,
+                                          started.state().tool.pictureSnap);
+    EXPECT_EQ(document.canvas.drawnImage(), expected);
+    EXPECT_EQ(document.canvas.background(), expected);
+    EXPECT_EQ(document.currentPath, file);
+    EXPECT_EQ(shownCaption(started.window), QStringLiteral("Pelmora Lite - exported skin.png"));
+    ASSERT_EQ(started.dialogs.messages.size(), 1u);
+    EXPECT_EQ(started.dialogs.messages[0].text,
+              QStringLiteral("Pelmora Lite opens one file at a time: exported skin.png is open.  Not opened: "
+                             "b.r8, c.png"));
+
+    // A picture that cannot be read gets Open's message, and the program ends.
+    Started broken(write(QStringLiteral("broken.png"), QByteArray("not a picture")));
+    EXPECT_FALSE(broken.loaded);
+    ASSERT_EQ(broken.dialogs.messages.size(), 1u);
+    EXPECT_EQ(broken.dialogs.messages[0].title, QStringLiteral("Error opening file!"));
 }
 
 TEST_F(FilesTest, StartUpFailureShowsTheMessageAndEndsTheProgram)

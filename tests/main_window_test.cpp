@@ -1,6 +1,8 @@
 #include "ui/control_names.h"
 #include "window_fixture.h"
 
+#include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -83,6 +85,27 @@ TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
     EXPECT_EQ(state().view.progressStrip.point(0, 0), classicWhite);
     EXPECT_FALSE(control<QPlainTextEdit>(controls::textEntry)->isEnabled());
     EXPECT_FALSE(control(controls::textPreview)->isVisible());
+}
+
+// The window and the font dialog carry the icon the launcher shows, at every
+// size the launcher has.
+TEST_F(WindowTest, TheWindowAndTheFontDialogShowTheLaunchersIcon)
+{
+    click(controls::fontButton);
+    auto* fontDialog = window->findChild<QDialog*>();
+    ASSERT_NE(fontDialog, nullptr);
+    for (const QWidget* shown : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(fontDialog)}) {
+        const QIcon icon = shown->windowIcon();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage launcher(QStringLiteral(PELMORA_SOURCE_DIR "/data/icons/%1x%1/io.github.pelmora.PelmoraLite.png")
+                                      .arg(size));
+            ASSERT_FALSE(launcher.isNull()) << size;
+            EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      launcher.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << shown->objectName().toStdString() << " at " << size;
+        }
+    }
+    fontDialog->close();
 }
 
 TEST_F(WindowTest, PaletteIsLoadedFromTheStripAndShownInTheChart)

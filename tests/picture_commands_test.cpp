@@ -148,7 +148,7 @@ TEST_F(PictureCommandsTest, PicturesComeInSnappedAsDitherPicturesSays)
         EXPECT_EQ(canvasImage(), expected) << "open, dither " << dither;
         EXPECT_EQ(state().document.canvas.background(), expected);
         EXPECT_EQ(state().document.currentTitle, QStringLiteral("photo.png"));
-        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - photo.png"));
 
         markCanvas();
         ASSERT_TRUE(dropFile(file));
@@ -259,13 +259,15 @@ TEST(PictureFormats, TheDialogOffersTexturesPicturesAndEveryFile)
 {
     const QStringList open = fileDialogFilter(FileDialogMode::Open).split(QStringLiteral(";;"));
     ASSERT_EQ(open.size(), 3);
-    EXPECT_EQ(open[0], QStringLiteral("FS Textures (*.?af *.r8 *.txr)"));
+    // Bitmaps made for the simulator show beside the textures, as they
+    // always did, without switching the filter.
+    EXPECT_EQ(open[0], QStringLiteral("FS Textures (*.?af *.r8 *.bmp *.txr)"));
     EXPECT_TRUE(open[1].startsWith(QStringLiteral("Pictures (*.bmp *.png "))) << open[1].toStdString();
     for (const char* qtFormat : {"*.jpg", "*.gif", "*.ppm"})
         EXPECT_TRUE(open[1].contains(QLatin1String(qtFormat))) << qtFormat;
     EXPECT_EQ(open[2], QStringLiteral("All files (*)"));
     EXPECT_EQ(fileDialogFilter(FileDialogMode::Save),
-              QStringLiteral("FS Textures (*.?af *.r8 *.txr);;Pictures (*.bmp *.png);;All files (*)"));
+              QStringLiteral("FS Textures (*.?af *.r8 *.bmp *.txr);;Pictures (*.bmp *.png);;All files (*)"));
     EXPECT_EQ(fileDialogFilter(FileDialogMode::Import), open[1] + QStringLiteral(";;All files (*)"));
     EXPECT_EQ(fileDialogFilter(FileDialogMode::Export), QStringLiteral("PNG pictures (*.png)"));
 }

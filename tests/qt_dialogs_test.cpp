@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -78,4 +81,53 @@ TEST(QtDialogsTest, FileDialogsStartInTheLastFolderUsed)
     second.remove();
     EXPECT_EQ(answerFileDialog(FileDialogMode::Open, a, QString(), started), std::nullopt);
     EXPECT_EQ(started.folder, first.path());
+}
+
+// A question shows Yes and No alone; Escape and its close control answer
+// neither, so that a command can tell "leave everything as it is" from No.
+TEST(QtDialogsTest, AQuestionClosedWithoutAnAnswerIsDismissedNotNo)
+{
+    enum class Close { Escape, CloseControl, PressNo };
+    const struct {
+        const char* what;
+        Close how;
+        MessageAnswer expected;
+    } cases[] = {
+        {"Escape", Close::Escape, MessageAnswer::Dismissed},
+        {"the close control", Close::CloseControl, MessageAnswer::Dismissed},
+        {"No", Close::PressNo, MessageAnswer::No},
+    };
+    for (const auto& [what, how, expected] : cases) {
+        QtDialogs dialogs;
+        QObject waiting;
+        QStringList shownButtons;
+        std::function<void()> answerWhenUp;
+        answerWhenUp = [&, how = how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(10, &waiting, answerWhenUp);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->isVisible())
+                    shownButtons << button->text().remove(QLatin1Char('&'));
+            }
+            switch (how) {
+            case Close::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Close::CloseControl:
+                box->close();
+                break;
+            case Close::PressNo:
+                box->button(QMessageBox::No)->click();
+                break;
+            }
+        };
+        QTimer::singleShot(0, &waiting, answerWhenUp);
+        EXPECT_EQ(dialogs.message(QStringLiteral("Go?"), QStringLiteral("Question"), MessageIcon::Question), expected)
+            << what;
+        shownButtons.sort();
+        EXPECT_EQ(shownButtons, (QStringList {QStringLiteral("No"), QStringLiteral("Yes")})) << what;
+    }
 }

@@ -183,6 +183,29 @@ TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFileAndABrokenOneIsDropped)
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }
 
+// Only No, or a save that worked, lets the work go at Exit: a question closed
+// without an answer, or a save cancelled, leaves the editor open with the
+// work and its recovery file.
+TEST_F(RecoveryTest, ExitKeepsTheWorkUnlessNoOrASaveSettledIt)
+{
+    const QImage work = doWork();
+    const QString kept = recoveryFiles().value(0);
+    for (const MessageAnswer answer : {MessageAnswer::Dismissed, MessageAnswer::Yes}) {
+        dialogs.answers = {answer};
+        click(controls::exitButton); // Yes: the Save dialog is cancelled
+        EXPECT_TRUE(window->isVisible()) << static_cast<int>(answer);
+        EXPECT_EQ(recoveryFiles(), QStringList {kept}) << static_cast<int>(answer);
+        EXPECT_EQ(canvasImage(), work) << static_cast<int>(answer);
+        EXPECT_TRUE(state().document.history.isModified()) << static_cast<int>(answer);
+    }
+    dialogs.answers = {MessageAnswer::Yes};
+    dialogs.files = {path(QStringLiteral("kept.r8"))};
+    click(controls::exitButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(recoveryFiles().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("kept.r8"))));
+}
+
 TEST_F(RecoveryTest, RestoredWorkComesBeforeTheCommandLineWhichAsksBeforeReplacingIt)
 {
     const QImage work = doWork();

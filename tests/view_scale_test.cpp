@@ -1,11 +1,13 @@
 #include "painting_fixture.h"
 #include "ui/control_names.h"
 #include "ui/view_scale.h"
+#include "tools/text_tool.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <sstream>
 
@@ -201,11 +203,40 @@ TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
     auto* preview = control<QLabel>(controls::textPreview);
     click(controls::textButton);
     clickCanvas(30, 40);
-    const int laidOutHeight = preview->fontMetrics().height();
+    const QSize laidOutSize = preview->size();
     chooseViewScale(3);
     const int overhang = preview->margin();
     EXPECT_EQ(preview->pos(), QPoint(90, 120) - QPoint(overhang, overhang));
-    EXPECT_NEAR(preview->fontMetrics().height(), 3 * laidOutHeight, 3);
+    EXPECT_EQ(preview->size(), laidOutSize * 3);
+}
+
+// At every scale the preview is the stamp's own pixels, magnified: the
+// canvas looks the same before and after the text is stamped.
+TEST_F(ViewScaleTest, TheTextPreviewShowsExactlyThePixelsTheStampPaints)
+{
+    window->show();
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
+    QWidget* canvas = control(controls::canvas);
+    QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+    chosen.setItalic(true);
+    applyFont(state(), chosen);
+    for (const int scale : {1, 2, 3, 4}) {
+        chooseViewScale(scale);
+        state().document.canvas.clear();
+        click(controls::textButton);
+        clickCanvas(30, 40);
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("Wg&1"));
+        const QImage previewed = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        clickCanvas(30, 40); // stamps
+        ASSERT_FALSE(control(controls::textPreview)->isVisible()) << scale;
+        const QImage stamped = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < stamped.height(); ++y)
+            for (int x = 0; x < stamped.width(); ++x)
+                differing += previewed.pixel(x, y) != stamped.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "screen pixels that differ at " << scale << "x";
+    }
 }
 
 TEST_F(ViewScaleTest, TheFontDialogScalesWithTheView)

@@ -10,7 +10,10 @@
 #include <optional>
 
 enum class MessageIcon { None, Exclamation, Question };
-enum class MessageAnswer { Ok, Yes, No };
+// Dismissed: a question closed with Escape or its close control, which
+// answers neither Yes nor No; commands take it as the answer that changes
+// nothing.
+enum class MessageAnswer { Ok, Yes, No, Dismissed };
 // Open and Save take textures and pictures; Import takes pictures, Export
 // writes a PNG.
 enum class FileDialogMode { Open, Save, Import, Export };
@@ -21,9 +24,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A question gets Yes or No; the other icons get OK. Whatever the handler
-    // has changed so far is shown first, so a message never stands in front
-    // of a picture or a caption it is about but that is not there yet.
+    // A question gets Yes, No or Dismissed; the other icons get OK.
+    // Whatever the handler has changed so far is shown first, so a message
+    // never stands in front of a picture or a caption it is about but that
+    // is not there yet.
     MessageAnswer message(const QString& text, const QString& title, MessageIcon icon)
     {
         if (m_showState)

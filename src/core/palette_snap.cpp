@@ -5,6 +5,8 @@
 #include "core/uniform_cells.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -83,18 +85,63 @@ void snapNearest(const QImage& source, QImage& indices, const NearestLookup& loo
     }
 }
 
+// The 8-bit sRGB levels as light: what the eye adds up over an area is
+// light, not code values, so the error a pixel leaves is spread as light.
+// Spread as code values, areas kept their average code but came out lighter
+// than they were, since the code of an average of light is not the average
+// of the codes.
+struct LightLevels {
+    static constexpr int steps = 4096;
+    std::array<float, 257> light {}; // one past white, never reached
+    // For each step of light, the highest level at or below it: a start for
+    // the search of a level, a step or two short of it at most.
+    std::array<std::uint8_t, steps + 1> levelBelow {};
+
+    LightLevels()
+    {
+        for (int code = 0; code < 256; ++code) {
+            const double v = code / 255.0;
+            light[static_cast<std::size_t>(code)] =
+                static_cast<float>(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        light[256] = 2.0f;
+        int code = 0;
+        for (int step = 0; step <= steps; ++step) {
+            while (code < 255 && light[static_cast<std::size_t>(code) + 1] <= static_cast<float>(step) / steps)
+                ++code;
+            levelBelow[static_cast<std::size_t>(step)] = static_cast<std::uint8_t>(code);
+        }
+    }
+
+    // The level whose light is nearest, for light from 0 to 1; a level's own
+    // light gives that level.
+    int codeOf(float value) const
+    {
+        std::size_t code = levelBelow[static_cast<std::size_t>(value * steps)];
+        while (light[code + 1] <= value)
+            ++code;
+        return static_cast<int>(code < 255 && light[code + 1] - value < value - light[code] ? code + 1 : code);
+    }
+};
+
+const LightLevels& lightLevels()
+{
+    static const LightLevels levels;
+    return levels;
+}
+
 void snapDithered(const QImage& source, QImage& indices, const NearestLookup& lookup)
 {
-    // Errors are kept per channel in sixteenths of a level, so the 7, 3, 5
-    // and 1 sixteenths of Floyd-Steinberg stay whole numbers. A row's errors
-    // sit at x + 1, with a spare slot at either end for the error that falls
-    // off the edge.
+    // A row's errors sit at x + 1, with a spare slot at either end for the
+    // error that falls off the edge.
+    const LightLevels& levels = lightLevels();
     const int width = source.width();
-    using Errors = std::vector<std::array<int, 3>>;
+    using Errors = std::vector<std::array<float, 3>>;
     Errors thisRow(static_cast<std::size_t>(width) + 2);
     Errors nextRow(thisRow.size());
     const auto at = [](int slot) { return static_cast<std::size_t>(slot); };
     const auto& colours = lookup.colours();
+    const auto lightOf = [&levels](int code) { return levels.light[static_cast<std::size_t>(code)]; };
     for (int y = 0; y < source.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         uchar* out = indices.scanLine(y);
@@ -106,15 +153,21 @@ void snapDithered(const QImage& source, QImage& indices, const NearestLookup& lo
             const int x = forward ? i : width - 1 - i;
             const int slot = x + 1;
             const Colour wanted = fromRgb(in[x]);
-            std::array<int, 3> channels = {wanted >> 16 & 0xFF, wanted >> 8 & 0xFF, wanted & 0xFF};
-            for (std::size_t c = 0; c < 3; ++c)
-                channels[c] = std::clamp(channels[c] + ((thisRow[at(slot)][c] + 8) >> 4), 0, 255);
-            const int index = lookup.nearest(channels[0] << 16 | channels[1] << 8 | channels[2]);
+            const std::array<int, 3> wantedCodes = {wanted >> 16 & 0xFF, wanted >> 8 & 0xFF, wanted & 0xFF};
+            std::array<float, 3> target {};
+            std::array<int, 3> codes {};
+            for (std::size_t c = 0; c < 3; ++c) {
+                // No more light than white nor less than black can be shown;
+                // what lies beyond is not carried on.
+                target[c] = std::clamp(lightOf(wantedCodes[c]) + thisRow[at(slot)][c], 0.0f, 1.0f);
+                codes[c] = levels.codeOf(target[c]);
+            }
+            const int index = lookup.nearest(codes[0] << 16 | codes[1] << 8 | codes[2]);
             out[x] = static_cast<uchar>(index);
             const Colour chosen = colours[at(index)];
-            const std::array<int, 3> chosenChannels = {chosen >> 16 & 0xFF, chosen >> 8 & 0xFF, chosen & 0xFF};
+            const std::array<int, 3> chosenCodes = {chosen >> 16 & 0xFF, chosen >> 8 & 0xFF, chosen & 0xFF};
             for (std::size_t c = 0; c < 3; ++c) {
-                const int error = channels[c] - chosenChannels[c];
+                const float error = (target[c] - lightOf(chosenCodes[c])) / 16;
                 thisRow[at(slot + ahead)][c] += 7 * error;
                 nextRow[at(slot - ahead)][c] += 3 * error;
                 nextRow[at(slot)][c] += 5 * error;
@@ -122,7 +175,7 @@ void snapDithered(const QImage& source, QImage& indices, const NearestLookup& lo
             }
         }
         std::swap(thisRow, nextRow);
-        std::fill(nextRow.begin(), nextRow.end(), std::array<int, 3> {});
+        std::fill(nextRow.begin(), nextRow.end(), std::array<float, 3> {});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "files/picture_formats.h"
 #include "files/picture_messages.h"
 #include "files/recent_files.h"
+#include "files/texture_file.h"
 #include "files/texture_load.h"
 #include "files/unsaved_work.h"
 
@@ -13,8 +14,9 @@
 namespace {
 
 // A picture becomes the canvas's background at its own size at the top-left
-// corner, in palette colours; the caption stays as it was. A refused picture
-// changes nothing.
+// corner, in palette colours. It is then the current file, as a texture would
+// be: the caption names it, unchanged, and Save proposes it. A refused
+// picture changes nothing.
 bool openPicture(EditorState& state, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -34,6 +36,7 @@ bool openPicture(EditorState& state, const QString& path)
     }
     state.document.currentPath = path;
     state.document.currentTitle = name;
+    state.view.caption = loadedCaption(name);
     state.document.history.restart();
     return true;
 }

@@ -130,7 +130,11 @@ bool isTextureName(const QString& path)
 
 QString fileDialogFilter(FileDialogMode mode)
 {
-    const QString textures = QStringLiteral("FS Textures (%1)").arg(textureFormat().patterns().join(QLatin1Char(' ')));
+    // Bitmaps made for the simulator show beside the textures, in the order
+    // the form's filter has always listed them: *.?af *.r8 *.bmp *.txr.
+    QStringList texturePatterns = textureFormat().patterns();
+    texturePatterns.insert(std::min<qsizetype>(2, texturePatterns.size()), QStringLiteral("*.bmp"));
+    const QString textures = QStringLiteral("FS Textures (%1)").arg(texturePatterns.join(QLatin1Char(' ')));
     const QString pictures = QStringLiteral("Pictures (%1)").arg(patterns(mode).join(QLatin1Char(' ')));
     const QString all = QStringLiteral("All files (*)");
     switch (mode) {

@@ -55,9 +55,11 @@ void takeAsCurrentFile(EditorState& state, const QString& path, LoadCommand comm
         state.view.caption = loadedCaption(document.currentTitle);
         break;
     case LoadCommand::StartUp:
-        // Save and Revert act on this file; the title stays as the dialog had
-        // it, and the caption names the command line as it was given.
-        document.currentPath = path;
+        // Save and Revert act on this file, wherever the working folder is
+        // by then, and the Save dialog proposes it where it is; the title
+        // stays as the dialog had it, and the caption names the command line
+        // as it was given.
+        document.currentPath = QFileInfo(path).absoluteFilePath();
         state.view.caption = loadedCaption(path);
         break;
     }

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/text_stamp.h"
 #include "files/open_command.h"
 #include "files/recovery_keeper.h"
 #include "files/recovery_offer.h"
@@ -17,6 +18,7 @@
 #include "ui/magnifier.h"
 #include "ui/picture_box.h"
 #include "ui/recent_files_menu.h"
+#include "ui/text_preview.h"
 #include "ui/view_scale.h"
 #include "ui/window_placement.h"
 
@@ -25,7 +27,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -53,6 +54,16 @@ constexpr int clientHeight = px(4680 + 375 + marginTwips);
 // Where the window's frame is laid out.
 constexpr QPoint laidOutPosition {px(3030), px(4110)};
 
+// The launcher's icon at every size it comes in, so that the desktop picks
+// the one that suits it.
+QIcon launcherIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs)
@@ -62,7 +73,11 @@ MainWindow::MainWindow(Dialogs& dialogs)
     , m_recovery(std::make_unique<RecoveryKeeper>(m_state))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/pelmora.png")));
+    // The icons are compiled into this static library, which nothing else
+    // refers to: named here, they are linked into every program that shows
+    // the window.
+    Q_INIT_RESOURCE(resources);
+    setWindowIcon(launcherIcon());
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
@@ -104,7 +119,7 @@ QWidget* MainWindow::buildForm()
     m_swatch = addPicture(form, controls::swatch, view.swatch, 5160, 120);
     PictureBox* zoomView = addPicture(form, controls::zoomView, view.zoomView, 6120, 2160);
 
-    m_preview = new QLabel(m_canvas);
+    m_preview = new TextPreview(m_canvas);
     m_preview->setObjectName(controls::textPreview);
     // Shown as typed, as the stamp writes it: never read as markup.
     m_preview->setTextFormat(Qt::PlainText);
@@ -284,6 +299,12 @@ void MainWindow::exitCommand()
     const MessageAnswer answer = m_state.services.dialogs.message(
         QStringLiteral("Save currently loaded texture file?"), QStringLiteral("Exit texture Editor"),
         MessageIcon::Question);
+    // Closed without an answer, the question leaves the editor as it was:
+    // only No lets unsaved work go.
+    if (answer == MessageAnswer::Dismissed) {
+        refresh();
+        return;
+    }
     if (answer == MessageAnswer::Yes && saveCommand(m_state) != SaveOutcome::Saved) {
         // The work the user asked to keep is not written: stay open, so that
         // it can be saved again or elsewhere.
@@ -320,7 +341,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
-bool MainWindow::start(const QString& commandLine)
+bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
 {
     // The canvas is 256 x 256 pixels by construction; the palette comes from
     // the strip it holds.
@@ -340,7 +361,7 @@ bool MainWindow::start(const QString& commandLine)
     refresh();
     if (commandLine.isEmpty() || !settleUnsavedWork(m_state))
         return true;
-    const bool loaded = startupLoad(m_state, commandLine);
+    const bool loaded = startupLoad(m_state, commandLine, notOpened);
     refresh();
     return loaded;
 }
@@ -366,25 +387,26 @@ void MainWindow::refresh()
     m_swatch->setToolTip(view.swatchToolTip);
 
     const TextTool& text = m_state.tool.text;
-    // The canvas writes in the font exactly as chosen, and the preview shows
-    // it at the view's scale; marked as set in full, it takes none of the
-    // window's small font in its place.
-    QFont previewFont = scaledFont(aliasedFont(text.font), view.scale);
+    // The preview is the stamp's own pixels, magnified: the canvas writes in
+    // the font exactly as chosen, without smoothing, and until a colour is
+    // picked in black. Marked as set in full, the label's font takes none of
+    // the window's small font in its place.
+    QFont previewFont = aliasedFont(text.font);
     previewFont.setResolveMask(QFont::AllPropertiesResolved);
     m_preview->setFont(previewFont);
+    const Colour textColour = text.foreColour.value_or(classicBlack);
     QPalette previewPalette = m_preview->palette();
-    previewPalette.setColor(QPalette::WindowText,
-                            text.foreColour ? QColor::fromRgb(toRgb(*text.foreColour))
-                                            : palette().color(QPalette::WindowText));
+    previewPalette.setColor(QPalette::WindowText, QColor::fromRgb(toRgb(textColour)));
     m_preview->setPalette(previewPalette);
     m_preview->setText(text.preview);
-    // Slanted and underlined letters reach a little past their advance on
-    // either side; a margin keeps those pixels in the preview, as the stamp
-    // writes them, with the letters themselves still at the text's position.
-    const int overhang = QFontMetrics(previewFont).height() / 4;
-    m_preview->setMargin(overhang);
-    m_preview->move(text.position * view.scale - QPoint(overhang, overhang));
-    m_preview->adjustSize();
+    if (text.pending) {
+        // Slanted and underlined letters reach a little past their advance
+        // on either side; the margin keeps those pixels in the preview, with
+        // the letters themselves still at the text's position.
+        const TextStampPicture stamp = textStampPicture(text.preview, text.font, textColour);
+        m_preview->showStamp(stamp.image, stamp.margin, view.scale);
+        m_preview->move((text.position - QPoint(stamp.margin, stamp.margin)) * view.scale);
+    }
     m_preview->setVisible(text.pending);
 
     if (m_textEntry->toPlainText() != text.entry)

@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class RecentFilesMenu;
+class TextPreview;
 class ScaledLayout;
 
 // Form1: the laid-out controls as the central widget, with the menu bar above
@@ -30,8 +31,9 @@ public:
     ~MainWindow() override;
 
     // The start-up sequence. Returns false when the start-up load failed and
-    // the program is to end.
-    bool start(const QString& commandLine);
+    // the program is to end. `notOpened` are further names the command line
+    // gave, which the user is told were not opened.
+    bool start(const QString& commandLine, const QStringList& notOpened = {});
 
     EditorState& state() { return m_state; }
 
@@ -94,7 +96,7 @@ private:
     QList<PictureBox*> m_pictures;
     QLabel* m_readout = nullptr;
     QLabel* m_zoomLabel = nullptr;
-    QLabel* m_preview = nullptr;
+    TextPreview* m_preview = nullptr;
     QPlainTextEdit* m_textEntry = nullptr;
     QPushButton* m_transformButton = nullptr;
     QMenu* m_transformMenu = nullptr;

@@ -54,10 +54,22 @@ MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, 
     QMessageBox box(m_parent);
     prepareBox(box, text, title);
     switch (icon) {
-    case MessageIcon::Question:
+    case MessageIcon::Question: {
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        // Escape and the close control would otherwise press No, which lets
+        // work go; a button nobody sees takes them, so that closing the box
+        // answers nothing.
+        QAbstractButton* dismiss = box.addButton(QMessageBox::Cancel);
+        dismiss->hide();
+        box.setEscapeButton(dismiss);
+        box.exec();
+        if (box.clickedButton() == box.button(QMessageBox::Yes))
+            return MessageAnswer::Yes;
+        if (box.clickedButton() == box.button(QMessageBox::No))
+            return MessageAnswer::No;
+        return MessageAnswer::Dismissed;
+    }
     case MessageIcon::Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;

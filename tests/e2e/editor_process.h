@@ -24,6 +24,8 @@ public:
     // Ends the editor at once with SIGKILL, as a crash would: no handler runs.
     void kill();
     QByteArray errorOutput();
+    // The editor's settings folder (XDG_CONFIG_HOME).
+    QString settingsFolder() const { return m_settings.path(); }
 
     // The visible windows whose titles match the regular expression.
     QStringList findWindows(const QString& titlePattern) const;

@@ -3,19 +3,15 @@
 
 #include <QDirIterator>
 
-namespace {
-
-constexpr QPoint fillBoxButton {280 + 28, 216 + 12};
-
-QPoint onCanvas(int x, int y)
-{
-    return EditorProcess::canvasOrigin + QPoint(x, y);
-}
-
-} // namespace
-
+// The positions are the fixture's own: the suite is compiled in batches, and
+// other files name theirs alike.
 class NeverLoseWork : public EndToEnd {
 protected:
+    static constexpr QPoint fillBoxButton {280 + 28, 216 + 12};
+    static constexpr QPoint exitButton {5040 / 15 + 20, 3240 / 15 + 10};
+
+    static QPoint onCanvas(int x, int y) { return EditorProcess::canvasOrigin + QPoint(x, y); }
+
     // A black filled box from (20, 30) to (60, 50): the default colour.
     QImage paintBox()
     {
@@ -102,6 +98,85 @@ TEST_F(NeverLoseWork, ClosingWithUnsavedWorkAsksAndCancelKeepsItOpen)
     editor->key(QStringLiteral("alt+d")); // Discard
     EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("close-discarded"));
     EXPECT_FALSE(recoveryFileKept());
+}
+
+// Exit's question closed with Escape or with its close control answers
+// neither Yes nor No: the editor stays open with the work and its recovery
+// file. Only No lets the work go.
+TEST_F(NeverLoseWork, ExitQuestionClosedWithoutAnAnswerKeepsTheWork)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const QImage painted = paintBox();
+    ASSERT_TRUE(waitUntil([&] { return canvasShows(painted); })) << keepScreenshot(QStringLiteral("exit-painted"));
+    ASSERT_TRUE(waitUntil([&] { return recoveryFileKept(); }));
+
+    const QString exitQuestion = QStringLiteral("^Exit texture Editor$");
+    for (const bool escape : {true, false}) {
+        editor->click(exitButton);
+        const auto question = editor->waitForWindow(exitQuestion);
+        ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-question"));
+        if (escape) {
+            editor->focus(*question);
+            editor->key(QStringLiteral("Escape"));
+        } else {
+            editor->close(*question);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(exitQuestion); }))
+            << (escape ? "Escape" : "close") << "; " << keepScreenshot(QStringLiteral("exit-question-stays"));
+        EXPECT_TRUE(editor->running()) << (escape ? "Escape" : "close");
+        EXPECT_TRUE(canvasShows(painted)) << keepScreenshot(QStringLiteral("exit-dismissed"));
+        EXPECT_TRUE(titleIs(QStringLiteral("Pelmora Lite*"))) << editor->title(editor->window()).toStdString();
+        EXPECT_TRUE(recoveryFileKept()) << (escape ? "Escape" : "close");
+    }
+
+    editor->click(exitButton);
+    const auto question = editor->waitForWindow(exitQuestion);
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit-question-last"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("exit-no"));
+    EXPECT_FALSE(recoveryFileKept());
+}
+
+// The README tells people where to find their recovery files and settings:
+// the editor writes them there.
+TEST_F(NeverLoseWork, TheFoldersTheReadmeNamesAreTheOnesWrittenTo)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    paintBox();
+    ASSERT_TRUE(waitUntil([&] { return recoveryFileKept(); })) << keepScreenshot(QStringLiteral("folders-painted"));
+    const QDir recovery(dataHome.filePath(QStringLiteral("Pelmora/Pelmora Lite/recovery")));
+    EXPECT_FALSE(recovery.entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty()) << recovery.path().toStdString();
+
+    // A file dialog, and a setting: View -> 2x.
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("ctrl+s"));
+    const auto dialog = editor->waitForWindow(QStringLiteral("^Save As$"));
+    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("folders-no-dialog"));
+    editor->focus(*dialog);
+    editor->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntil([&] { return !editor->findWindow(QStringLiteral("^Save As$")); }));
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+v"));
+    editor->key(QStringLiteral("2"));
+    ASSERT_TRUE(waitUntil([&] { return editor->geometry(editor->window()).width() >= 2 * EditorProcess::formSize.width(); }))
+        << keepScreenshot(QStringLiteral("folders-scale"));
+    editor->key(QStringLiteral("ctrl+q"));
+    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("folders-exit"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    ASSERT_TRUE(editor->waitForExit());
+
+    const QDir settings(editor->settingsFolder());
+    EXPECT_TRUE(settings.exists(QStringLiteral("Pelmora/Pelmora Lite.conf")));
+    EXPECT_TRUE(settings.exists(QStringLiteral("QtProject.conf")));
+    QFile readme(QStringLiteral(PELMORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (const char* named : {"`~/.local/share/Pelmora/Pelmora Lite/recovery/`", "`~/.config/Pelmora/Pelmora Lite.conf`",
+                              "`~/.config/QtProject.conf`"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
 }
 
 TEST_F(NeverLoseWork, WorkOfAKilledEditorIsRestoredPixelForPixel)

@@ -49,7 +49,7 @@ TEST_F(PicturesEndToEnd, APngInOutsideColoursSavesAsATextureWithoutWhite)
         shown = editor->canvas();
         return !holdsWhite(shown, area);
     })) << keepScreenshot(QStringLiteral("opened"));
-    EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite"));
+    EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite - logo.png"));
 
     // No question comes between the dialog and the saved caption: the canvas
     // holds palette colours alone.

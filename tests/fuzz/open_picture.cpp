@@ -1,8 +1,8 @@
 // A file of arbitrary bytes under a picture's name; the input's first byte
 // chooses the name's ending. Names that Open takes as pictures go through
 // Open: a picture that loads is shown whole at the canvas's top-left corner,
-// in palette colours, and a refused one leaves the document as it was with
-// one message. Other picture files are read as the picture commands read
+// in palette colours, under a caption that names it, and a refused one
+// leaves the document as it was with one message. Other picture files are read as the picture commands read
 // them and laid on a canvas the way every outside picture is.
 
 #include "fuzz_support.h"
@@ -14,6 +14,7 @@
 #include "files/picture_formats.h"
 #include "picture_checks.h"
 
+#include <QFileInfo>
 #include <iterator>
 
 namespace {
@@ -34,7 +35,7 @@ void checkOpen(const QString& path)
         return;
     }
     FUZZ_CHECK(editor.dialogs.titles.empty());
-    FUZZ_CHECK(state.view.caption == before.caption);
+    FUZZ_CHECK(state.view.caption == QStringLiteral("Pelmora Lite - ") + QFileInfo(path).fileName());
     // What a reader of the same bytes makes of them, taken in apart from
     // the command.
     const PictureRead read = readPicture(path);
