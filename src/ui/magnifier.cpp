@@ -11,24 +11,25 @@
 
 namespace {
 
-// One screen pixel between canvas pixels, black with white dashes, so it
-// shows over every colour.
+// One screen pixel between canvas pixels, the top and left edge of every
+// square, drawn by flipping the top bit of each colour channel: it differs
+// from every colour by half the range, so it shows over dark and light
+// alike. One tiled fill does it, with no line drawn twice where two cross.
 void drawPixelGrid(QPainter& painter, const MagnifiedView& view, const QRect& pixels)
 {
-    const QRect area(view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * view.zoom);
-    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
-    dashes.setDashPattern({ 2, 2 });
-    for (const QPen& pen : { QPen(Qt::black, 0), dashes }) {
-        painter.setPen(pen);
-        for (int x = pixels.left(); x <= pixels.right() + 1; ++x) {
-            const int at = x * view.zoom - view.scroll.x();
-            painter.drawLine(at, area.top(), at, area.bottom());
-        }
-        for (int y = pixels.top(); y <= pixels.bottom() + 1; ++y) {
-            const int at = y * view.zoom - view.scroll.y();
-            painter.drawLine(area.left(), at, area.right(), at);
-        }
+    QImage tile(view.zoom, view.zoom, QImage::Format_RGB32);
+    tile.fill(0);
+    const QRgb flip = 0x808080;
+    for (int i = 0; i < view.zoom; ++i) {
+        tile.setPixel(i, 0, flip);
+        tile.setPixel(0, i, flip);
     }
+    const QRect area(view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * view.zoom);
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setBrushOrigin(area.topLeft());
+    painter.fillRect(area, QBrush(tile));
+    painter.restore();
 }
 
 } // namespace
