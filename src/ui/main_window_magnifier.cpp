@@ -15,6 +15,7 @@ namespace {
 
 const QString zoomKey = QStringLiteral("magnifier/zoom");
 const QString gridKey = QStringLiteral("magnifier/grid");
+const QString shownKey = QStringLiteral("magnifier/shown");
 const QString windowStateKey = QStringLiteral("window/state");
 
 } // namespace
@@ -51,13 +52,16 @@ void MainWindow::buildMagnifier()
     // Where the dock is, kept for the next start; the dock also reports its
     // hiding when the whole window closes, which is not the user's choice.
     const auto keepLayout = [this] {
-        if (isVisible())
-            QSettings().setValue(windowStateKey, saveState());
+        if (!isVisible())
+            return;
+        QSettings().setValue(windowStateKey, saveState());
+        QSettings().setValue(shownKey, m_magnifierDock->isVisible());
     };
     connect(m_magnifierDock, &QDockWidget::dockLocationChanged, this, keepLayout);
     connect(m_magnifierDock, &QDockWidget::topLevelChanged, this, keepLayout);
     connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, keepLayout);
     restoreState(QSettings().value(windowStateKey).toByteArray());
+    m_magnifierDock->setVisible(QSettings().value(shownKey, true).toBool());
 }
 
 void MainWindow::addMagnifierCommands(QMenu* view)
@@ -101,6 +105,7 @@ void MainWindow::fitWindowToScreen()
     // The window system's frame is not known before the window is shown;
     // a title bar and borders take about this much.
     const QSize frame(16, 40);
-    const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
-    resize(wanted.boundedTo(available - frame));
+    // As high as the form needs: the magnifier beside it takes the width.
+    const QSize wanted(sizeHint().width(), minimumSizeHint().height());
+    resize(wanted.expandedTo(minimumSizeHint()).boundedTo(available - frame));
 }

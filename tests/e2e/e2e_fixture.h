@@ -20,9 +20,9 @@ protected:
 
     // Starts the editor and waits for its main window; call it inside
     // ASSERT_NO_FATAL_FAILURE.
-    void startEditor(const QStringList& arguments = {})
+    void startEditor(const QStringList& arguments = {}, bool magnifierShown = false)
     {
-        editor = std::make_unique<EditorProcess>(display, dataHome.path(), arguments);
+        editor = std::make_unique<EditorProcess>(display, dataHome.path(), arguments, magnifierShown);
         if (!editor->window().isEmpty())
             return;
         // Most likely it ended; let it finish so that its messages can be read.

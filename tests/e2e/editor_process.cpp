@@ -1,12 +1,22 @@
 #include "editor_process.h"
 
+#include <QDir>
+#include <QFile>
+
 #ifndef PELMORA_BINARY
 #error "PELMORA_BINARY names the editor under test"
 #endif
 
-EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments)
+EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments,
+                             bool magnifierShown)
     : m_display(display)
 {
+    QDir(m_settings.path()).mkpath(QStringLiteral("Pelmora"));
+    QFile settings(m_settings.filePath(QStringLiteral("Pelmora/Pelmora Lite.conf")));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write(magnifierShown ? "[magnifier]\nshown=true\n" : "[magnifier]\nshown=false\n");
+    settings.close();
+
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());

@@ -13,7 +13,10 @@ class EditorProcess {
 public:
     // `dataHome` is the editor's data location (XDG_DATA_HOME), where it
     // keeps its recovery files: a test's own folder, never the user's.
-    EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments = {});
+    // The magnifier starts closed unless asked for: the form's canvas then
+    // shows the canvas alone, with no outline of the magnified area.
+    EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments = {},
+                  bool magnifierShown = false);
     ~EditorProcess();
 
     // The main window, once it is shown; empty if it never appeared.
