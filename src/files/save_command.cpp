@@ -84,8 +84,6 @@ SaveOutcome saveCommand(EditorState& state)
     }
     if (!format && !settleOutsideColours(state))
         return SaveOutcome::Cancelled;
-    document.currentPath = *chosen;
-    document.currentTitle = QFileInfo(*chosen).fileName();
     yieldToPendingEvents();
 
     bool outsideColoursSeen = false;
@@ -97,6 +95,10 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
+    // The work belongs to the new file only once it is written there: a save
+    // that failed or was declined leaves the document's file as it was.
+    document.currentPath = *chosen;
+    document.currentTitle = QFileInfo(*chosen).fileName();
     document.history.setClean(document.canvas);
     rememberRecentFile(state, *chosen);
     if (format)
