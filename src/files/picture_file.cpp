@@ -32,6 +32,9 @@ public:
 
     qint64 size() const override { return m_bytes.size(); }
     bool ranOut() const { return m_ranOut; }
+    // A probe of the header may read to the end on its own (Qt's GIF reader
+    // does, to count its frames); only the decoding that follows counts.
+    void forgetRanOut() { m_ranOut = false; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -126,6 +129,7 @@ PictureRead decodePicture(const QByteArray& bytes)
     if (declared.tooLarge())
         return refusedAsTooLarge(declared);
 
+    device.forgetRanOut();
     const QImage image = reader.read();
     if (device.ranOut())
         return refused(endOfFileError, QStringLiteral("truncated"));
