@@ -156,7 +156,7 @@ TEST_F(RecoveryTest, AFileLeftLockedByAProcessThatIsGoneIsOffered)
     EXPECT_FALSE(QFile::exists(orphan));
 }
 
-TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFileAndABrokenOneIsDropped)
+TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFile)
 {
     doWork();
     ASSERT_EQ(recoveryFiles().size(), 1);
@@ -169,16 +169,102 @@ TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFileAndABrokenOneIsDropped)
     click(QStringLiteral("Command16"));
     EXPECT_TRUE(recoveryFiles().isEmpty());
 
-    // A file cut short (the crash came in the middle of a write elsewhere) is
-    // not offered.
-    QDir().mkpath(recoveryFolder());
-    QFile broken(QDir(recoveryFolder()).filePath(QStringLiteral("cut.recovery")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write(encodeRecovery(state()).left(1000));
-    broken.close();
-    NextStart next({});
-    EXPECT_TRUE(next.dialogs.questions.empty());
-    EXPECT_TRUE(recoveryFiles().isEmpty());
+}
+
+// What cannot be read is never deleted: a damaged file is moved aside, one a
+// newer version wrote stays for that version, and the user hears of each.
+TEST_F(RecoveryTest, UnreadableRecoveryFilesAreKeptAndReported)
+{
+    doWork();
+    const QByteArray whole = encodeRecovery(state());
+    crash();
+    QByteArray newer = whole;
+    newer[7] = 2; // the version, after the magic number
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool movedAside;
+        const char* says;
+    } cases[] = {
+        {"cut.recovery", whole.left(1000), true, "could not be read (cut short or damaged)"},
+        {"noise.recovery", QByteArray(5000, '\x5A'), true, "could not be read (not a recovery file)"},
+        {"newer.recovery", newer, false, "kept by a newer version of Pelmora Lite"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(QDir(recoveryFolder()).filePath(QLatin1String(row.name)));
+        QFile file(QDir(recoveryFolder()).filePath(QLatin1String(row.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.bytes);
+        file.close();
+        for (const QString& other : recoveryFiles()) {
+            if (QFileInfo(other).fileName() != QLatin1String(row.name))
+                QFile::remove(other);
+        }
+
+        NextStart next({});
+        EXPECT_TRUE(next.dialogs.questions.empty());
+        ASSERT_EQ(next.dialogs.messages.size(), 1u);
+        EXPECT_EQ(next.dialogs.messages[0].title, QStringLiteral("Recover unsaved work"));
+        EXPECT_TRUE(next.dialogs.messages[0].text.contains(QLatin1String(row.says)))
+            << next.dialogs.messages[0].text.toStdString();
+        const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("unreadable/") + row.name);
+        EXPECT_EQ(readAll(row.movedAside ? aside : QDir(recoveryFolder()).filePath(QLatin1String(row.name))),
+                  row.bytes);
+        if (row.movedAside) {
+            EXPECT_TRUE(next.dialogs.messages[0].text.contains(aside)) << next.dialogs.messages[0].text.toStdString();
+            EXPECT_TRUE(recoveryFiles().isEmpty());
+        }
+    }
+}
+
+// A crash while the background picture was being kept leaves the canvas
+// whole: the canvas comes back, pixel for pixel, without its background.
+TEST_F(RecoveryTest, ACanvasWhoseBackgroundIsDamagedIsStillRestored)
+{
+    const QImage work = doWork();
+    const QByteArray whole = encodeRecovery(state());
+    const QImage background = state().document.canvas.background();
+    const qsizetype canvasEnd = whole.size() - 8 - qsizetype(background.width()) * background.height() * 4;
+    crash();
+    for (const QByteArray& damaged : {whole.left(canvasEnd + 100), whole + "more"}) {
+        for (const QString& file : recoveryFiles())
+            QFile::remove(file);
+        QFile file(QDir(recoveryFolder()).filePath(QStringLiteral("cut.recovery")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+
+        NextStart next({QStringLiteral("Restore")});
+        ASSERT_EQ(next.dialogs.questions.size(), 1u);
+        EXPECT_TRUE(next.dialogs.questions[0].text.contains(QStringLiteral("background picture could not be read")))
+            << next.dialogs.questions[0].text.toStdString();
+        EXPECT_EQ(next.canvas(), work);
+        EXPECT_TRUE(next.state().document.canvas.background().isNull());
+        EXPECT_TRUE(next.state().document.history.isModified(next.state().document.canvas));
+    }
+}
+
+// Canvas pixels are opaque whatever the file says.
+TEST(RecoveryFile, CanvasPixelsAreReadOpaque)
+{
+    ScriptedDialogs dialogs;
+    EditorState state(dialogs);
+    state.document.canvas.setPixel(3, 4, 0x123456);
+    QByteArray bytes = encodeRecovery(state);
+    // The canvas's pixels end 8 bytes (an empty background's size) before the end.
+    for (qsizetype at = bytes.size() - 8 - 1; at > bytes.size() - 8 - 4 * canvasSize * canvasSize; at -= 4)
+        bytes[at] = 0;
+    const std::optional<RecoveredWork> work = decodeRecovery(bytes);
+    ASSERT_TRUE(work);
+    // pixel() would add the alpha itself; the stored bytes are what a
+    // drawing or a save works with.
+    for (int y = 0; y < canvasSize; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(work->canvas.constScanLine(y));
+        for (int x = 0; x < canvasSize; ++x)
+            ASSERT_EQ(qAlpha(line[x]), 255) << x << ", " << y;
+    }
+    EXPECT_EQ(work->canvas.pixel(3, 4), 0xFF123456);
 }
 
 TEST_F(RecoveryTest, RestoredWorkComesBeforeTheCommandLineWhichAsksBeforeReplacingIt)

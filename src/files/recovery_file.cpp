@@ -50,9 +50,16 @@ std::optional<QImage> readImage(QDataStream& in)
     if (width == 0 || height == 0)
         return QImage();
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return std::nullopt;
     for (int y = 0; y < height; ++y) {
-        if (in.readRawData(reinterpret_cast<char*>(image.scanLine(y)), width * 4) != width * 4)
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (in.readRawData(reinterpret_cast<char*>(line), width * 4) != width * 4)
             return std::nullopt;
+        // RGB32 pixels are opaque by definition; a file that says otherwise
+        // would put pixels on the canvas that draw and save unlike they show.
+        for (int x = 0; x < width; ++x)
+            line[x] |= 0xFF000000u;
     }
     return image;
 }
@@ -71,25 +78,37 @@ QByteArray encodeRecovery(const EditorState& state)
     return bytes;
 }
 
-std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes)
+RecoveryReading readRecovery(const QByteArray& bytes)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, version = 0;
-    RecoveredWork work;
     in >> magic >> version;
-    if (magic != recoveryMagic || version != recoveryVersion)
-        return std::nullopt;
+    if (in.status() != QDataStream::Ok || magic != recoveryMagic)
+        return {std::nullopt, RecoveryProblem::NotRecovery};
+    if (version > recoveryVersion)
+        return {std::nullopt, RecoveryProblem::NewerVersion};
+    if (version != recoveryVersion)
+        return {std::nullopt, RecoveryProblem::NotRecovery};
+    RecoveredWork work;
     in >> work.path >> work.title >> work.caption;
     const std::optional<QImage> canvas = readImage(in);
-    if (!canvas || canvas->size() != QSize(canvasSize, canvasSize))
-        return std::nullopt;
-    const std::optional<QImage> background = readImage(in);
-    if (!background || in.status() != QDataStream::Ok || !in.atEnd())
-        return std::nullopt;
+    if (in.status() != QDataStream::Ok || !canvas || canvas->size() != QSize(canvasSize, canvasSize))
+        return {std::nullopt, RecoveryProblem::Damaged};
     work.canvas = *canvas;
-    work.background = *background;
-    return work;
+    // The canvas shows everything the user sees; a background cut short only
+    // takes away what a later Copy or stroke would have shown beneath.
+    const std::optional<QImage> background = readImage(in);
+    if (background && in.status() == QDataStream::Ok && in.atEnd())
+        work.background = *background;
+    else
+        work.backgroundLost = true;
+    return {std::move(work), RecoveryProblem::None};
+}
+
+std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes)
+{
+    return readRecovery(bytes).work;
 }
 
 QString recoveryFolder()

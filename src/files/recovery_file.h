@@ -17,10 +17,25 @@ struct RecoveredWork {
     QString path;
     QString title;
     QString caption;
+    // The canvas was whole but its background picture was not (a crash in
+    // the middle of a write elsewhere): the canvas alone came back.
+    bool backgroundLost = false;
 };
 
 QByteArray encodeRecovery(const EditorState& state);
-// Nothing when the bytes are not a whole recovery file of this version.
+
+// Why a recovery file gave no work.
+enum class RecoveryProblem { None, NotRecovery, Damaged, NewerVersion };
+
+struct RecoveryReading {
+    std::optional<RecoveredWork> work;
+    RecoveryProblem problem = RecoveryProblem::None;
+};
+
+// The work in a recovery file of this version, the canvas alone when only
+// what follows it is damaged, or why there is none. Canvas pixels come back
+// opaque whatever the file holds.
+RecoveryReading readRecovery(const QByteArray& bytes);
 std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes);
 
 // Where recovery files live: a folder under the user's data location.
