@@ -436,7 +436,7 @@ int main(int argc, char* argv[])
     bitmaps.append({QStringLiteral("fault-rle4-cut-in-jump"), runLength4.left(runLength4.size() - 9)});
 
     QList<QPair<QString, QByteArray>> pictures = pngFiles();
-    pictures.append({QStringLiteral("png-claiming-100000x100000"), pngClaiming(100000, 100000)});
+    pictures.append({QStringLiteral("refused-png-claiming-100000x100000"), pngClaiming(100000, 100000)});
     // Found by the paste target: sides whose product overflowed the size check.
     pictures.append({QStringLiteral("fault-png-claiming-greatest-size"), pngClaiming(0xFFFFFFFF, 0xFFFFFFFF)});
     const QByteArray jpeg = encoded(photoLike(24, 16), "jpeg");
@@ -497,14 +497,14 @@ int main(int argc, char* argv[])
     const QByteArray scenery = sceneryTexture();
     corpus.addWhole("open_texture", QStringLiteral("texture"), counting);
     corpus.addWhole("open_texture", QStringLiteral("texture-scenery"), scenery);
-    corpus.addWhole("open_texture", QStringLiteral("texture-65535-bytes"), counting.left(textureBytes - 1));
-    corpus.addWhole("open_texture", QStringLiteral("texture-65537-bytes"), counting + '\x05');
-    corpus.addWhole("open_texture", QStringLiteral("bitmap"), wholeBitmap);
+    corpus.addWhole("open_texture", QStringLiteral("refused-texture-65535-bytes"), counting.left(textureBytes - 1));
+    corpus.addWhole("open_texture", QStringLiteral("refused-texture-65537-bytes"), counting + '\x05');
+    corpus.addWhole("open_texture", QStringLiteral("refused-bitmap"), wholeBitmap);
 
     corpus.add("convert_read", QStringLiteral("texture"), convert_read::oaf, counting);
     corpus.add("convert_read", QStringLiteral("texture-scenery"), convert_read::txr, scenery);
     corpus.add(
-        "convert_read", QStringLiteral("texture-65535-bytes"), convert_read::r8, counting.left(textureBytes - 1));
+        "convert_read", QStringLiteral("refused-texture-65535-bytes"), convert_read::r8, counting.left(textureBytes - 1));
     corpus.add("convert_read", QStringLiteral("fs-indexed-png"), convert_read::png, fsIndexedPng);
     corpus.add("convert_read", QStringLiteral("png-rgba-8bit"), convert_read::withFit(convert_read::png, 2, 1),
         named(pictures, QStringLiteral("png-rgba-8bit")));
