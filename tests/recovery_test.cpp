@@ -297,3 +297,81 @@ TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
     QTRY_VERIFY_WITH_TIMEOUT(readAll(files[0]) != first, 5000);
     EXPECT_EQ(decodeRecovery(readAll(files[0]))->canvas, canvasImage());
 }
+
+// Sets an environment variable for as long as it lives.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_old(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+// With no recovery folder to be had under the data location (a read-only
+// folder, no home, a full disk), the work is kept in the session's runtime
+// folder, the user hears of it once, and the next start offers it from there.
+TEST_F(RecoveryTest, AnUnwritableRecoveryFolderFallsBackAndSaysSoOnce)
+{
+    // A file where the data folder would be: nobody, root included, makes a
+    // folder under it.
+    const QByteArray blocked = write(QStringLiteral("not-a-folder"), "x").toLocal8Bit();
+    QTemporaryDir runtime;
+    const EnvironmentSetting data("XDG_DATA_HOME", blocked);
+    const EnvironmentSetting session("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    open(base);
+    press(QStringLiteral("Picture1"), {1, 1});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
+    const QString fallback = runtime.path() + QStringLiteral("/pelmora-lite-recovery");
+    EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(qt_error_string(ENOTDIR))) << dialogs.messages[0].text.toStdString();
+    press(QStringLiteral("Picture1"), {2, 2});
+    const auto kept = [&] {
+        const QStringList files = QDir(fallback).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+        const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(fallback).filePath(files[0]))) : std::nullopt;
+        return work && work->canvas == canvasImage();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    const QImage work = canvasImage();
+    crash();
+
+    NextStart next({QStringLiteral("Restore")});
+    EXPECT_EQ(next.dialogs.questions.size(), 1u);
+    EXPECT_EQ(next.canvas(), work);
+}
+
+// With nowhere at all to keep it, the user is told once that a crash would
+// lose the work.
+TEST_F(RecoveryTest, NowhereToKeepWorkIsSaidOnce)
+{
+    const QByteArray blocked = write(QStringLiteral("not-a-folder"), "x").toLocal8Bit();
+    const EnvironmentSetting data("XDG_DATA_HOME", blocked);
+    const EnvironmentSetting session("XDG_RUNTIME_DIR", blocked);
+    const EnvironmentSetting temporary("TMPDIR", blocked);
+    open(base);
+    press(QStringLiteral("Picture1"), {1, 1});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("lost"))) << dialogs.messages[0].text.toStdString();
+    QTest::qWait(2100);
+    press(QStringLiteral("Picture1"), {2, 2});
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}

@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,36 +121,104 @@ QString recoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
-bool RecoveryFile::claim()
+QStringList recoveryFolders()
 {
-    if (m_lock)
-        return true;
-    const QDir folder(recoveryFolder());
-    if (!folder.mkpath(QStringLiteral(".")))
-        return false;
+    QStringList folders {recoveryFolder()};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        folders << runtime + QStringLiteral("/pelmora-lite-recovery");
+    folders << QDir::tempPath() + QStringLiteral("/pelmora-lite-recovery-%1").arg(::getuid());
+    folders.removeDuplicates();
+    return folders;
+}
+
+namespace {
+
+// Makes the folder and its parents; 0 or the errno that stopped it. A
+// folder outside the user's own data location must be the user's alone: the
+// temporary folder is shared, and someone else's folder there (or a link to
+// one) would see, or feed, the work.
+int makeRecoveryFolder(const QString& folder, bool shared)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (!shared) {
+        std::error_code error;
+        std::filesystem::create_directories(name.toStdString(), error);
+        return error ? error.value() : 0;
+    }
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    if (status.st_uid != ::getuid() || (status.st_mode & 077) != 0)
+        return EACCES;
+    return 0;
+}
+
+} // namespace
+
+int RecoveryFile::claimIn(const QString& folderPath)
+{
+    if (const int error = makeRecoveryFolder(folderPath, folderPath != recoveryFolder()); error != 0)
+        return error;
+    const QDir folder(folderPath);
     // The process id and the time make a name no other editor uses; a name
     // whose lock someone holds or whose file is left over is passed by.
     const QString stem = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch());
+    int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = folder.filePath(QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(recoverySuffix));
         if (QFileInfo::exists(path))
             continue;
         auto lock = makeLock(path);
+        errno = 0;
         if (lock->tryLock(0)) {
             m_path = path;
             m_lock = std::move(lock);
-            return true;
+            return 0;
         }
+        error = lock->error() == QLockFile::PermissionError ? EACCES : (errno != 0 ? errno : EIO);
+        if (lock->error() != QLockFile::LockFailedError)
+            break;
     }
-    return false;
+    return error;
+}
+
+void RecoveryFile::letGo()
+{
+    remove();
+    m_lock.reset();
+    m_path.clear();
 }
 
 int RecoveryFile::write(const EditorState& state)
 {
-    if (!claim())
-        return EACCES;
-    return saveFileAtomically(m_path, [&state] { return encodeRecovery(state); });
+    if (m_folders.isEmpty())
+        m_folders = recoveryFolders();
+    // After failing everywhere, each write tries every folder again: a disk
+    // may have room by now.
+    if (m_folderIndex >= m_folders.size())
+        m_folderIndex = 0;
+    int firstError = 0;
+    for (; m_folderIndex < m_folders.size(); ++m_folderIndex) {
+        int error = m_lock ? 0 : claimIn(m_folders[m_folderIndex]);
+        if (error == 0)
+            error = saveFileAtomically(m_path, [&state] { return encodeRecovery(state); });
+        if (error == 0)
+            return 0;
+        if (!m_trouble)
+            m_trouble = Trouble {m_folders[m_folderIndex], error};
+        if (firstError == 0)
+            firstError = error;
+        // An older copy in a folder that no longer takes the new one would
+        // be offered beside it after a crash.
+        letGo();
+    }
+    return firstError;
 }
 
 void RecoveryFile::remove()
@@ -156,8 +229,11 @@ void RecoveryFile::remove()
 
 std::vector<OrphanedRecovery> claimOrphanedRecoveries()
 {
-    const QFileInfoList files = QDir(recoveryFolder())
-                                    .entryInfoList({QLatin1Char('*') + recoverySuffix}, QDir::Files, QDir::Time);
+    QFileInfoList files;
+    for (const QString& folder : recoveryFolders())
+        files += QDir(folder).entryInfoList({QLatin1Char('*') + recoverySuffix}, QDir::Files);
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
     std::vector<OrphanedRecovery> orphans;
     for (const QFileInfo& file : files) {
         auto lock = makeLock(file.filePath());
