@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <limits>
 #include <fcntl.h>
 #include <filesystem>
@@ -152,6 +153,52 @@ int saveThroughShortName(const QString& path, const std::function<QByteArray()>&
     return 0;
 }
 
+// A file of no name in `folder` (O_TMPFILE), with the mode a new file gets:
+// a process killed before the file is linked leaves nothing behind. -1 with
+// errno set when it cannot be made; EOPNOTSUPP (or EISDIR, from kernels that
+// predate it) when the file system makes no such files.
+int openUnnamedFile(const QByteArray& folder)
+{
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+bool unnamedFilesUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Gives an unnamed file the name `path`, which must be free: EEXIST if not.
+int linkUnnamedFile(int fd, const QByteArray& path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    return 0;
+}
+
+int writeAndSync(int fd, const std::function<QByteArray()>& contents)
+{
+    if (const int error = writeAll(fd, contents()); error != 0)
+        return error;
+    if (::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// Moves `from` to the free name `to`: EEXIST when it is taken. Where the
+// file system cannot refuse a taken name in a rename, a link does.
+int renameToFreeName(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
 } // namespace
 
 int saveFileAtomically(const QString& path, const std::function<QByteArray()>& contents)
@@ -185,6 +232,41 @@ int saveFileAtomically(const QString& path, const std::function<QByteArray()>& c
     errno = 0;
     if (!file.commit())
         return errnoOr(EIO);
+    return 0;
+}
+
+int createFileAtomically(const QString& path, const std::function<QByteArray()>& contents)
+{
+    const QFileInfo target(path);
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    if (target.exists() || target.isSymLink())
+        return EEXIST;
+
+    errno = 0;
+    const Descriptor unnamed(openUnnamedFile(folder));
+    if (unnamed.get() >= 0) {
+        if (const int error = writeAndSync(unnamed.get(), contents); error != 0)
+            return error;
+        return linkUnnamedFile(unnamed.get(), name);
+    }
+    if (!unnamedFilesUnsupported(errno))
+        return errno;
+
+    QByteArray temporaryName = folder + "/.pelmora-XXXXXX";
+    const Descriptor file(::mkstemp(temporaryName.data()));
+    if (file.get() < 0)
+        return errnoOr(EACCES);
+    auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(file.get(), 0666 & ~mask) != 0)
+        return errno;
+    if (const int error = writeAndSync(file.get(), contents); error != 0)
+        return error;
+    if (const int error = renameToFreeName(temporaryName, name); error != 0)
+        return error;
+    removeTemporary.dismiss();
     return 0;
 }
 

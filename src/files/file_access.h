@@ -35,6 +35,14 @@ FileBytes readFileHead(const QString& path, qint64 maxBytes);
 // Returns 0 or the errno of the step that failed.
 int saveFileAtomically(const QString& path, const std::function<QByteArray()>& contents);
 
+// Makes `path` with what `contents` gives, only if no file has that name: the
+// bytes are written to a file without a name, or with a hidden temporary
+// one where the file system has none, which takes the name only once every
+// byte is written, and only if the name is still free. Returns 0, EEXIST when
+// the name is taken (also when it was taken meanwhile), or the errno of the
+// step that failed.
+int createFileAtomically(const QString& path, const std::function<QByteArray()>& contents);
+
 // Whether `path` is a file this process may write although its folder takes
 // no new files, so that it can be saved only by writing over it in place.
 bool writableOnlyInPlace(const QString& path);
