@@ -185,6 +185,23 @@ TEST_F(PictureFileTest, APictureOfTheLargestSizeReads)
     EXPECT_EQ(read.image.size(), QSize(4096, 4096));
 }
 
+// Qt decodes 16 bits a channel at 8 bytes a pixel: large pictures of that
+// depth, still within the size allowed, read too.
+TEST_F(PictureFileTest, Large16BitPicturesRead)
+{
+    const struct {
+        int width;
+        int height;
+        bool alpha;
+    } cases[] = {{4000, 3000, false}, {2900, 2900, true}};
+    for (const auto& row : cases) {
+        const PictureRead read = decodePicture(black16BitPng(row.width, row.height, row.alpha));
+        ASSERT_EQ(read.error, 0) << row.width << " x " << row.height << ": " << read.reason.toStdString();
+        EXPECT_EQ(read.image.size(), QSize(row.width, row.height));
+        EXPECT_EQ(read.image.pixel(row.width - 1, row.height - 1), qRgb(0, 0, 0));
+    }
+}
+
 TEST_F(PictureFileTest, EveryIndexSurvivesAnIndexedPngRoundTrip)
 {
     for (const QImage& indices : {everyIndex(), randomFsIndices(256, 256, 4)}) {

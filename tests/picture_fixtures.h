@@ -89,13 +89,14 @@ inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 }
 
 // An 8-bit RGB PNG of the given size with the given chunks after its header.
-inline QByteArray rgbPng(quint32 width, quint32 height, const QByteArray& chunks)
+inline QByteArray rgbPng(quint32 width, quint32 height, const QByteArray& chunks, int bitsPerChannel = 8,
+                         int colourType = 2)
 {
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(width, header.data());
     qToBigEndian<quint32>(height, header.data() + 4);
-    header[8] = 8; // bits per channel
-    header[9] = 2; // RGB
+    header[8] = static_cast<char>(bitsPerChannel);
+    header[9] = static_cast<char>(colourType); // 2 RGB, 6 RGBA
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IEND", {});
 }
 
@@ -111,6 +112,18 @@ inline QByteArray blackPng(quint32 width, quint32 height)
 {
     const QByteArray rows = QByteArray(1 + 3 * static_cast<qsizetype>(width), '\0').repeated(height);
     return rgbPng(width, height, pngChunk("IDAT", qCompress(rows, 1).mid(4))); // qCompress puts a length first
+}
+
+// A black PNG of 16 bits a channel, RGB or (with `alpha`) opaque RGBA.
+inline QByteArray black16BitPng(quint32 width, quint32 height, bool alpha)
+{
+    const int channels = alpha ? 4 : 3;
+    QByteArray row(1 + 2 * channels * static_cast<qsizetype>(width), '\0');
+    if (alpha) {
+        for (quint32 x = 0; x < width; ++x)
+            row[1 + 8 * x + 6] = row[1 + 8 * x + 7] = '\xFF';
+    }
+    return rgbPng(width, height, pngChunk("IDAT", qCompress(row.repeated(height), 1).mid(4)), 16, alpha ? 6 : 2);
 }
 
 // Smooth gradients with noise, like a photo: most pixels differ from their

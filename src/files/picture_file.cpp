@@ -15,7 +15,13 @@
 
 namespace {
 
-constexpr int allocationLimitMegabytes = static_cast<int>(maxPicturePixels * 4 / (1024 * 1024));
+// The allocation limit for a picture of the largest size, at the bytes a
+// pixel Qt decodes it to: 4 for most, 8 for 16 bits a channel.
+int allocationLimitMegabytes(QImage::Format decodedFormat)
+{
+    const int bytesPerPixel = std::max(4, QImage::toPixelFormat(decodedFormat).bitsPerPixel() / 8);
+    return static_cast<int>(maxPicturePixels * bytesPerPixel / (1024 * 1024));
+}
 
 // The bytes of a picture as a device that notes whether a reader asked for
 // more after the last of them. Some of Qt's readers (JPEG, GIF, XBM) make up
@@ -118,11 +124,12 @@ PictureRead decodePicture(const QByteArray& bytes)
 
     PictureBytes device(bytes);
     QImageReader reader(&device);
-    reader.setAllocationLimit(allocationLimitMegabytes);
+    reader.setAllocationLimit(allocationLimitMegabytes(QImage::Format_Invalid));
     // A photo taken with the camera on its side is meant to be seen upright.
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return refused(EINVAL, QStringLiteral("not a picture Qt can read"));
+    reader.setAllocationLimit(allocationLimitMegabytes(reader.imageFormat()));
     const Dimensions declared = declaredSize(bytes, reader);
     if (declared.known() && declared.empty())
         return refused(EINVAL, QStringLiteral("empty picture"));
