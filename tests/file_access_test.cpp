@@ -43,4 +43,29 @@ TEST(CreateFileAtomically, MakesANewFileAndNeverTakesANameTakenMeanwhile)
               ENOENT);
 }
 
+// A save killed part-way leaves the old file and nothing else: while the new
+// bytes are written, the file that holds them has no name in the folder, for
+// names of every length (QSaveFile's own temporary name does not fit beside
+// the longest).
+TEST(SaveFileAtomically, TheNewBytesHaveNoNameUntilTheyAreWhole)
+{
+    QTemporaryDir folder;
+    for (const int length : {10, 250, 255}) {
+        SCOPED_TRACE(length);
+        const QString path = folder.filePath(QString(length - 3, QLatin1Char('n')) + QStringLiteral(".r8"));
+        for (const bool overOldFile : {false, true}) {
+            const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            QStringList during;
+            const int error = saveFileAtomically(path, [&] {
+                during = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+                return QByteArray("bytes");
+            });
+            ASSERT_EQ(error, 0);
+            EXPECT_EQ(during, before) << (overOldFile ? "over an old file" : "a new file");
+            EXPECT_EQ(contentsOf(path), "bytes");
+        }
+        QFile::remove(path);
+    }
+}
+
 } // namespace

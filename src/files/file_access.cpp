@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <algorithm>
@@ -118,36 +119,74 @@ bool tooLongForSaveFile(const QString& path)
     return QFile::encodeName(QFileInfo(path).fileName()).size() + 7 > NAME_MAX;
 }
 
+// The mode the new file gets: the old one's, or what a new file gets.
+mode_t modeForReplacement(const QString& path)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+int openUnnamedFile(const QByteArray& folder);
+bool unnamedFilesUnsupported(int error);
+int linkUnnamedFile(int fd, const QByteArray& path);
+int writeAndSync(int fd, const std::function<QByteArray()>& contents);
+
+// A free hidden name in `folder` for a moment's use.
+QByteArray shortTemporaryName(const QByteArray& folder)
+{
+    return folder + "/.pelmora-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
 // The same atomic replacement as QSaveFile, through a temporary file with a
-// short name of its own, for targets whose names leave no room.
+// short name of its own, for targets whose names leave no room. The bytes go
+// to a file without a name, which gets the temporary name only once they are
+// whole and only for the moment before the rename: a save killed part-way
+// leaves nothing behind. A file system without such files gets a named
+// temporary file from the start.
 int saveThroughShortName(const QString& path, const std::function<QByteArray()>& contents)
 {
-    const QFileInfo target(path);
-    QByteArray temporaryName = QFile::encodeName(target.absolutePath()) + "/.pelmora-XXXXXX";
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray target = QFile::encodeName(path);
+    errno = 0;
+    const Descriptor unnamed(openUnnamedFile(folder));
+    if (unnamed.get() >= 0) {
+        if (::fchmod(unnamed.get(), modeForReplacement(path)) != 0)
+            return errno;
+        if (const int error = writeAndSync(unnamed.get(), contents); error != 0)
+            return error;
+        for (int attempt = 0;; ++attempt) {
+            const QByteArray temporaryName = shortTemporaryName(folder);
+            const int error = linkUnnamedFile(unnamed.get(), temporaryName);
+            if (error == EEXIST && attempt < 100)
+                continue;
+            if (error != 0)
+                return error;
+            if (::rename(temporaryName.constData(), target.constData()) != 0) {
+                const int renameError = errno;
+                ::unlink(temporaryName.constData());
+                return renameError;
+            }
+            return 0;
+        }
+    }
+    if (!unnamedFilesUnsupported(errno))
+        return errnoOr(EACCES);
+
+    QByteArray temporaryName = folder + "/.pelmora-XXXXXX";
     errno = 0;
     const Descriptor file(::mkstemp(temporaryName.data()));
     if (file.get() < 0)
         return errnoOr(EACCES);
     auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
-
-    // The new file gets the old one's permissions, or what a new file gets.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(file.get(), mode) != 0)
+    if (::fchmod(file.get(), modeForReplacement(path)) != 0)
         return errno;
-
-    if (const int error = writeAll(file.get(), contents()); error != 0)
+    if (const int error = writeAndSync(file.get(), contents); error != 0)
         return error;
-    if (::fsync(file.get()) != 0)
-        return errno;
-    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+    if (::rename(temporaryName.constData(), target.constData()) != 0)
         return errno;
     removeTemporary.dismiss();
     return 0;
