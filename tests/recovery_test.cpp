@@ -1,3 +1,4 @@
+#include "files/file_access.h"
 #include "files/recovery_file.h"
 #include "files_fixture.h"
 #include "ops/clipboard.h"
@@ -5,7 +6,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <stdexcept>
 
 namespace {
 
@@ -14,9 +17,11 @@ struct NextStart {
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 
-    explicit NextStart(const QStringList& choices, const QString& commandLine = {})
+    explicit NextStart(const QStringList& choices, const QString& commandLine = {},
+                       std::deque<MessageAnswer> answers = {})
     {
         dialogs.choices = {choices.begin(), choices.end()};
+        dialogs.answers = std::move(answers);
         window = std::make_unique<MainWindow>(dialogs);
         started = window->start(commandLine);
     }
@@ -374,4 +379,35 @@ TEST_F(RecoveryTest, NowhereToKeepWorkIsSaidOnce)
     QTest::qWait(2100);
     press(QStringLiteral("Picture1"), {2, 2});
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A save in place killed part-way leaves old and new bytes mixed; the next
+// start offers the copy kept before it, once.
+TEST_F(RecoveryTest, AnInPlaceSaveThatDidNotFinishOffersItsCopyAtTheNextStart)
+{
+    crash();
+    const QString target = write(QStringLiteral("shared.r8"), countingTexture());
+    const QString backup = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/backups/20260101-000000-shared.r8");
+    // The editor ends while the new bytes are being made and written.
+    EXPECT_THROW(saveFileInPlace(target, backup, []() -> QByteArray { throw std::runtime_error("killed"); }),
+                 std::runtime_error);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(1000, 9));
+    }
+
+    {
+        NextStart next({}, {}, {MessageAnswer::Yes});
+        ASSERT_EQ(next.dialogs.messages.size(), 1u);
+        EXPECT_EQ(next.dialogs.messages[0].title, QStringLiteral("Unfinished save"));
+        EXPECT_EQ(next.dialogs.messages[0].icon, MessageIcon::Question);
+        EXPECT_TRUE(next.dialogs.messages[0].text.contains(target)) << next.dialogs.messages[0].text.toStdString();
+        EXPECT_TRUE(next.dialogs.messages[0].text.contains(backup)) << next.dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(readAll(target), countingTexture());
+    }
+    NextStart again({});
+    EXPECT_TRUE(again.dialogs.messages.empty());
+    EXPECT_EQ(readAll(backup), countingTexture());
 }

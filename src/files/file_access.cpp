@@ -316,6 +316,11 @@ bool writableOnlyInPlace(const QString& path)
         && ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0;
 }
 
+QString unfinishedInPlaceSaveMarker(const QString& backupPath)
+{
+    return backupPath + unfinishedInPlaceSaveSuffix;
+}
+
 int saveFileInPlace(const QString& path, const QString& backupPath, const std::function<QByteArray()>& contents)
 {
     const FileBytes old = readFileHead(path, std::numeric_limits<qint64>::max());
@@ -324,22 +329,33 @@ int saveFileInPlace(const QString& path, const QString& backupPath, const std::f
     QDir().mkpath(QFileInfo(backupPath).absolutePath());
     if (const int error = saveFileAtomically(backupPath, [&old] { return old.bytes; }); error != 0)
         return error;
+    const QString marker = unfinishedInPlaceSaveMarker(backupPath);
+    const QByteArray target = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (const int error = saveFileAtomically(marker, [&target] { return target; }); error != 0)
+        return error;
 
     const QByteArray bytes = contents();
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno;
+    if (file.get() < 0) {
+        const int error = errno;
+        QFile::remove(marker);
+        return error;
+    }
     int error = writeAll(file.get(), bytes);
     if (error == 0 && ::ftruncate(file.get(), bytes.size()) != 0)
         error = errno;
     if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
+    bool whole = error == 0;
     if (error != 0) {
         // Put the old bytes back, as far as they fit where the new ones did
         // not: the copy holds them whole either way.
         ::lseek(file.get(), 0, SEEK_SET);
-        if (writeAll(file.get(), old.bytes) == 0)
-            ::ftruncate(file.get(), old.bytes.size());
+        whole = writeAll(file.get(), old.bytes) == 0 && ::ftruncate(file.get(), old.bytes.size()) == 0
+            && ::fsync(file.get()) == 0;
     }
+    // Mixed bytes keep the marker: the next start offers the copy.
+    if (whole)
+        QFile::remove(marker);
     return error;
 }

@@ -50,5 +50,12 @@ bool writableOnlyInPlace(const QString& path);
 // Writes over `path` in place, after copying the old file to `backupPath`
 // (whose folder is made if need be). If the write fails part-way, the old
 // bytes are put back from the copy. Returns 0 or the errno of the step that
-// failed; the copy is kept either way.
+// failed; the copy is kept either way. From before the write until it has
+// finished (or the old bytes are back), a marker beside the copy names
+// `path`, so that a program that ended in between can offer the copy
+// (unfinishedInPlaceSaveMarker).
 int saveFileInPlace(const QString& path, const QString& backupPath, const std::function<QByteArray()>& contents);
+
+// The marker of an unfinished save in place whose copy is `backupPath`.
+QString unfinishedInPlaceSaveMarker(const QString& backupPath);
+inline const QString unfinishedInPlaceSaveSuffix = QStringLiteral(".unfinished");

@@ -2,6 +2,7 @@
 
 #include "files/file_access.h"
 #include "files/recovery_file.h"
+#include "files/unfinished_saves.h"
 #include "files/unsaved_work.h"
 
 #include <QDir>
@@ -78,6 +79,7 @@ void restoreWork(EditorState& state, const RecoveredWork& work)
 
 bool offerRecovery(EditorState& state)
 {
+    offerUnfinishedInPlaceSaves(state);
     for (const OrphanedRecovery& orphan : claimOrphanedRecoveries()) {
         const FileBytes file = readFileHead(orphan.path, 1LL << 30);
         if (file.error != 0) {

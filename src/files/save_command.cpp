@@ -8,10 +8,10 @@
 #include "files/picture_messages.h"
 #include "files/recent_files.h"
 #include "files/texture_file.h"
+#include "files/unfinished_saves.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,8 +19,7 @@ namespace {
 // since the file's folder takes no new files.
 QString backupPathFor(const QString& path)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups/")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + QFileInfo(path).fileName();
+    return inPlaceBackupFolder() + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + QFileInfo(path).fileName();
 }
 
 bool askToSaveInPlace(EditorState& state, const QString& path, const QString& backupPath)
