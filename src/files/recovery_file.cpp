@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -54,6 +55,10 @@ std::optional<QImage> readImage(QDataStream& in)
         return std::nullopt;
     if (width == 0 || height == 0)
         return QImage();
+    // A size the rest of the file cannot hold is damage, found before the
+    // picture is made.
+    if (in.device()->bytesAvailable() < qint64(width) * height * 4)
+        return std::nullopt;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return std::nullopt;
@@ -67,6 +72,29 @@ std::optional<QImage> readImage(QDataStream& in)
             line[x] |= 0xFF000000u;
     }
     return image;
+}
+
+// A string as QDataStream writes it, refused when it claims more bytes than
+// the file has left: QDataStream would make room for the claim first.
+bool readText(QDataStream& in, QString& text)
+{
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (length == 0xFFFFFFFFu) {
+        text = QString();
+        return true;
+    }
+    if (length % 2 != 0 || qint64(length) > in.device()->bytesAvailable())
+        return false;
+    QByteArray utf16(length, Qt::Uninitialized);
+    if (in.readRawData(utf16.data(), static_cast<int>(length)) != static_cast<int>(length))
+        return false;
+    text.resize(length / 2);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(qFromBigEndian<quint16>(utf16.constData() + 2 * i));
+    return true;
 }
 
 } // namespace
@@ -96,7 +124,8 @@ RecoveryReading readRecovery(const QByteArray& bytes)
     if (version != recoveryVersion)
         return {std::nullopt, RecoveryProblem::NotRecovery};
     RecoveredWork work;
-    in >> work.path >> work.title >> work.caption;
+    if (!readText(in, work.path) || !readText(in, work.title) || !readText(in, work.caption))
+        return {std::nullopt, RecoveryProblem::Damaged};
     const std::optional<QImage> canvas = readImage(in);
     if (in.status() != QDataStream::Ok || !canvas || canvas->size() != QSize(canvasSize, canvasSize))
         return {std::nullopt, RecoveryProblem::Damaged};
