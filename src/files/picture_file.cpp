@@ -38,9 +38,6 @@ public:
 
     qint64 size() const override { return m_bytes.size(); }
     bool ranOut() const { return m_ranOut; }
-    // A probe of the header may read to the end on its own (Qt's GIF reader
-    // does, to count its frames); only the decoding that follows counts.
-    void forgetRanOut() { m_ranOut = false; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -122,21 +119,25 @@ PictureRead decodePicture(const QByteArray& bytes)
     if (bytes.startsWith("BM"))
         return decodedBitmap(bytes);
 
-    PictureBytes device(bytes);
-    QImageReader reader(&device);
-    reader.setAllocationLimit(allocationLimitMegabytes(QImage::Format_Invalid));
-    // A photo taken with the camera on its side is meant to be seen upright.
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
+    PictureBytes probed(bytes);
+    QImageReader probe(&probed);
+    probe.setAllocationLimit(allocationLimitMegabytes(QImage::Format_Invalid));
+    if (!probe.canRead())
         return refused(EINVAL, QStringLiteral("not a picture Qt can read"));
-    reader.setAllocationLimit(allocationLimitMegabytes(reader.imageFormat()));
-    const Dimensions declared = declaredSize(bytes, reader);
+    const Dimensions declared = declaredSize(bytes, probe);
     if (declared.known() && declared.empty())
         return refused(EINVAL, QStringLiteral("empty picture"));
     if (declared.tooLarge())
         return refusedAsTooLarge(declared);
 
-    device.forgetRanOut();
+    // The picture is read afresh: asking for its size may read to the end on
+    // its own (Qt's GIF reader counts its frames that way), and only running
+    // out while decoding means the picture is cut short.
+    PictureBytes device(bytes);
+    QImageReader reader(&device, probe.format());
+    reader.setAllocationLimit(allocationLimitMegabytes(probe.imageFormat()));
+    // A photo taken with the camera on its side is meant to be seen upright.
+    reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (device.ranOut())
         return refused(endOfFileError, QStringLiteral("truncated"));
