@@ -130,10 +130,37 @@ mode_t modeForReplacement(const QString& path)
     return 0666 & ~mask;
 }
 
-int openUnnamedFile(const QByteArray& folder);
-bool unnamedFilesUnsupported(int error);
-int linkUnnamedFile(int fd, const QByteArray& path);
-int writeAndSync(int fd, const std::function<QByteArray()>& contents);
+// A file of no name in `folder` (O_TMPFILE), with the mode a new file gets:
+// a process killed before the file is linked leaves nothing behind. -1 with
+// errno set when it cannot be made; EOPNOTSUPP (or EISDIR, from kernels that
+// predate it) when the file system makes no such files.
+int openUnnamedFile(const QByteArray& folder)
+{
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+bool unnamedFilesUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Gives an unnamed file the name `path`, which must be free: EEXIST if not.
+int linkUnnamedFile(int fd, const QByteArray& path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    return 0;
+}
+
+int writeAndSync(int fd, const std::function<QByteArray()>& contents)
+{
+    if (const int error = writeAll(fd, contents()); error != 0)
+        return error;
+    if (::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
 
 // A free hidden name in `folder` for a moment's use.
 QByteArray shortTemporaryName(const QByteArray& folder)
@@ -189,38 +216,6 @@ int saveThroughShortName(const QString& path, const std::function<QByteArray()>&
     if (::rename(temporaryName.constData(), target.constData()) != 0)
         return errno;
     removeTemporary.dismiss();
-    return 0;
-}
-
-// A file of no name in `folder` (O_TMPFILE), with the mode a new file gets:
-// a process killed before the file is linked leaves nothing behind. -1 with
-// errno set when it cannot be made; EOPNOTSUPP (or EISDIR, from kernels that
-// predate it) when the file system makes no such files.
-int openUnnamedFile(const QByteArray& folder)
-{
-    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-}
-
-bool unnamedFilesUnsupported(int error)
-{
-    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
-}
-
-// Gives an unnamed file the name `path`, which must be free: EEXIST if not.
-int linkUnnamedFile(int fd, const QByteArray& path)
-{
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
-        return errno;
-    return 0;
-}
-
-int writeAndSync(int fd, const std::function<QByteArray()>& contents)
-{
-    if (const int error = writeAll(fd, contents()); error != 0)
-        return error;
-    if (::fsync(fd) != 0)
-        return errno;
     return 0;
 }
 

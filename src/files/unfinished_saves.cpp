@@ -12,7 +12,7 @@ namespace {
 
 // Writes the copy's bytes over the file where it is: its folder may take no
 // new file.
-int putBack(const QString& target, const QByteArray& bytes)
+int putCopyBack(const QString& target, const QByteArray& bytes)
 {
     QFile file(target);
     errno = 0;
@@ -51,7 +51,7 @@ void offerUnfinishedInPlaceSaves(EditorState& state)
             QStringLiteral("Unfinished save"), MessageIcon::Question);
         if (answer != MessageAnswer::Yes)
             continue;
-        if (const int error = putBack(target, copy.bytes); error != 0) {
+        if (const int error = putCopyBack(target, copy.bytes); error != 0) {
             state.services.dialogs.message(
                 QStringLiteral("The copy could not be put back over %1: %2. It stays in %3.")
                     .arg(target, qt_error_string(error), backup),
