@@ -107,9 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Few enough actions that the history keeps every step (its cap is 64 MB).
     for (int actions = 0; input.more() && actions < 48; ++actions)
         runAction(state, input);
-    // A stroke or shape still open ends, as any command would end it.
+    // A stroke still open ends, and a shape's first click is let go, as when
+    // the history moves (undo_redo.cpp): the first click of a box, say,
+    // followed by another tool leaves changes open that no step holds yet.
     canvasButtonUp(state);
     endStroke(state);
+    state.tool.firstPoint.reset();
+    state.document.history.commitOpenChanges(state.document.canvas);
 
     History& history = state.document.history;
     const CanvasPictures end(state.document.canvas);
