@@ -17,10 +17,22 @@ namespace {
 
 // The allocation limit for a picture of the largest size, at the bytes a
 // pixel Qt decodes it to: 4 for most, 8 for 16 bits a channel.
-int allocationLimitMegabytes(QImage::Format decodedFormat)
+int allocationLimitMegabytes(int decodedFormat)
 {
-    const int bytesPerPixel = std::max(4, QImage::toPixelFormat(decodedFormat).bitsPerPixel() / 8);
+    int bytesPerPixel = 4;
+    if (decodedFormat > QImage::Format_Invalid && decodedFormat < QImage::NImageFormats) {
+        const auto format = static_cast<QImage::Format>(decodedFormat);
+        bytesPerPixel = std::max(bytesPerPixel, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    }
     return static_cast<int>(maxPicturePixels * bytesPerPixel / (1024 * 1024));
+}
+
+// The format a reader will decode to, as a number: for some damaged pictures
+// Qt's readers give a value that is no format at all, which must not be held
+// as one.
+int decodedFormatOf(const QImageReader& reader)
+{
+    return static_cast<int>(reader.imageFormat());
 }
 
 // The bytes of a picture as a device that notes whether a reader asked for
@@ -135,7 +147,7 @@ PictureRead decodePicture(const QByteArray& bytes)
     // out while decoding means the picture is cut short.
     PictureBytes device(bytes);
     QImageReader reader(&device, probe.format());
-    reader.setAllocationLimit(allocationLimitMegabytes(probe.imageFormat()));
+    reader.setAllocationLimit(allocationLimitMegabytes(decodedFormatOf(probe)));
     // A photo taken with the camera on its side is meant to be seen upright.
     reader.setAutoTransform(true);
     const QImage image = reader.read();
