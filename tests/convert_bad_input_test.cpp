@@ -35,6 +35,9 @@ TEST_F(ConvertTest, BadInputGetsItsLineAndLeavesNoOutput)
     const QString sentence = QStringLiteral("my plane é.oaf");
     write(sentence, texture.left(100));
     write(QStringLiteral("-plane.oaf"), texture.left(5));
+    write(QStringLiteral("two\nlines.oaf"), texture.left(5));
+    write(QStringLiteral("other.paf"), texture);
+    QFile::link(QStringLiteral("plane.oaf"), path(QStringLiteral("link.png")));
     QDir(folder.path()).mkdir(QStringLiteral("folder.oaf"));
 
     write(QStringLiteral("locked.oaf"), texture);
@@ -85,6 +88,18 @@ TEST_F(ConvertTest, BadInputGetsItsLineAndLeavesNoOutput)
          {"-plane.oaf", "-o", "out.png"},
          "Unknown options: p, l, a, n, e, .. (for the file -plane.oaf, put -- before it)",
          2},
+        {"a name with a newline, shown escaped to keep one line per file",
+         {"two\nlines.oaf", "-o", "out.png"},
+         "two\\nlines.oaf: not a texture: 5 bytes, expected 65,536"},
+        {"a thumbnail over its own input",
+         {"--thumbnail", "128", "plane.oaf", "plane.oaf"},
+         "plane.oaf: cannot write plane.oaf: it is the input file"},
+        {"a thumbnail over its own input by another name, with --force",
+         {"--force", "--thumbnail", "128", "plane.oaf", "./link.png"},
+         "plane.oaf: cannot write ./link.png: it is the input file"},
+        {"a thumbnail over another texture",
+         {"--thumbnail", "128", "plane.oaf", "other.paf"},
+         "plane.oaf: cannot write other.paf: " + systemMessage(EEXIST) + " (--force replaces it)"},
         {"no input", {"--to", "png"}, "no input files", 2},
         {"two inputs for one -o",
          {"plane.oaf", "logo.png", "-o", "both.png"},
@@ -136,6 +151,8 @@ TEST_F(ConvertTest, BadInputGetsItsLineAndLeavesNoOutput)
         EXPECT_EQ(listing(), before) << row.what;
     }
     EXPECT_EQ(read(QStringLiteral("plane.png")), "an older export");
+    EXPECT_EQ(read(QStringLiteral("plane.oaf")), texture);
+    EXPECT_EQ(read(QStringLiteral("other.paf")), texture);
     if (skippedAny)
         RERUN_UNPRIVILEGED();
 }
@@ -159,6 +176,43 @@ TEST_F(ConvertTest, ABatchConvertsWhatItCan)
     EXPECT_EQ(run.out, "2 of 4 files converted, 2 failed\n");
     EXPECT_EQ(QDir(path(QStringLiteral("pngs"))).entryList(QDir::Files),
               QStringList({QStringLiteral("a.oaf.png"), QStringLiteral("c.paf.png")}));
+}
+
+// Two inputs whose outputs are one file by different paths (here through a
+// link to the folder above): the second is refused, and the first's output is
+// the one written, every time.
+TEST_F(ConvertTest, InputsThatReachOneOutputByDifferentPathsAreRefused)
+{
+    write(QStringLiteral("a.png"), encoded(photoLike(64, 64, 1), "png"));
+    write(QStringLiteral("a.bmp"), encoded(photoLike(64, 64, 2), "bmp"));
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(".."), path(QStringLiteral("sub/up"))));
+    const ConvertRun alone = convert({"a.png", "-o", "alone.oaf"});
+    ASSERT_EQ(alone.status, 0);
+
+    const ConvertRun run = convert({"--to", "oaf", "a.png", "sub/up/a.bmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("pelmora-convert: sub/up/a.bmp: cannot write sub/up/a.oaf: also the output of a.png\n"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, "1 of 2 files converted, 1 failed\n");
+    EXPECT_EQ(read(QStringLiteral("a.oaf")), read(QStringLiteral("alone.oaf")));
+}
+
+// A summary that cannot be written is a failure too.
+TEST_F(ConvertTest, ASummaryThatCannotBeWrittenFails)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    write(QStringLiteral("plane.oaf"), randomPaletteTexture(1));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(PELMORA_CONVERT), {QStringLiteral("plane.oaf"), QStringLiteral("-o"),
+                                                    QStringLiteral("plane.png")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("pelmora-convert: cannot write the summary: ") + systemMessage(ENOSPC) + '\n');
 }
 
 } // namespace

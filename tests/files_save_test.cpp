@@ -1,4 +1,5 @@
 #include "core/fs_indexed_picture.h"
+#include "files/recovery_file.h"
 #include "files/save_command.h"
 #include "files_fixture.h"
 #include "surface_painting.h"
@@ -186,6 +187,7 @@ TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
         const QStringList filesBefore = QDir(QFileInfo(row.target).path()).entryList(QDir::Files);
         const QImage before = markCanvas();
         const QString captionBefore = caption();
+        const QString fileBefore = state().document.currentPath;
         dialogs.files = {row.target};
         EXPECT_EQ(saveCommand(state()), SaveOutcome::Failed) << row.what << ' ' << name.toStdString();
         window->refresh();
@@ -197,9 +199,28 @@ TEST_F(FilesTest, FailedSavesSayWhyAndKeepTheOldFile)
         EXPECT_EQ(QDir(QFileInfo(row.target).path()).entryList(QDir::Files), filesBefore) << row.what;
         EXPECT_EQ(canvasImage(), before) << row.what;
         EXPECT_EQ(caption(), captionBefore) << row.what;
+        EXPECT_EQ(state().document.currentPath, fileBefore) << row.what;
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "the machine cannot make: " << skipped.join(QStringLiteral(", ")).toStdString();
+}
+
+// The work belongs to the file it came from until a save elsewhere succeeds:
+// the next Save, the question about unsaved changes and the recovery file
+// all still name it after a Save As that failed.
+TEST_F(FilesTest, AFailedSaveAsKeepsTheDocumentsFile)
+{
+    const QString plane = write(QStringLiteral("plane.r8"), countingTexture());
+    open(plane);
+    markCanvas();
+    save(path(QStringLiteral("no-such-folder/x.oaf")));
+    EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(ENOENT));
+    EXPECT_EQ(state().document.currentPath, plane);
+    EXPECT_EQ(state().document.currentTitle, QStringLiteral("plane.r8"));
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8*"));
+    save(std::nullopt);
+    EXPECT_EQ(dialogs.fileDialogStartPaths.back(), plane);
+    EXPECT_EQ(decodeRecovery(encodeRecovery(state()))->path, plane);
 }
 
 // Names up to the file system's limit of 255 bytes save, over an old file or
@@ -245,6 +266,7 @@ TEST_F(FilesTest, AFileInAFolderWithoutWriteAccessCanBeSavedInPlace)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(
         QStringLiteral("The folder of livery.r8 does not allow a safe save")));
     EXPECT_EQ(readAll(target), countingTexture());
+    EXPECT_EQ(state().document.currentPath, QString());
 
     dialogs.messages.clear();
     dialogs.answers = {MessageAnswer::Yes};

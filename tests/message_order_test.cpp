@@ -9,14 +9,15 @@ class MessageOrderTest : public FilesTest {
 protected:
     struct Seen {
         QString caption;
-        QRgb canvasCorner;
+        QRgb canvasPixel;
     };
 
     void recordWhatIsShown()
     {
         dialogs.whileShown = [this] {
             const QImage shown = control(controls::canvas)->grab().toImage();
-            seen.push_back({caption(), shown.pixel(0, 0) & 0xFFFFFF});
+            // Away from the outline of what the magnifier shows.
+            seen.push_back({caption(), shown.pixel(200, 200) & 0xFFFFFF});
         };
     }
 
@@ -32,7 +33,7 @@ TEST_F(MessageOrderTest, SceneryWarningFollowsTheNewPictureAndCaption)
     open(file);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, QStringLiteral("Pelmora Lite - scenery.r8"));
-    EXPECT_EQ(seen[0].canvasCorner, 0u);
+    EXPECT_EQ(seen[0].canvasPixel, 0u);
 }
 
 TEST_F(MessageOrderTest, OutsideColoursMessageFollowsTheSavedCaption)

@@ -144,6 +144,25 @@ TEST_F(PictureFileTest, CompletePicturesOfEachFormatRead)
     }
 }
 
+// A GIF opens as its first picture, however many it holds; one cut short is
+// refused as such.
+TEST_F(PictureFileTest, AGifReadsAsItsFirstPicture)
+{
+    for (const int frames : {1, 3}) {
+        const PictureRead read = decodePicture(gifBytes(21, 7, frames));
+        ASSERT_EQ(read.error, 0) << frames << " frames: " << read.reason.toStdString();
+        ASSERT_EQ(read.image.size(), QSize(21, 7)) << frames;
+        const QImage rgb = read.image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 21; ++x)
+                ASSERT_EQ(rgb.pixel(x, y), gifColours[gifColourAt(x, y, 0)] | 0xFF000000u) << x << ", " << y;
+    }
+    const QByteArray whole = gifBytes(21, 7, 1);
+    const PictureRead cut = decodePicture(whole.left(whole.size() / 2));
+    EXPECT_EQ(cut.error, ENODATA);
+    EXPECT_EQ(cut.reason, QStringLiteral("truncated"));
+}
+
 TEST_F(PictureFileTest, ATransparentPngIsLaidOnWhite)
 {
     QImage picture(3, 1, QImage::Format_ARGB32);
@@ -164,6 +183,23 @@ TEST_F(PictureFileTest, APictureOfTheLargestSizeReads)
     const PictureRead read = decodePicture(blackPng(4096, 4096));
     ASSERT_EQ(read.error, 0) << read.reason.toStdString();
     EXPECT_EQ(read.image.size(), QSize(4096, 4096));
+}
+
+// Qt decodes 16 bits a channel at 8 bytes a pixel: large pictures of that
+// depth, still within the size allowed, read too.
+TEST_F(PictureFileTest, Large16BitPicturesRead)
+{
+    const struct {
+        int width;
+        int height;
+        bool alpha;
+    } cases[] = {{4000, 3000, false}, {2900, 2900, true}};
+    for (const auto& row : cases) {
+        const PictureRead read = decodePicture(black16BitPng(row.width, row.height, row.alpha));
+        ASSERT_EQ(read.error, 0) << row.width << " x " << row.height << ": " << read.reason.toStdString();
+        EXPECT_EQ(read.image.size(), QSize(row.width, row.height));
+        EXPECT_EQ(read.image.pixel(row.width - 1, row.height - 1), qRgb(0, 0, 0));
+    }
 }
 
 TEST_F(PictureFileTest, EveryIndexSurvivesAnIndexedPngRoundTrip)

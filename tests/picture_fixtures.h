@@ -89,13 +89,14 @@ inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 }
 
 // An 8-bit RGB PNG of the given size with the given chunks after its header.
-inline QByteArray rgbPng(quint32 width, quint32 height, const QByteArray& chunks)
+inline QByteArray rgbPng(quint32 width, quint32 height, const QByteArray& chunks, int bitsPerChannel = 8,
+                         int colourType = 2)
 {
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(width, header.data());
     qToBigEndian<quint32>(height, header.data() + 4);
-    header[8] = 8; // bits per channel
-    header[9] = 2; // RGB
+    header[8] = static_cast<char>(bitsPerChannel);
+    header[9] = static_cast<char>(colourType); // 2 RGB, 6 RGBA
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IEND", {});
 }
 
@@ -113,6 +114,18 @@ inline QByteArray blackPng(quint32 width, quint32 height)
     return rgbPng(width, height, pngChunk("IDAT", qCompress(rows, 1).mid(4))); // qCompress puts a length first
 }
 
+// A black PNG of 16 bits a channel, RGB or (with `alpha`) opaque RGBA.
+inline QByteArray black16BitPng(quint32 width, quint32 height, bool alpha)
+{
+    const int channels = alpha ? 4 : 3;
+    QByteArray row(1 + 2 * channels * static_cast<qsizetype>(width), '\0');
+    if (alpha) {
+        for (quint32 x = 0; x < width; ++x)
+            row[1 + 8 * x + 6] = row[1 + 8 * x + 7] = '\xFF';
+    }
+    return rgbPng(width, height, pngChunk("IDAT", qCompress(row.repeated(height), 1).mid(4)), 16, alpha ? 6 : 2);
+}
+
 // Smooth gradients with noise, like a photo: most pixels differ from their
 // neighbours, and every run of the test makes the same one.
 inline QImage photoLike(int width, int height, quint32 seed = 1)
@@ -127,4 +140,70 @@ inline QImage photoLike(int width, int height, quint32 seed = 1)
         }
     }
     return picture;
+}
+
+// The four colours of gifBytes's table, and the colour of each pixel.
+inline const QList<QRgb> gifColours = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)};
+inline int gifColourAt(int x, int y, int frame)
+{
+    return (x + 2 * y + frame) % 4;
+}
+
+// A GIF of `frames` pictures, made byte by byte: Qt writes no GIF. Its
+// compression is kept trivial: a clear code before every second pixel keeps
+// every code 3 bits wide.
+inline QByteArray gifBytes(int width, int height, int frames)
+{
+    QByteArray bytes("GIF89a");
+    const auto put16 = [&bytes](int value) {
+        bytes += static_cast<char>(value & 0xFF);
+        bytes += static_cast<char>(value >> 8);
+    };
+    put16(width);
+    put16(height);
+    bytes += '\xF1'; // a global table of 4 colours
+    bytes += '\0';
+    bytes += '\0';
+    for (const QRgb colour : gifColours) {
+        bytes += static_cast<char>(qRed(colour));
+        bytes += static_cast<char>(qGreen(colour));
+        bytes += static_cast<char>(qBlue(colour));
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        bytes += ',';
+        put16(0);
+        put16(0);
+        put16(width);
+        put16(height);
+        bytes += '\0';
+        bytes += '\x02'; // the smallest code size
+        QByteArray packed;
+        quint32 bits = 0;
+        int held = 0;
+        const auto code = [&](int value) {
+            bits |= static_cast<quint32>(value) << held;
+            held += 3;
+            while (held >= 8) {
+                packed += static_cast<char>(bits & 0xFF);
+                bits >>= 8;
+                held -= 8;
+            }
+        };
+        for (int at = 0; at < width * height; ++at) {
+            if (at % 2 == 0)
+                code(4); // clear
+            code(gifColourAt(at % width, at / width, frame));
+        }
+        code(5); // end
+        if (held > 0)
+            packed += static_cast<char>(bits & 0xFF);
+        for (qsizetype start = 0; start < packed.size(); start += 255) {
+            const QByteArray block = packed.mid(start, 255);
+            bytes += static_cast<char>(block.size());
+            bytes += block;
+        }
+        bytes += '\0';
+    }
+    bytes += ';';
+    return bytes;
 }

@@ -1,3 +1,4 @@
+#include "files/file_access.h"
 #include "files/recovery_file.h"
 #include "files_fixture.h"
 #include "ops/clipboard.h"
@@ -6,7 +7,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <stdexcept>
 
 namespace {
 
@@ -15,9 +18,11 @@ struct NextStart {
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 
-    explicit NextStart(const QStringList& choices, const QString& commandLine = {})
+    explicit NextStart(const QStringList& choices, const QString& commandLine = {},
+                       std::deque<MessageAnswer> answers = {})
     {
         dialogs.choices = {choices.begin(), choices.end()};
+        dialogs.answers = std::move(answers);
         window = std::make_unique<MainWindow>(dialogs);
         started = window->start(commandLine);
     }
@@ -158,7 +163,7 @@ TEST_F(RecoveryTest, AFileLeftLockedByAProcessThatIsGoneIsOffered)
     EXPECT_FALSE(QFile::exists(orphan));
 }
 
-TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFileAndABrokenOneIsDropped)
+TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFile)
 {
     doWork();
     ASSERT_EQ(recoveryFiles().size(), 1);
@@ -171,16 +176,102 @@ TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFileAndABrokenOneIsDropped)
     click(controls::exitButton);
     EXPECT_TRUE(recoveryFiles().isEmpty());
 
-    // A file cut short (the crash came in the middle of a write elsewhere) is
-    // not offered.
-    QDir().mkpath(recoveryFolder());
-    QFile broken(QDir(recoveryFolder()).filePath(QStringLiteral("cut.recovery")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write(encodeRecovery(state()).left(1000));
-    broken.close();
-    NextStart next({});
-    EXPECT_TRUE(next.dialogs.questions.empty());
-    EXPECT_TRUE(recoveryFiles().isEmpty());
+}
+
+// What cannot be read is never deleted: a damaged file is moved aside, one a
+// newer version wrote stays for that version, and the user hears of each.
+TEST_F(RecoveryTest, UnreadableRecoveryFilesAreKeptAndReported)
+{
+    doWork();
+    const QByteArray whole = encodeRecovery(state());
+    crash();
+    QByteArray newer = whole;
+    newer[7] = 2; // the version, after the magic number
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool movedAside;
+        const char* says;
+    } cases[] = {
+        {"cut.recovery", whole.left(1000), true, "could not be read (cut short or damaged)"},
+        {"noise.recovery", QByteArray(5000, '\x5A'), true, "could not be read (not a recovery file)"},
+        {"newer.recovery", newer, false, "kept by a newer version of Pelmora Lite"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(QDir(recoveryFolder()).filePath(QLatin1String(row.name)));
+        QFile file(QDir(recoveryFolder()).filePath(QLatin1String(row.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.bytes);
+        file.close();
+        for (const QString& other : recoveryFiles()) {
+            if (QFileInfo(other).fileName() != QLatin1String(row.name))
+                QFile::remove(other);
+        }
+
+        NextStart next({});
+        EXPECT_TRUE(next.dialogs.questions.empty());
+        ASSERT_EQ(next.dialogs.messages.size(), 1u);
+        EXPECT_EQ(next.dialogs.messages[0].title, QStringLiteral("Recover unsaved work"));
+        EXPECT_TRUE(next.dialogs.messages[0].text.contains(QLatin1String(row.says)))
+            << next.dialogs.messages[0].text.toStdString();
+        const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("unreadable/") + row.name);
+        EXPECT_EQ(readAll(row.movedAside ? aside : QDir(recoveryFolder()).filePath(QLatin1String(row.name))),
+                  row.bytes);
+        if (row.movedAside) {
+            EXPECT_TRUE(next.dialogs.messages[0].text.contains(aside)) << next.dialogs.messages[0].text.toStdString();
+            EXPECT_TRUE(recoveryFiles().isEmpty());
+        }
+    }
+}
+
+// A crash while the background picture was being kept leaves the canvas
+// whole: the canvas comes back, pixel for pixel, without its background.
+TEST_F(RecoveryTest, ACanvasWhoseBackgroundIsDamagedIsStillRestored)
+{
+    const QImage work = doWork();
+    const QByteArray whole = encodeRecovery(state());
+    const QImage background = state().document.canvas.background();
+    const qsizetype canvasEnd = whole.size() - 8 - qsizetype(background.width()) * background.height() * 4;
+    crash();
+    for (const QByteArray& damaged : {whole.left(canvasEnd + 100), whole + "more"}) {
+        for (const QString& file : recoveryFiles())
+            QFile::remove(file);
+        QFile file(QDir(recoveryFolder()).filePath(QStringLiteral("cut.recovery")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+
+        NextStart next({QStringLiteral("Restore")});
+        ASSERT_EQ(next.dialogs.questions.size(), 1u);
+        EXPECT_TRUE(next.dialogs.questions[0].text.contains(QStringLiteral("background picture could not be read")))
+            << next.dialogs.questions[0].text.toStdString();
+        EXPECT_EQ(next.canvas(), work);
+        EXPECT_TRUE(next.state().document.canvas.background().isNull());
+        EXPECT_TRUE(next.state().document.history.isModified());
+    }
+}
+
+// Canvas pixels are opaque whatever the file says.
+TEST(RecoveryFile, CanvasPixelsAreReadOpaque)
+{
+    ScriptedDialogs dialogs;
+    EditorState state(dialogs);
+    state.document.canvas.setPixel(3, 4, 0x123456);
+    QByteArray bytes = encodeRecovery(state);
+    // The canvas's pixels end 8 bytes (an empty background's size) before the end.
+    for (qsizetype at = bytes.size() - 8 - 1; at > bytes.size() - 8 - 4 * canvasSize * canvasSize; at -= 4)
+        bytes[at] = 0;
+    const std::optional<RecoveredWork> work = decodeRecovery(bytes);
+    ASSERT_TRUE(work);
+    // pixel() would add the alpha itself; the stored bytes are what a
+    // drawing or a save works with.
+    for (int y = 0; y < canvasSize; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(work->canvas.constScanLine(y));
+        for (int x = 0; x < canvasSize; ++x)
+            ASSERT_EQ(qAlpha(line[x]), 255) << x << ", " << y;
+    }
+    EXPECT_EQ(work->canvas.pixel(3, 4), 0xFF123456);
 }
 
 // Only No, or a save that worked, lets the work go at Exit: a question closed
@@ -235,4 +326,113 @@ TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
     // Written once the two seconds are up.
     QTRY_VERIFY_WITH_TIMEOUT(readAll(files[0]) != first, 5000);
     EXPECT_EQ(decodeRecovery(readAll(files[0]))->canvas, canvasImage());
+}
+
+// Sets an environment variable for as long as it lives.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_old(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+// With no recovery folder to be had under the data location (a read-only
+// folder, no home, a full disk), the work is kept in the session's runtime
+// folder, the user hears of it once, and the next start offers it from there.
+TEST_F(RecoveryTest, AnUnwritableRecoveryFolderFallsBackAndSaysSoOnce)
+{
+    // A file where the data folder would be: nobody, root included, makes a
+    // folder under it.
+    const QByteArray blocked = write(QStringLiteral("not-a-folder"), "x").toLocal8Bit();
+    QTemporaryDir runtime;
+    const EnvironmentSetting data("XDG_DATA_HOME", blocked);
+    const EnvironmentSetting session("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    open(base);
+    press(controls::canvas, {1, 1});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
+    const QString fallback = runtime.path() + QStringLiteral("/pelmora-lite-recovery");
+    EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(qt_error_string(ENOTDIR))) << dialogs.messages[0].text.toStdString();
+    press(controls::canvas, {2, 2});
+    const auto kept = [&] {
+        const QStringList files = QDir(fallback).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+        const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(fallback).filePath(files[0]))) : std::nullopt;
+        return work && work->canvas == canvasImage();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    const QImage work = canvasImage();
+    crash();
+
+    NextStart next({QStringLiteral("Restore")});
+    EXPECT_EQ(next.dialogs.questions.size(), 1u);
+    EXPECT_EQ(next.canvas(), work);
+}
+
+// With nowhere at all to keep it, the user is told once that a crash would
+// lose the work.
+TEST_F(RecoveryTest, NowhereToKeepWorkIsSaidOnce)
+{
+    const QByteArray blocked = write(QStringLiteral("not-a-folder"), "x").toLocal8Bit();
+    const EnvironmentSetting data("XDG_DATA_HOME", blocked);
+    const EnvironmentSetting session("XDG_RUNTIME_DIR", blocked);
+    const EnvironmentSetting temporary("TMPDIR", blocked);
+    open(base);
+    press(controls::canvas, {1, 1});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("lost"))) << dialogs.messages[0].text.toStdString();
+    QTest::qWait(2100);
+    press(controls::canvas, {2, 2});
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A save in place killed part-way leaves old and new bytes mixed; the next
+// start offers the copy kept before it, once.
+TEST_F(RecoveryTest, AnInPlaceSaveThatDidNotFinishOffersItsCopyAtTheNextStart)
+{
+    crash();
+    const QString target = write(QStringLiteral("shared.r8"), countingTexture());
+    const QString backup = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/backups/20260101-000000-shared.r8");
+    // The editor ends while the new bytes are being made and written.
+    EXPECT_THROW(saveFileInPlace(target, backup, []() -> QByteArray { throw std::runtime_error("killed"); }),
+                 std::runtime_error);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(1000, 9));
+    }
+
+    {
+        NextStart next({}, {}, {MessageAnswer::Yes});
+        ASSERT_EQ(next.dialogs.messages.size(), 1u);
+        EXPECT_EQ(next.dialogs.messages[0].title, QStringLiteral("Unfinished save"));
+        EXPECT_EQ(next.dialogs.messages[0].icon, MessageIcon::Question);
+        EXPECT_TRUE(next.dialogs.messages[0].text.contains(target)) << next.dialogs.messages[0].text.toStdString();
+        EXPECT_TRUE(next.dialogs.messages[0].text.contains(backup)) << next.dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(readAll(target), countingTexture());
+    }
+    NextStart again({});
+    EXPECT_TRUE(again.dialogs.messages.empty());
+    EXPECT_EQ(readAll(backup), countingTexture());
 }

@@ -167,3 +167,27 @@ TEST(Surface, CountsEveryChangeAndWhereItWas)
     EXPECT_GT(canvas.changeCount(), before);
     EXPECT_EQ(canvas.changedArea(), QRect(QPoint(47, 47), QPoint(53, 53)));
 }
+
+// Letters reach outside the box the text is laid out in (a J's hook left of
+// its position, a slanted letter's top past the end): every pixel a text
+// writes lies in the area noted, or undo would leave it behind.
+TEST(Surface, TextNotesEveryPixelItWrites)
+{
+    QFont slanted(QStringLiteral("DejaVu Serif"), 14);
+    slanted.setItalic(true);
+    slanted.setUnderline(true);
+    for (const QFont& font : {QFont(), slanted}) {
+        for (const QString& text : {QStringLiteral("J"), QStringLiteral("JJJJ"), QStringLiteral("fjy")}) {
+            SCOPED_TRACE(font.toString().toStdString() + " " + text.toStdString());
+            Surface canvas(100, 60);
+            const QImage blank = canvas.drawnImage().copy();
+            canvas.resetChangedArea();
+            canvas.text(text, 20, 4, font, red);
+            const QImage& drawn = canvas.drawnImage();
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (drawn.pixel(x, y) != blank.pixel(x, y))
+                        ASSERT_TRUE(canvas.changedArea().contains(x, y)) << x << ", " << y;
+        }
+    }
+}

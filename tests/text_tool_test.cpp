@@ -6,6 +6,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 namespace {
@@ -171,4 +174,31 @@ TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
         EXPECT_EQ(stamped, written(typed, {30, 40}, font));
         EXPECT_TRUE(previewed == stamped);
     }
+}
+
+// With nothing on the clipboard (nothing copied yet, or the program that
+// copied has quit) the clipboard holds data of no format at all. A paste or
+// a drop of it into the Text box adds nothing, and typing goes on.
+TEST_F(WindowTest, PastingFromAnEmptyClipboardIntoTheTextBoxAddsNothing)
+{
+    window->show();
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
+    startText(state(), 30, 40);
+    window->refresh();
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("A"));
+
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keySequence(entry, QKeySequence::Paste);
+    QMimeData nothing;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(entry->viewport(), &drop);
+    QTest::keyClicks(entry, QStringLiteral("B"));
+    EXPECT_EQ(entry->toPlainText(), QStringLiteral("AB"));
+    EXPECT_EQ(state().tool.text.entry, QStringLiteral("AB"));
+
+    // Text on the clipboard still pastes.
+    QGuiApplication::clipboard()->setText(QStringLiteral("C"));
+    QTest::keySequence(entry, QKeySequence::Paste);
+    EXPECT_EQ(state().tool.text.entry, QStringLiteral("ABC"));
 }

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -24,6 +26,12 @@ protected:
     {
         ASSERT_TRUE(dataHome.isValid());
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        // Recovery files may also be kept in the session's runtime folder:
+        // the tests' own, so that no test meets the user's.
+        ASSERT_TRUE(QDir(dataHome.path()).mkdir(QStringLiteral("runtime")));
+        QFile::setPermissions(dataHome.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dataHome.filePath(QStringLiteral("runtime")).toLocal8Bit());
         // Settings (scale, recent files) are kept for the run; each test
         // starts without those of the tests before it.
         QSettings().clear();

@@ -76,8 +76,11 @@ std::vector<BatchItem> planBatch(const ConvertOptions& options)
             continue;
         }
         // Two inputs of one name from different folders would write the same
-        // output, the second over the first.
-        const QString key = QFileInfo(name.path).absoluteFilePath();
+        // output, the second over the first; so would two spellings of one
+        // folder, through a link or "..".
+        const QFileInfo output(name.path);
+        const QString folder = QFileInfo(output.absolutePath()).canonicalFilePath();
+        const QString key = folder.isEmpty() ? output.absoluteFilePath() : folder + QLatin1Char('/') + output.fileName();
         if (const auto first = inputByOutput.constFind(key); first != inputByOutput.cend()) {
             items.push_back({{input, name.path},
                              cannotWriteText(input, name.path, QStringLiteral("also the output of ") + *first)});

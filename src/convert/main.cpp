@@ -30,14 +30,21 @@ bool onlyTextures(const QStringList& inputs)
 int convert(const ConvertOptions& options)
 {
     const BatchOutcome outcome = runBatch(planBatch(options), options.quiet);
-    if (!options.quiet)
-        printOutput(summaryText(outcome.converted, outcome.failed) + QLatin1Char('\n'));
+    if (!options.quiet) {
+        if (const int error = printOutput(summaryText(outcome.converted, outcome.failed) + QLatin1Char('\n'));
+            error != 0) {
+            // A script reading the summary would take silence for success.
+            printLine(QStringLiteral("cannot write the summary: ") + qt_error_string(error));
+            return someFailed;
+        }
+    }
     return outcome.failed == 0 ? converted : someFailed;
 }
 
 int thumbnail(const ConvertOptions& options)
 {
-    const QString failure = writeThumbnail(options.thumbnailSize, options.inputs.constFirst(), options.output);
+    const QString failure
+        = writeThumbnail(options.thumbnailSize, options.inputs.constFirst(), options.output, options.force);
     if (failure.isEmpty())
         return converted;
     printLine(failure);
@@ -69,8 +76,7 @@ int main(int argc, char* argv[])
 
     switch (parsed.action) {
     case CommandAction::Print:
-        printOutput(parsed.text);
-        return converted;
+        return printOutput(parsed.text) == 0 ? converted : someFailed;
     case CommandAction::UsageError:
         printLine(parsed.text);
         printLine(QStringLiteral("see pelmora-convert --help"));

@@ -1,5 +1,6 @@
 #include "convert/report_lines.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,17 +20,47 @@ void writeAll(int channel, const QByteArray& bytes)
     }
 }
 
+QString escapedControls(const QString& line)
+{
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        switch (c.unicode()) {
+        case '\n':
+            shown += QStringLiteral("\\n");
+            break;
+        case '\r':
+            shown += QStringLiteral("\\r");
+            break;
+        case '\t':
+            shown += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 void printLine(const QString& line)
 {
-    writeAll(lineChannel, (QStringLiteral("pelmora-convert: ") + line + QLatin1Char('\n')).toLocal8Bit());
+    writeAll(lineChannel,
+             (QStringLiteral("pelmora-convert: ") + escapedControls(line) + QLatin1Char('\n')).toLocal8Bit());
 }
 
-void printOutput(const QString& text)
+int printOutput(const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    errno = 0;
+    const std::size_t written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    if (std::fflush(stdout) != 0 || written != static_cast<std::size_t>(bytes.size()))
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 void keepStandardErrorForLines()

@@ -1,6 +1,8 @@
 #include "convert/thumbnail.h"
 
 #include "convert/convert_texts.h"
+#include "convert/file_kinds.h"
+#include "convert/output_refusal.h"
 #include "convert/texture_input.h"
 #include "core/palette.h"
 #include "core/texture_codec.h"
@@ -32,8 +34,13 @@ QByteArray thumbnailPng(int size, const QByteArray& texture)
 
 } // namespace
 
-QString writeThumbnail(int size, const QString& input, const QString& output)
+QString writeThumbnail(int size, const QString& input, const QString& output, bool force)
 {
+    // A file manager hands over a fresh name, or one it made empty for the
+    // thumbnail; a texture's name never is one.
+    const bool mayReplace = force || fileKind(output) != FileKind::Texture;
+    if (const QString refusal = outputRefusal(input, output, mayReplace); !refusal.isEmpty())
+        return cannotWriteText(input, output, refusal);
     const TextureInput texture = readTextureInput(input);
     if (!texture.failure.isEmpty())
         return input + QStringLiteral(": ") + texture.failure;

@@ -1,5 +1,6 @@
 #include "core/surface.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -241,14 +242,17 @@ void Surface::text(const QString& text, double x, double y, const QFont& font, C
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(aliasedFont(font));
+    const QFont aliased = aliasedFont(font);
+    painter.setFont(aliased);
     painter.setPen(QColor::fromRgb(toRgb(colour)));
     const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
     QRect drawn;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
-    // Slanted letters reach a little past the box their advances make.
-    const int overhang = painter.fontMetrics().height() / 4 + 1;
-    noteChange(drawn.adjusted(-overhang, -overhang, overhang, overhang) & m_image.rect());
+    // The box the text is laid out in is not all it inks: a J's hook reaches
+    // left of it, a slanted letter past its end. A letter's height around it
+    // holds every overhang; the history keeps only what really changed.
+    const int reach = QFontMetrics(aliased).height();
+    noteChange(drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect());
 }
 
 void Surface::clear()

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <limits>
 #include <fcntl.h>
 #include <filesystem>
@@ -117,38 +119,117 @@ bool tooLongForSaveFile(const QString& path)
     return QFile::encodeName(QFileInfo(path).fileName()).size() + 7 > NAME_MAX;
 }
 
+// The mode the new file gets: the old one's, or what a new file gets.
+mode_t modeForReplacement(const QString& path)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A file of no name in `folder` (O_TMPFILE), with the mode a new file gets:
+// a process killed before the file is linked leaves nothing behind. -1 with
+// errno set when it cannot be made; EOPNOTSUPP (or EISDIR, from kernels that
+// predate it) when the file system makes no such files.
+int openUnnamedFile(const QByteArray& folder)
+{
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+bool unnamedFilesUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Gives an unnamed file the name `path`, which must be free: EEXIST if not.
+int linkUnnamedFile(int fd, const QByteArray& path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    return 0;
+}
+
+int writeAndSync(int fd, const std::function<QByteArray()>& contents)
+{
+    if (const int error = writeAll(fd, contents()); error != 0)
+        return error;
+    if (::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// A free hidden name in `folder` for a moment's use.
+QByteArray shortTemporaryName(const QByteArray& folder)
+{
+    return folder + "/.pelmora-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
 // The same atomic replacement as QSaveFile, through a temporary file with a
-// short name of its own, for targets whose names leave no room.
+// short name of its own, for targets whose names leave no room. The bytes go
+// to a file without a name, which gets the temporary name only once they are
+// whole and only for the moment before the rename: a save killed part-way
+// leaves nothing behind. A file system without such files gets a named
+// temporary file from the start.
 int saveThroughShortName(const QString& path, const std::function<QByteArray()>& contents)
 {
-    const QFileInfo target(path);
-    QByteArray temporaryName = QFile::encodeName(target.absolutePath()) + "/.pelmora-XXXXXX";
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray target = QFile::encodeName(path);
+    errno = 0;
+    const Descriptor unnamed(openUnnamedFile(folder));
+    if (unnamed.get() >= 0) {
+        if (::fchmod(unnamed.get(), modeForReplacement(path)) != 0)
+            return errno;
+        if (const int error = writeAndSync(unnamed.get(), contents); error != 0)
+            return error;
+        for (int attempt = 0;; ++attempt) {
+            const QByteArray temporaryName = shortTemporaryName(folder);
+            const int error = linkUnnamedFile(unnamed.get(), temporaryName);
+            if (error == EEXIST && attempt < 100)
+                continue;
+            if (error != 0)
+                return error;
+            if (::rename(temporaryName.constData(), target.constData()) != 0) {
+                const int renameError = errno;
+                ::unlink(temporaryName.constData());
+                return renameError;
+            }
+            return 0;
+        }
+    }
+    if (!unnamedFilesUnsupported(errno))
+        return errnoOr(EACCES);
+
+    QByteArray temporaryName = folder + "/.pelmora-XXXXXX";
     errno = 0;
     const Descriptor file(::mkstemp(temporaryName.data()));
     if (file.get() < 0)
         return errnoOr(EACCES);
     auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
-
-    // The new file gets the old one's permissions, or what a new file gets.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(file.get(), mode) != 0)
+    if (::fchmod(file.get(), modeForReplacement(path)) != 0)
         return errno;
-
-    if (const int error = writeAll(file.get(), contents()); error != 0)
+    if (const int error = writeAndSync(file.get(), contents); error != 0)
         return error;
-    if (::fsync(file.get()) != 0)
-        return errno;
-    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+    if (::rename(temporaryName.constData(), target.constData()) != 0)
         return errno;
     removeTemporary.dismiss();
+    return 0;
+}
+
+// Moves `from` to the free name `to`: EEXIST when it is taken. Where the
+// file system cannot refuse a taken name in a rename, a link does.
+int renameToFreeName(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
     return 0;
 }
 
@@ -188,11 +269,51 @@ int saveFileAtomically(const QString& path, const std::function<QByteArray()>& c
     return 0;
 }
 
+int createFileAtomically(const QString& path, const std::function<QByteArray()>& contents)
+{
+    const QFileInfo target(path);
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    if (target.exists() || target.isSymLink())
+        return EEXIST;
+
+    errno = 0;
+    const Descriptor unnamed(openUnnamedFile(folder));
+    if (unnamed.get() >= 0) {
+        if (const int error = writeAndSync(unnamed.get(), contents); error != 0)
+            return error;
+        return linkUnnamedFile(unnamed.get(), name);
+    }
+    if (!unnamedFilesUnsupported(errno))
+        return errno;
+
+    QByteArray temporaryName = folder + "/.pelmora-XXXXXX";
+    const Descriptor file(::mkstemp(temporaryName.data()));
+    if (file.get() < 0)
+        return errnoOr(EACCES);
+    auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(file.get(), 0666 & ~mask) != 0)
+        return errno;
+    if (const int error = writeAndSync(file.get(), contents); error != 0)
+        return error;
+    if (const int error = renameToFreeName(temporaryName, name); error != 0)
+        return error;
+    removeTemporary.dismiss();
+    return 0;
+}
+
 bool writableOnlyInPlace(const QString& path)
 {
     const QFileInfo target(path);
     return target.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0
         && ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0;
+}
+
+QString unfinishedInPlaceSaveMarker(const QString& backupPath)
+{
+    return backupPath + unfinishedInPlaceSaveSuffix;
 }
 
 int saveFileInPlace(const QString& path, const QString& backupPath, const std::function<QByteArray()>& contents)
@@ -203,22 +324,33 @@ int saveFileInPlace(const QString& path, const QString& backupPath, const std::f
     QDir().mkpath(QFileInfo(backupPath).absolutePath());
     if (const int error = saveFileAtomically(backupPath, [&old] { return old.bytes; }); error != 0)
         return error;
+    const QString marker = unfinishedInPlaceSaveMarker(backupPath);
+    const QByteArray target = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (const int error = saveFileAtomically(marker, [&target] { return target; }); error != 0)
+        return error;
 
     const QByteArray bytes = contents();
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno;
+    if (file.get() < 0) {
+        const int error = errno;
+        QFile::remove(marker);
+        return error;
+    }
     int error = writeAll(file.get(), bytes);
     if (error == 0 && ::ftruncate(file.get(), bytes.size()) != 0)
         error = errno;
     if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
+    bool whole = error == 0;
     if (error != 0) {
         // Put the old bytes back, as far as they fit where the new ones did
         // not: the copy holds them whole either way.
         ::lseek(file.get(), 0, SEEK_SET);
-        if (writeAll(file.get(), old.bytes) == 0)
-            ::ftruncate(file.get(), old.bytes.size());
+        whole = writeAll(file.get(), old.bytes) == 0 && ::ftruncate(file.get(), old.bytes.size()) == 0
+            && ::fsync(file.get()) == 0;
     }
+    // Mixed bytes keep the marker: the next start offers the copy.
+    if (whole)
+        QFile::remove(marker);
     return error;
 }

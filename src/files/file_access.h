@@ -35,6 +35,14 @@ FileBytes readFileHead(const QString& path, qint64 maxBytes);
 // Returns 0 or the errno of the step that failed.
 int saveFileAtomically(const QString& path, const std::function<QByteArray()>& contents);
 
+// Makes `path` with what `contents` gives, only if no file has that name: the
+// bytes are written to a file without a name, or with a hidden temporary
+// one where the file system has none, which takes the name only once every
+// byte is written, and only if the name is still free. Returns 0, EEXIST when
+// the name is taken (also when it was taken meanwhile), or the errno of the
+// step that failed.
+int createFileAtomically(const QString& path, const std::function<QByteArray()>& contents);
+
 // Whether `path` is a file this process may write although its folder takes
 // no new files, so that it can be saved only by writing over it in place.
 bool writableOnlyInPlace(const QString& path);
@@ -42,5 +50,12 @@ bool writableOnlyInPlace(const QString& path);
 // Writes over `path` in place, after copying the old file to `backupPath`
 // (whose folder is made if need be). If the write fails part-way, the old
 // bytes are put back from the copy. Returns 0 or the errno of the step that
-// failed; the copy is kept either way.
+// failed; the copy is kept either way. From before the write until it has
+// finished (or the old bytes are back), a marker beside the copy names
+// `path`, so that a program that ended in between can offer the copy
+// (unfinishedInPlaceSaveMarker).
 int saveFileInPlace(const QString& path, const QString& backupPath, const std::function<QByteArray()>& contents);
+
+// The marker of an unfinished save in place whose copy is `backupPath`.
+QString unfinishedInPlaceSaveMarker(const QString& backupPath);
+inline const QString unfinishedInPlaceSaveSuffix = QStringLiteral(".unfinished");

@@ -15,7 +15,25 @@
 
 namespace {
 
-constexpr int allocationLimitMegabytes = static_cast<int>(maxPicturePixels * 4 / (1024 * 1024));
+// The allocation limit for a picture of the largest size, at the bytes a
+// pixel Qt decodes it to: 4 for most, 8 for 16 bits a channel.
+int allocationLimitMegabytes(int decodedFormat)
+{
+    int bytesPerPixel = 4;
+    if (decodedFormat > QImage::Format_Invalid && decodedFormat < QImage::NImageFormats) {
+        const auto format = static_cast<QImage::Format>(decodedFormat);
+        bytesPerPixel = std::max(bytesPerPixel, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    }
+    return static_cast<int>(maxPicturePixels * bytesPerPixel / (1024 * 1024));
+}
+
+// The format a reader will decode to, as a number: for some damaged pictures
+// Qt's readers give a value that is no format at all, which must not be held
+// as one.
+int decodedFormatOf(const QImageReader& reader)
+{
+    return static_cast<int>(reader.imageFormat());
+}
 
 // The bytes of a picture as a device that notes whether a reader asked for
 // more after the last of them. Some of Qt's readers (JPEG, GIF, XBM) make up
@@ -113,19 +131,25 @@ PictureRead decodePicture(const QByteArray& bytes)
     if (bytes.startsWith("BM"))
         return decodedBitmap(bytes);
 
-    PictureBytes device(bytes);
-    QImageReader reader(&device);
-    reader.setAllocationLimit(allocationLimitMegabytes);
-    // A photo taken with the camera on its side is meant to be seen upright.
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
+    PictureBytes probed(bytes);
+    QImageReader probe(&probed);
+    probe.setAllocationLimit(allocationLimitMegabytes(QImage::Format_Invalid));
+    if (!probe.canRead())
         return refused(EINVAL, QStringLiteral("not a picture Qt can read"));
-    const Dimensions declared = declaredSize(bytes, reader);
+    const Dimensions declared = declaredSize(bytes, probe);
     if (declared.known() && declared.empty())
         return refused(EINVAL, QStringLiteral("empty picture"));
     if (declared.tooLarge())
         return refusedAsTooLarge(declared);
 
+    // The picture is read afresh: asking for its size may read to the end on
+    // its own (Qt's GIF reader counts its frames that way), and only running
+    // out while decoding means the picture is cut short.
+    PictureBytes device(bytes);
+    QImageReader reader(&device, probe.format());
+    reader.setAllocationLimit(allocationLimitMegabytes(decodedFormatOf(probe)));
+    // A photo taken with the camera on its side is meant to be seen upright.
+    reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (device.ranOut())
         return refused(endOfFileError, QStringLiteral("truncated"));

@@ -5,8 +5,9 @@
 #include <QString>
 
 // The largest picture taken from outside: far more than a 256 x 256 canvas
-// needs, and 64 MB as RGB32, which is also the allocation limit Qt's readers
-// get, so a picture whose header lies about its size cannot make them
+// needs, and 64 MB as RGB32. Qt's readers get that size at the bytes a pixel
+// they decode the picture to (8 for 16 bits a channel) as their allocation
+// limit, so a picture whose header lies about its size cannot make them
 // allocate more. Bitmaps keep their own, smaller limit (bitmap_file.h).
 inline constexpr qint64 maxPicturePixels = 4096 * 4096;
 

@@ -8,6 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QtEndian>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,12 +55,46 @@ std::optional<QImage> readImage(QDataStream& in)
         return std::nullopt;
     if (width == 0 || height == 0)
         return QImage();
+    // A size the rest of the file cannot hold is damage, found before the
+    // picture is made.
+    if (in.device()->bytesAvailable() < qint64(width) * height * 4)
+        return std::nullopt;
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return std::nullopt;
     for (int y = 0; y < height; ++y) {
-        if (in.readRawData(reinterpret_cast<char*>(image.scanLine(y)), width * 4) != width * 4)
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (in.readRawData(reinterpret_cast<char*>(line), width * 4) != width * 4)
             return std::nullopt;
+        // RGB32 pixels are opaque by definition; a file that says otherwise
+        // would put pixels on the canvas that draw and save unlike they show.
+        for (int x = 0; x < width; ++x)
+            line[x] |= 0xFF000000u;
     }
     return image;
+}
+
+// A string as QDataStream writes it, refused when it claims more bytes than
+// the file has left: QDataStream would make room for the claim first.
+bool readText(QDataStream& in, QString& text)
+{
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (length == 0xFFFFFFFFu) {
+        text = QString();
+        return true;
+    }
+    if (length % 2 != 0 || qint64(length) > in.device()->bytesAvailable())
+        return false;
+    QByteArray utf16(length, Qt::Uninitialized);
+    if (in.readRawData(utf16.data(), static_cast<int>(length)) != static_cast<int>(length))
+        return false;
+    text.resize(length / 2);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(qFromBigEndian<quint16>(utf16.constData() + 2 * i));
+    return true;
 }
 
 } // namespace
@@ -71,25 +111,38 @@ QByteArray encodeRecovery(const EditorState& state)
     return bytes;
 }
 
-std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes)
+RecoveryReading readRecovery(const QByteArray& bytes)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, version = 0;
-    RecoveredWork work;
     in >> magic >> version;
-    if (magic != recoveryMagic || version != recoveryVersion)
-        return std::nullopt;
-    in >> work.path >> work.title >> work.caption;
+    if (in.status() != QDataStream::Ok || magic != recoveryMagic)
+        return {std::nullopt, RecoveryProblem::NotRecovery};
+    if (version > recoveryVersion)
+        return {std::nullopt, RecoveryProblem::NewerVersion};
+    if (version != recoveryVersion)
+        return {std::nullopt, RecoveryProblem::NotRecovery};
+    RecoveredWork work;
+    if (!readText(in, work.path) || !readText(in, work.title) || !readText(in, work.caption))
+        return {std::nullopt, RecoveryProblem::Damaged};
     const std::optional<QImage> canvas = readImage(in);
-    if (!canvas || canvas->size() != QSize(canvasSize, canvasSize))
-        return std::nullopt;
-    const std::optional<QImage> background = readImage(in);
-    if (!background || in.status() != QDataStream::Ok || !in.atEnd())
-        return std::nullopt;
+    if (in.status() != QDataStream::Ok || !canvas || canvas->size() != QSize(canvasSize, canvasSize))
+        return {std::nullopt, RecoveryProblem::Damaged};
     work.canvas = *canvas;
-    work.background = *background;
-    return work;
+    // The canvas shows everything the user sees; a background cut short only
+    // takes away what a later Copy or stroke would have shown beneath.
+    const std::optional<QImage> background = readImage(in);
+    if (background && in.status() == QDataStream::Ok && in.atEnd())
+        work.background = *background;
+    else
+        work.backgroundLost = true;
+    return {std::move(work), RecoveryProblem::None};
+}
+
+std::optional<RecoveredWork> decodeRecovery(const QByteArray& bytes)
+{
+    return readRecovery(bytes).work;
 }
 
 QString recoveryFolder()
@@ -97,36 +150,104 @@ QString recoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
-bool RecoveryFile::claim()
+QStringList recoveryFolders()
 {
-    if (m_lock)
-        return true;
-    const QDir folder(recoveryFolder());
-    if (!folder.mkpath(QStringLiteral(".")))
-        return false;
+    QStringList folders {recoveryFolder()};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        folders << runtime + QStringLiteral("/pelmora-lite-recovery");
+    folders << QDir::tempPath() + QStringLiteral("/pelmora-lite-recovery-%1").arg(::getuid());
+    folders.removeDuplicates();
+    return folders;
+}
+
+namespace {
+
+// Makes the folder and its parents; 0 or the errno that stopped it. A
+// folder outside the user's own data location must be the user's alone: the
+// temporary folder is shared, and someone else's folder there (or a link to
+// one) would see, or feed, the work.
+int makeRecoveryFolder(const QString& folder, bool shared)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (!shared) {
+        std::error_code error;
+        std::filesystem::create_directories(name.toStdString(), error);
+        return error ? error.value() : 0;
+    }
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    if (status.st_uid != ::getuid() || (status.st_mode & 077) != 0)
+        return EACCES;
+    return 0;
+}
+
+} // namespace
+
+int RecoveryFile::claimIn(const QString& folderPath)
+{
+    if (const int error = makeRecoveryFolder(folderPath, folderPath != recoveryFolder()); error != 0)
+        return error;
+    const QDir folder(folderPath);
     // The process id and the time make a name no other editor uses; a name
     // whose lock someone holds or whose file is left over is passed by.
     const QString stem = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch());
+    int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = folder.filePath(QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(recoverySuffix));
         if (QFileInfo::exists(path))
             continue;
         auto lock = makeLock(path);
+        errno = 0;
         if (lock->tryLock(0)) {
             m_path = path;
             m_lock = std::move(lock);
-            return true;
+            return 0;
         }
+        error = lock->error() == QLockFile::PermissionError ? EACCES : (errno != 0 ? errno : EIO);
+        if (lock->error() != QLockFile::LockFailedError)
+            break;
     }
-    return false;
+    return error;
+}
+
+void RecoveryFile::letGo()
+{
+    remove();
+    m_lock.reset();
+    m_path.clear();
 }
 
 int RecoveryFile::write(const EditorState& state)
 {
-    if (!claim())
-        return EACCES;
-    return saveFileAtomically(m_path, [&state] { return encodeRecovery(state); });
+    if (m_folders.isEmpty())
+        m_folders = recoveryFolders();
+    // After failing everywhere, each write tries every folder again: a disk
+    // may have room by now.
+    if (m_folderIndex >= m_folders.size())
+        m_folderIndex = 0;
+    int firstError = 0;
+    for (; m_folderIndex < m_folders.size(); ++m_folderIndex) {
+        int error = m_lock ? 0 : claimIn(m_folders[m_folderIndex]);
+        if (error == 0)
+            error = saveFileAtomically(m_path, [&state] { return encodeRecovery(state); });
+        if (error == 0)
+            return 0;
+        if (!m_trouble)
+            m_trouble = Trouble {m_folders[m_folderIndex], error};
+        if (firstError == 0)
+            firstError = error;
+        // An older copy in a folder that no longer takes the new one would
+        // be offered beside it after a crash.
+        letGo();
+    }
+    return firstError;
 }
 
 void RecoveryFile::remove()
@@ -137,8 +258,11 @@ void RecoveryFile::remove()
 
 std::vector<OrphanedRecovery> claimOrphanedRecoveries()
 {
-    const QFileInfoList files = QDir(recoveryFolder())
-                                    .entryInfoList({QLatin1Char('*') + recoverySuffix}, QDir::Files, QDir::Time);
+    QFileInfoList files;
+    for (const QString& folder : recoveryFolders())
+        files += QDir(folder).entryInfoList({QLatin1Char('*') + recoverySuffix}, QDir::Files);
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
     std::vector<OrphanedRecovery> orphans;
     for (const QFileInfo& file : files) {
         auto lock = makeLock(file.filePath());

@@ -1,6 +1,9 @@
 #include "files/recovery_keeper.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QtGlobal>
+#include <utility>
 #include <cstring>
 
 RecoveryKeeper::RecoveryKeeper(EditorState& state)
@@ -12,6 +15,7 @@ RecoveryKeeper::RecoveryKeeper(EditorState& state)
 
 void RecoveryKeeper::follow()
 {
+    tellTroubleWhenIdle();
     const Document& document = m_state.document;
     const History& history = document.history;
     if (!history.isModified()) {
@@ -34,13 +38,35 @@ void RecoveryKeeper::writeNow()
     const quint64 revision = m_state.document.history.revision();
     if (revision == m_writtenRevision)
         return;
-    // A failed write is not worth a message in the middle of painting; the
-    // next step tries again.
-    if (const int error = m_file.write(m_state); error != 0)
+    // A failed write is said once, not at every step; the next step tries
+    // again.
+    const int error = m_file.write(m_state);
+    if (error != 0)
         qWarning("pelmora: could not keep a recovery copy: %s", std::strerror(error));
     else
         m_writtenRevision = revision;
     m_sinceWrite.restart();
+    if (const auto& trouble = m_file.trouble(); trouble && !m_troubleTold) {
+        m_troubleTold = true;
+        const QString why = QStringLiteral("%1 (%2)").arg(trouble->folder, qt_error_string(trouble->error));
+        m_troubleText = error == 0
+            ? QStringLiteral("Unsaved work cannot be kept for recovery in %1. It is kept in %2 instead until it is "
+                             "saved, and offered from there after a crash.")
+                  .arg(why, QFileInfo(m_file.path()).absolutePath())
+            : QStringLiteral("Unsaved work cannot be kept for recovery in %1, nor anywhere else. If Pelmora Lite "
+                             "ends without saving, the work is lost: save it often.")
+                  .arg(why);
+    }
+    tellTroubleWhenIdle();
+}
+
+void RecoveryKeeper::tellTroubleWhenIdle()
+{
+    // Not in the middle of a stroke: a message box then would cut it short.
+    if (m_troubleText.isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const QString text = std::exchange(m_troubleText, QString());
+    m_state.services.dialogs.message(text, QStringLiteral("Crash recovery"), MessageIcon::Exclamation);
 }
 
 void RecoveryKeeper::discard()

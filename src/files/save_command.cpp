@@ -8,10 +8,10 @@
 #include "files/picture_messages.h"
 #include "files/recent_files.h"
 #include "files/texture_file.h"
+#include "files/unfinished_saves.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,8 +19,7 @@ namespace {
 // since the file's folder takes no new files.
 QString backupPathFor(const QString& path)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups/")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + QFileInfo(path).fileName();
+    return inPlaceBackupFolder() + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + QFileInfo(path).fileName();
 }
 
 bool askToSaveInPlace(EditorState& state, const QString& path, const QString& backupPath)
@@ -84,8 +83,6 @@ SaveOutcome saveCommand(EditorState& state)
     }
     if (!format && !settleOutsideColours(state))
         return SaveOutcome::Cancelled;
-    document.currentPath = *chosen;
-    document.currentTitle = QFileInfo(*chosen).fileName();
     yieldToPendingEvents();
 
     bool outsideColoursSeen = false;
@@ -97,6 +94,10 @@ SaveOutcome saveCommand(EditorState& state)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
+    // The work belongs to the new file only once it is written there: a save
+    // that failed or was declined leaves the document's file as it was.
+    document.currentPath = *chosen;
+    document.currentTitle = QFileInfo(*chosen).fileName();
     document.history.setClean();
     rememberRecentFile(state, *chosen);
     if (format)

@@ -18,6 +18,7 @@
 #include "ui/magnifier.h"
 #include "ui/picture_box.h"
 #include "ui/recent_files_menu.h"
+#include "ui/text_box.h"
 #include "ui/text_preview.h"
 #include "ui/view_scale.h"
 #include "ui/window_placement.h"
@@ -141,7 +142,7 @@ QWidget* MainWindow::buildForm()
     m_zoomLabel = addLabel(form, controls::zoomCaption, view.zoomLabel, 6120, 1800, 2415, 255);
     addLabel(form, controls::textCaption, QStringLiteral("Text:"), 4200, 3720, 615, 255);
 
-    m_textEntry = new QPlainTextEdit(form);
+    m_textEntry = new TextBox(form);
     m_textEntry->setObjectName(controls::textEntry);
     m_textEntry->setGeometry(px(4200), px(3960), px(1695), px(615));
     m_textEntry->setEnabled(false);

@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const InputIndices read = readInputIndices(path, fit, method);
     FUZZ_CHECK(read.indices.isNull() != read.failure.isEmpty());
+    noteOutcome(read.failure.isEmpty() ? InputOutcome::Taken : InputOutcome::Refused);
     if (!read.failure.isEmpty()) {
         if (texture)
             FUZZ_CHECK(input.rest.size() != textureBytes);

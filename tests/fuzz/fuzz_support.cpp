@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #if __has_include(<valgrind/memcheck.h>)
 #include <valgrind/memcheck.h>
@@ -48,6 +49,20 @@ QImage beforePicture()
 // where LeakSanitizer cannot see a pointer to it; it is read once, not lost
 // per input.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace {
+InputOutcome noted = InputOutcome::Ignored;
+} // namespace
+
+void noteOutcome(InputOutcome outcome)
+{
+    noted = outcome;
+}
+
+InputOutcome takeOutcome()
+{
+    return std::exchange(noted, InputOutcome::Ignored);
+}
 
 void invariantBroken(const char* check, const char* file, int line)
 {

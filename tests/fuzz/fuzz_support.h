@@ -24,6 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 #define FUZZ_CHECK(condition) ((condition) ? void() : invariantBroken(#condition, __FILE__, __LINE__))
 
+// What became of an input. The corpus runner, given --seeds, holds every seed
+// whose name does not start with "fault-" or "refused-" to being taken in:
+// a check that refusals are clean proves nothing when everything is refused.
+enum class InputOutcome { Taken, Refused, Ignored };
+void noteOutcome(InputOutcome outcome);
+// The outcome noted since the last call; Ignored when none was.
+InputOutcome takeOutcome();
+
 // LLVMFuzzerInitialize, the same for every target (fuzz_support.cpp),
 // starts Qt on the offscreen platform once for the whole run, with its
 // warnings about damaged pictures silenced: every input would print some.

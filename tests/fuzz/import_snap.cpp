@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(decoded.image.isNull() == (decoded.error != 0));
     static const Palette palette;
     const QImage indices = canvasPicture(decoded.image, palette, fit, method);
+    noteOutcome(decoded.error != 0 ? InputOutcome::Refused : InputOutcome::Taken);
     if (decoded.error != 0) {
         FUZZ_CHECK(!decoded.reason.isEmpty());
         FUZZ_CHECK(indices.isNull());

@@ -7,7 +7,10 @@
 //
 //     make-fuzz-corpus tests/fuzz/corpus
 
+#include "core/dialogs.h"
+#include "core/editor_state.h"
 #include "core/fs_indexed_picture.h"
+#include "files/recovery_file.h"
 #include "core/texture_codec.h"
 #include "files/picture_file.h"
 #include "picture_fixtures.h"
@@ -378,6 +381,59 @@ private:
     bool m_ok = true;
 };
 
+// ---- Recovery files
+
+class NoDialogs : public Dialogs {
+public:
+    std::optional<QString> chooseFile(FileDialogMode, const QString&) override { return std::nullopt; }
+    void setWaitCursor(bool) override { }
+
+protected:
+    MessageAnswer showMessage(const QString&, const QString&, MessageIcon) override { return MessageAnswer::Ok; }
+};
+
+// A recovery file of a drawn canvas, with a background picture wider than
+// the canvas or none.
+QByteArray recoveryFile(bool withBackground)
+{
+    NoDialogs dialogs;
+    EditorState state(dialogs);
+    Document& document = state.document;
+    document.currentPath = QStringLiteral("/home/pilot/plane.oaf");
+    document.currentTitle = QStringLiteral("plane.oaf");
+    state.view.caption = QStringLiteral("Pelmora - plane.oaf");
+    if (withBackground) {
+        QImage background(300, 40, QImage::Format_RGB32);
+        background.fill(0x336699);
+        document.canvas.setBackground(background);
+    }
+    document.canvas.filledBox(10, 10, 100, 50, 0x2B7080);
+    document.canvas.line(0, 255, 255, 0, 0x000000);
+    return encodeRecovery(state);
+}
+
+// ---- Tool and undo sequences, in the bytes tool_sequence.cpp reads: each
+// action is a button byte (even: left), a kind, and its arguments.
+
+QByteArray toolSequence(const std::vector<std::vector<int>>& actions)
+{
+    QByteArray bytes;
+    for (const std::vector<int>& action : actions)
+        for (const int byte : action)
+            bytes += static_cast<char>(byte);
+    return bytes;
+}
+// A coordinate is two bytes: the value, then 16 for no offset.
+std::vector<int> selectTool(int tool) { return {0, 0, tool}; }
+std::vector<int> press(int x, int y, bool right = false) { return {right ? 1 : 0, 1, x, 16, y, 16}; }
+std::vector<int> drag(int x, int y) { return {0, 3, 1, x, 16, y, 16}; }
+std::vector<int> release() { return {0, 5}; }
+std::vector<int> pickColour(int index, bool right = false) { return {right ? 1 : 0, 6, index}; }
+std::vector<int> type(char letter, int count) { return {0, 7, letter - 'A', count - 1}; }
+std::vector<int> transform(int item) { return {0, 8, item}; }
+std::vector<int> undo() { return {0, 9, 0}; }
+std::vector<int> redo() { return {0, 9, 1}; }
+
 // The input's first byte as each target reads it.
 namespace open_picture {
     constexpr char bmp = 0, png = 2, jpg = 3, gif = 4, ico = 5;
@@ -436,7 +492,7 @@ int main(int argc, char* argv[])
     bitmaps.append({QStringLiteral("fault-rle4-cut-in-jump"), runLength4.left(runLength4.size() - 9)});
 
     QList<QPair<QString, QByteArray>> pictures = pngFiles();
-    pictures.append({QStringLiteral("png-claiming-100000x100000"), pngClaiming(100000, 100000)});
+    pictures.append({QStringLiteral("refused-png-claiming-100000x100000"), pngClaiming(100000, 100000)});
     // Found by the paste target: sides whose product overflowed the size check.
     pictures.append({QStringLiteral("fault-png-claiming-greatest-size"), pngClaiming(0xFFFFFFFF, 0xFFFFFFFF)});
     const QByteArray jpeg = encoded(photoLike(24, 16), "jpeg");
@@ -497,14 +553,14 @@ int main(int argc, char* argv[])
     const QByteArray scenery = sceneryTexture();
     corpus.addWhole("open_texture", QStringLiteral("texture"), counting);
     corpus.addWhole("open_texture", QStringLiteral("texture-scenery"), scenery);
-    corpus.addWhole("open_texture", QStringLiteral("texture-65535-bytes"), counting.left(textureBytes - 1));
-    corpus.addWhole("open_texture", QStringLiteral("texture-65537-bytes"), counting + '\x05');
-    corpus.addWhole("open_texture", QStringLiteral("bitmap"), wholeBitmap);
+    corpus.addWhole("open_texture", QStringLiteral("refused-texture-65535-bytes"), counting.left(textureBytes - 1));
+    corpus.addWhole("open_texture", QStringLiteral("refused-texture-65537-bytes"), counting + '\x05');
+    corpus.addWhole("open_texture", QStringLiteral("refused-bitmap"), wholeBitmap);
 
     corpus.add("convert_read", QStringLiteral("texture"), convert_read::oaf, counting);
     corpus.add("convert_read", QStringLiteral("texture-scenery"), convert_read::txr, scenery);
     corpus.add(
-        "convert_read", QStringLiteral("texture-65535-bytes"), convert_read::r8, counting.left(textureBytes - 1));
+        "convert_read", QStringLiteral("refused-texture-65535-bytes"), convert_read::r8, counting.left(textureBytes - 1));
     corpus.add("convert_read", QStringLiteral("fs-indexed-png"), convert_read::png, fsIndexedPng);
     corpus.add("convert_read", QStringLiteral("png-rgba-8bit"), convert_read::withFit(convert_read::png, 2, 1),
         named(pictures, QStringLiteral("png-rgba-8bit")));
@@ -513,5 +569,36 @@ int main(int argc, char* argv[])
     corpus.add("convert_read", QStringLiteral("fault-short-colour-table"),
         convert_read::withFit(convert_read::bmp, 0, 1), shortTableBitmap());
     corpus.add("convert_read", QStringLiteral("jpeg"), convert_read::withFit(convert_read::png, 1, 1), jpeg);
+    corpus.add("convert_read", QStringLiteral("gif"), convert_read::withFit(7, 1, 0), gifFile());
+    corpus.add("open_picture", QStringLiteral("gif-frames"), open_picture::gif, gifBytes(21, 7, 3));
+    corpus.add("paste", QStringLiteral("gif-frames"), paste::gif, gifBytes(21, 7, 3));
+    corpus.add("open_picture", QStringLiteral("png-rgba-16bit-large"), open_picture::png,
+        black16BitPng(2900, 2900, true));
+
+    const QByteArray whole = recoveryFile(false);
+    const QByteArray withBackground = recoveryFile(true);
+    QByteArray newer = whole;
+    newer[7] = 2;
+    QByteArray seeThrough = whole;
+    for (qsizetype at = seeThrough.size() - 8 - 1; at > seeThrough.size() - 8 - 4 * 256 * 256; at -= 4)
+        seeThrough[at] = 0;
+    corpus.addWhole("recovery", QStringLiteral("whole"), whole);
+    corpus.addWhole("recovery", QStringLiteral("with-background"), withBackground);
+    corpus.addWhole("recovery", QStringLiteral("background-cut"), withBackground.chopped(1000));
+    corpus.addWhole("recovery", QStringLiteral("canvas-see-through"), seeThrough);
+    corpus.addWhole("recovery", QStringLiteral("refused-cut"), whole.left(1000));
+    corpus.addWhole("recovery", QStringLiteral("refused-newer-version"), newer);
+    corpus.addWhole("recovery", QStringLiteral("refused-not-recovery"), counting);
+
+    corpus.addWhole("tool_sequence", QStringLiteral("stroke"),
+        toolSequence({selectTool(0), press(10, 10), drag(50, 60), drag(200, 30), release(), undo(), redo()}));
+    corpus.addWhole("tool_sequence", QStringLiteral("shapes"),
+        toolSequence({selectTool(1), press(10, 10), release(), press(200, 100), release(), selectTool(3),
+            pickColour(17), press(128, 128), release(), press(160, 128), release(), selectTool(5),
+            press(30, 200, true), release(), press(90, 250, true), release(), undo(), undo(), redo()}));
+    corpus.addWhole("tool_sequence", QStringLiteral("text-gradient-change-transform"),
+        toolSequence({selectTool(6), press(20, 20), release(), type('H', 3), press(40, 40), release(), selectTool(7),
+            press(0, 0), release(), press(255, 255), release(), selectTool(8), pickColour(90), press(5, 5),
+            release(), transform(0), transform(5), undo(), selectTool(0), press(3, 3), undo(), redo()}));
     return corpus.ok() ? 0 : 1;
 }

@@ -30,10 +30,12 @@ void checkOpen(const QString& path)
     openCommand(state);
 
     if (state.document.currentPath != path) {
+        noteOutcome(InputOutcome::Refused);
         FUZZ_CHECK(editor.dialogs.titles.size() == 1);
         FUZZ_CHECK(before.sameAs(state));
         return;
     }
+    noteOutcome(InputOutcome::Taken);
     FUZZ_CHECK(editor.dialogs.titles.empty());
     FUZZ_CHECK(state.view.caption == QStringLiteral("Pelmora Lite - ") + QFileInfo(path).fileName());
     // What a reader of the same bytes makes of them, taken in apart from
@@ -49,6 +51,7 @@ void checkRead(const QString& path)
 {
     const PictureRead read = readPicture(path);
     FUZZ_CHECK(read.image.isNull() == (read.error != 0));
+    noteOutcome(read.error != 0 ? InputOutcome::Refused : InputOutcome::Taken);
     if (read.error != 0) {
         FUZZ_CHECK(!read.reason.isEmpty());
         return;

@@ -22,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     openCommand(state);
 
     if (bytes.size() != textureBytes) {
+        noteOutcome(InputOutcome::Refused);
         FUZZ_CHECK(editor.dialogs.titles.size() == 1);
         FUZZ_CHECK(before.sameAs(state));
         return 0;
     }
+    noteOutcome(InputOutcome::Taken);
     FUZZ_CHECK(state.document.currentPath == path);
     FUZZ_CHECK(state.view.caption == loadedCaption(QStringLiteral("texture.oaf")));
     // A texture paints over the background, which stays.

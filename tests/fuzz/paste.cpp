@@ -102,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PictureRead expected = type == noPicture ? PictureRead {}
         : type == heldPicture                      ? PictureRead {held, 0, {}}
                                                    : decodePicture(input.rest);
+    noteOutcome(expected.error != 0 ? InputOutcome::Refused
+                : expected.image.isNull() ? InputOutcome::Ignored
+                                          : InputOutcome::Taken);
     if (expected.error != 0 || expected.image.isNull()) {
         FUZZ_CHECK(editor.dialogs.titles.size() == (expected.error != 0 ? 1u : 0u));
         FUZZ_CHECK(before.sameAs(state));
