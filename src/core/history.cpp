@@ -86,6 +86,15 @@ void History::commit(Surface& canvas, const QString& name)
     dropOldestOverLimit();
 }
 
+void History::discardOpenChanges(Surface& canvas)
+{
+    if (!hasOpenChanges(canvas))
+        return;
+    const QRect area = canvas.changedArea();
+    canvas.drawPicture(m_baseline, area, area.topLeft());
+    takeBaseline(canvas);
+}
+
 void History::absorb(Surface& canvas)
 {
     m_baselineBackground = canvas.background();

@@ -72,25 +72,30 @@ std::optional<int> saveTexture(EditorState& state, const QString& path, bool& ou
 
 SaveOutcome saveCommand(EditorState& state)
 {
-    Document& document = state.document;
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Save,
-                                                                           document.currentPath);
+                                                                           state.document.currentPath);
     if (!chosen)
         return SaveOutcome::Cancelled;
-    const PictureFormat* format = pictureFormatFor(*chosen);
-    if (isReadOnlyPictureName(*chosen)) {
-        showCannotSave(state, *chosen);
+    return saveToPath(state, *chosen);
+}
+
+SaveOutcome saveToPath(EditorState& state, const QString& path)
+{
+    Document& document = state.document;
+    const PictureFormat* format = pictureFormatFor(path);
+    if (isReadOnlyPictureName(path)) {
+        showCannotSave(state, path);
         return SaveOutcome::Failed;
     }
     if (!format && !settleOutsideColours(state))
         return SaveOutcome::Cancelled;
-    document.currentPath = *chosen;
-    document.currentTitle = QFileInfo(*chosen).fileName();
+    document.currentPath = path;
+    document.currentTitle = QFileInfo(path).fileName();
     yieldToPendingEvents();
 
     bool outsideColoursSeen = false;
-    const std::optional<int> error = format ? savePicture(state, *format, *chosen)
-                                            : saveTexture(state, *chosen, outsideColoursSeen);
+    const std::optional<int> error = format ? savePicture(state, *format, path)
+                                            : saveTexture(state, path, outsideColoursSeen);
     if (!error)
         return SaveOutcome::Cancelled;
     if (*error != 0) {
@@ -98,7 +103,7 @@ SaveOutcome saveCommand(EditorState& state)
         return SaveOutcome::Failed;
     }
     document.history.setClean(document.canvas);
-    rememberRecentFile(state, *chosen);
+    rememberRecentFile(state, path);
     if (format)
         return SaveOutcome::Saved;
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;

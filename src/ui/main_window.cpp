@@ -12,6 +12,7 @@
 #include "tools/drawing_tools.h"
 #include "tools/readout_zoom.h"
 #include "tools/text_tool.h"
+#include "ui/canvas_box.h"
 #include "ui/font_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/recent_files_menu.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Dialogs& dialogs)
     setCentralWidget(buildForm());
     buildTransformMenu();
     buildMenuBar();
+    buildToolBar();
     // The form keeps its laid-out size; the window is the form plus the menu
     // bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,9 +94,10 @@ QWidget* MainWindow::buildForm()
     form->setObjectName(QStringLiteral("form"));
     form->setFixedSize(clientWidth, clientHeight);
 
-    Document& document = m_state.document;
     View& view = m_state.view;
-    m_canvas = addPicture(form, QStringLiteral("Picture1"), document.canvas, 120, 240);
+    m_canvas = new CanvasBox(QStringLiteral("Picture1"), m_state, form);
+    m_canvas->move(px(120), px(240));
+    m_pictures.append(m_canvas);
     // The strip only holds the palette; the canvas covers its place.
     addPicture(form, QStringLiteral("Picture2"), view.paletteStrip, 240, 240)->hide();
     m_progressStrip = addPicture(form, QStringLiteral("Picture3"), view.progressStrip, 120, 4680);
@@ -191,13 +194,19 @@ QWidget* MainWindow::buildForm()
 template <typename CanvasView>
 void MainWindow::connectCanvasView(CanvasView* view)
 {
-    connect(view, &CanvasView::buttonDown, this, [this](int button, double x, double y) {
-        run([=](EditorState& state) { canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y)); });
-    });
+    connect(view, &CanvasView::buttonDown, this,
+            [this](int button, double x, double y, Qt::KeyboardModifiers modifiers) {
+                run([=](EditorState& state) {
+                    canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y), modifiers);
+                });
+            });
     connect(view, &CanvasView::moved, this, [this](int buttons, double x, double y) {
         run([=](EditorState& state) { canvasMove(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
-    connect(view, &CanvasView::released, this, [this] { run(canvasButtonUp); });
+    connect(view, &CanvasView::released, this, [this](int button, double x, double y) {
+        run([=](EditorState& state) { canvasButtonUp(state, button, static_cast<int>(x), static_cast<int>(y)); });
+    });
+    connect(view, &CanvasView::left, this, [this] { run(canvasLeft); });
 }
 
 void MainWindow::connectPictures(PictureBox* zoomView)
@@ -388,8 +397,7 @@ void MainWindow::refresh()
                                                                                  : classicLightGrey)));
     m_textEntry->setPalette(entryPalette);
 
-    if (QAbstractButton* toolButton = m_toolButtons->button(static_cast<int>(m_state.tool.drawTool)))
-        toolButton->setChecked(true);
+    showTools();
     m_recentMenu->setFiles(view.recentFiles);
 
     for (PictureBox* picture : std::as_const(m_pictures))

@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QToolBar;
 class RecentFilesMenu;
 class ScaledLayout;
 
@@ -54,6 +55,11 @@ private:
     void connectCanvasView(CanvasView* view);
     void buildTransformMenu();
     void buildMenuBar();
+    // Tools: every tool with its key, the brushes, the colour swap; the tool
+    // bar shows the same tool actions (tools_menu.cpp).
+    void buildToolsMenu(QMenu* tools);
+    void buildToolBar();
+    void showTools();
     // View: the scale chosen, remembered for the next run and shown.
     void chooseViewScale(int scale);
     // Lays the window out at the state's scale; refresh() then places the
@@ -96,6 +102,10 @@ private:
     // Set while Exit closes the window: its own question has settled the work.
     bool m_ending = false;
     QButtonGroup* m_toolButtons = nullptr;
+    QActionGroup* m_toolActions = nullptr;
+    QActionGroup* m_brushSizes = nullptr;
+    QActionGroup* m_brushShapes = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QActionGroup* m_viewScales = nullptr;
     RecentFilesMenu* m_recentMenu = nullptr;
     std::unique_ptr<ScaledLayout> m_scaledForm;

@@ -1,0 +1,19 @@
+#include "ui/canvas_box.h"
+
+#include "ui/canvas_overlays.h"
+
+#include <QPainter>
+
+CanvasBox::CanvasBox(const QString& objectName, EditorState& state, QWidget* parent)
+    : PictureBox(objectName, state.document.canvas, parent)
+    , m_state(state)
+{
+}
+
+void CanvasBox::paintEvent(QPaintEvent* event)
+{
+    PictureBox::paintEvent(event);
+    QPainter painter(this);
+    painter.scale(scale(), scale());
+    paintCanvasOverlays(painter, m_state);
+}
