@@ -14,6 +14,5 @@ void CanvasBox::paintEvent(QPaintEvent* event)
 {
     PictureBox::paintEvent(event);
     QPainter painter(this);
-    painter.scale(scale(), scale());
-    paintCanvasOverlays(painter, m_state);
+    paintCanvasOverlays(painter, m_state, scale());
 }

@@ -1,56 +1,59 @@
 #include "ui/canvas_overlays.h"
 
-#include <QLine>
 #include <QPainter>
-#include <QVector>
 #include <set>
 #include <utility>
 
 namespace {
 
-// The edges between the brush's pixels and the pixels around them, in canvas
-// pixel corners.
-QVector<QLineF> brushOutline(const Brush& brush, QPoint at)
+// The view's pixels along the inside of the brush's edge: each canvas pixel
+// of the brush is a scale x scale square, and the sides of it that border a
+// pixel outside the brush are outlined.
+std::set<std::pair<int, int>> brushOutline(const Brush& brush, QPoint at, int scale)
 {
     std::set<std::pair<int, int>> inside;
     for (const BrushRun& run : brushRuns(brush))
         for (int dx = run.left; dx <= run.right; ++dx)
             inside.insert({at.x() + dx, at.y() + run.dy});
-    QVector<QLineF> edges;
+    std::set<std::pair<int, int>> outline;
     for (const auto& [x, y] : inside) {
-        if (!inside.count({x, y - 1}))
-            edges.append(QLineF(x, y, x + 1, y));
-        if (!inside.count({x, y + 1}))
-            edges.append(QLineF(x, y + 1, x + 1, y + 1));
-        if (!inside.count({x - 1, y}))
-            edges.append(QLineF(x, y, x, y + 1));
-        if (!inside.count({x + 1, y}))
-            edges.append(QLineF(x + 1, y, x + 1, y + 1));
+        const int left = x * scale, top = y * scale, right = left + scale - 1, bottom = top + scale - 1;
+        for (int i = 0; i < scale; ++i) {
+            if (!inside.count({x, y - 1}))
+                outline.insert({left + i, top});
+            if (!inside.count({x, y + 1}))
+                outline.insert({left + i, bottom});
+            if (!inside.count({x - 1, y}))
+                outline.insert({left, top + i});
+            if (!inside.count({x + 1, y}))
+                outline.insert({right, top + i});
+        }
     }
-    return edges;
+    return outline;
 }
 
 } // namespace
 
-void paintCanvasOverlays(QPainter& painter, const EditorState& state)
+void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale)
 {
     const Surface& preview = state.view.shapePreview;
     const QRect drawn = preview.changedArea();
     if (state.tool.firstPoint && !drawn.isEmpty()) {
+        painter.save();
+        painter.scale(scale, scale);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(drawn.topLeft(), preview.drawnImage(), drawn);
+        painter.restore();
     }
     const std::optional<QPoint>& pointer = state.view.canvasPointer;
     if (pointer && state.tool.drawTool == Tool::Draw && state.tool.brush.size > 1) {
-        painter.save();
-        // Inverted, so that it shows on every colour.
-        painter.setCompositionMode(QPainter::CompositionMode_Difference);
-        QPen pen(Qt::white);
-        pen.setCosmetic(true);
-        pen.setWidth(1);
-        painter.setPen(pen);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.drawLines(brushOutline(state.tool.brush, *pointer));
-        painter.restore();
+        // Each outline pixel in the inverse of the canvas pixel under it, so
+        // that it shows on every colour.
+        const Surface& canvas = state.document.canvas;
+        for (const auto& [x, y] : brushOutline(state.tool.brush, *pointer, scale)) {
+            const Colour under = canvas.point(x / scale, y / scale);
+            if (under != noColour)
+                painter.fillRect(x, y, 1, 1, QColor::fromRgb(toRgb(~under & 0xFFFFFF)));
+        }
     }
 }

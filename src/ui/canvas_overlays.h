@@ -6,6 +6,7 @@ class QPainter;
 
 // What a view of the canvas draws over it, never into it: the pending shape
 // as the next click would place it, and the brush's outline under the
-// pointer. `painter` is set up in canvas pixels (its transform scales them to
-// the view), so the form's canvas and a magnifier paint them alike.
-void paintCanvasOverlays(QPainter& painter, const EditorState& state);
+// pointer. `painter` paints the view, which shows each canvas pixel as a
+// scale x scale square from its top-left corner, so the form's canvas and a
+// magnifier paint them alike.
+void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale);
