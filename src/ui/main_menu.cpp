@@ -47,7 +47,9 @@ void MainWindow::buildMenuBar()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    addCommand(file, QStringLiteral("&New"), newCommand)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    QAction* newItem = addCommand(file, QStringLiteral("&New"), newCommand);
+    newItem->setObjectName(QStringLiteral("newAction"));
+    newItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     addCommand(file, QStringLiteral("&Open..."), openCommand)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     m_recentMenu = new RecentFilesMenu(file);
     file->addMenu(m_recentMenu);
