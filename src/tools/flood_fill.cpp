@@ -25,8 +25,14 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
     // area's own colour would never stop matching and changes nothing anyway.
     if (target == colour)
         return;
-    const auto matches = [&image, target](int px, int py) {
-        return fromRgb(reinterpret_cast<const QRgb*>(image.constScanLine(py))[px]) == target;
+    // Read straight from the rows: a call per pixel read would cost more
+    // than the fill. The first write may give the surface a picture of its
+    // own (the history keeps the old one), so the rows are found again after
+    // every write.
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* rows = image.constBits();
+    const auto matches = [&rows, stride, target](int px, int py) {
+        return fromRgb(reinterpret_cast<const QRgb*>(rows + py * stride)[px]) == target;
     };
 
     // Scan-line fill: each seed grows into the whole run of its row, which is
@@ -50,6 +56,7 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
         // Drawn before the neighbours are scanned: the image reads what is
         // already painted, so the run is never seeded again.
         surface.row(left, right, seed.y, colour);
+        rows = image.constBits();
         const int from = std::max(left - reach, 0);
         const int to = std::min(right + reach, width - 1);
         for (const int row : {seed.y - 1, seed.y + 1}) {
