@@ -32,6 +32,9 @@ void MainWindow::buildToolsMenu(QMenu* tools)
         QAction* action = tools->addAction(toolIcon(row.tool), QString::fromLatin1(row.name));
         action->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(row.icon));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.key)));
+        // The tool bar shows icons alone: the tip names the tool and its key.
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(),
+                                                       action->shortcut().toString(QKeySequence::NativeText)));
         action->setCheckable(true);
         action->setData(static_cast<int>(row.tool));
         m_toolActions->addAction(action);
