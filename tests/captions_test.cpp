@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "ui/control_names.h"
 #include "ui/view_scale.h"
 
 #include <QCheckBox>
@@ -113,7 +114,7 @@ TEST_F(CaptionTest, EveryCaptionOfTheFontDialogShowsWhole)
     for (int scale = 1; scale <= largestViewScale; ++scale) {
         SCOPED_TRACE("view scale " + std::to_string(scale));
         chooseViewScale(scale);
-        click(QStringLiteral("Command17"));
+        click(controls::fontButton);
         auto* dialog = control<QDialog>(QStringLiteral("Form3"));
         ASSERT_NE(dialog, nullptr);
         expectEveryCaptionWhole(dialog);
@@ -126,8 +127,8 @@ TEST_F(CaptionTest, EveryCaptionOfTheFontDialogShowsWhole)
 TEST_F(CaptionTest, TheReadoutsShowTheirLongestTextsWhole)
 {
     window->show();
-    auto* readout = control<QLabel>(QStringLiteral("Label2"));
-    auto* zoomLabel = control<QLabel>(QStringLiteral("Label4"));
+    auto* readout = control<QLabel>(controls::readout);
+    auto* zoomLabel = control<QLabel>(controls::zoomCaption);
     const auto expectShownWhole = [&](QLabel* label, const char* expected) {
         EXPECT_EQ(label->text().toStdString(), expected);
         expectWhole(label, label->text(), placeOf(label, label->text()));
@@ -141,24 +142,24 @@ TEST_F(CaptionTest, TheReadoutsShowTheirLongestTextsWhole)
         SCOPED_TRACE("view scale " + std::to_string(scale));
         chooseViewScale(scale);
         const auto at = [scale](int x, int y) { return QPoint(x, y) * scale; };
-        click(QStringLiteral("Command5"));
-        move(QStringLiteral("Picture1"), at(255, 255));
+        click(controls::drawButton);
+        move(controls::canvas, at(255, 255));
         expectShownWhole(readout, "X:  255\nY:  255\nColour:  121");
-        move(QStringLiteral("Picture1"), at(188, 100));
+        move(controls::canvas, at(188, 100));
         expectShownWhole(readout, "X:  188\nY:  100\nColour:  116");
-        move(QStringLiteral("Picture1"), at(-1000, 1000), Qt::LeftButton);
+        move(controls::canvas, at(-1000, 1000), Qt::LeftButton);
         expectShownWhole(readout, "X: -1000\nY:  1000");
         expectShownWhole(zoomLabel, "Colour: Outside FS Palette");
 
         // Three lines over the zoom view, the colour value the widest of them.
-        click(QStringLiteral("Command18"));
+        click(controls::zoomButton);
         clickCanvas(255, 255);
-        move(QStringLiteral("Picture6"), at(160, 160));
+        move(controls::zoomView, at(160, 160));
         expectShownWhole(readout, "X:  292\nY:  292\nCol: -1");
         clickCanvas(188, 100);
-        move(QStringLiteral("Picture6"), at(0, 0));
+        move(controls::zoomView, at(0, 0));
         expectShownWhole(readout, "X:  188\nY:  100\nCol:  255");
-        move(QStringLiteral("Picture6"), at(5, 0));
+        move(controls::zoomView, at(5, 0));
         expectShownWhole(readout, "X:  189\nY:  100\nCol:  16777215");
     }
 }

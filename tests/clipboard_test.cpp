@@ -1,10 +1,11 @@
-#include "editor_fixture.h"
-#include "surface_painting.h"
 #include "core/palette_snap.h"
+#include "editor_fixture.h"
 #include "ops/clipboard.h"
 #include "picture_fixtures.h"
-#include "window_fixture.h"
+#include "surface_painting.h"
 #include "test_colours.h"
+#include "ui/control_names.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,14 +34,29 @@ struct ClipboardTest : EditorFixture, ::testing::Test {
     }
 
     // Whatever a command must not touch.
-    void expectUntouched(const EditorState& before)
+    // What a paste that takes nothing must leave as it was.
+    struct Untouched {
+        QString caption;
+        Tool drawTool;
+        Colour primaryColour;
+        Colour secondaryColour;
+        QString currentPath;
+        QString currentTitle;
+    };
+    Untouched untouched() const
     {
-        EXPECT_EQ(state.view.caption, before.view.caption);
-        EXPECT_EQ(state.tool.drawTool, before.tool.drawTool);
-        EXPECT_EQ(state.tool.primaryColour, before.tool.primaryColour);
-        EXPECT_EQ(state.document.currentPath, before.document.currentPath);
-        EXPECT_EQ(state.document.currentTitle, before.document.currentTitle);
-        EXPECT_EQ(state.tool.secondaryColour, before.tool.secondaryColour);
+        return { state.view.caption, state.tool.drawTool, state.tool.primaryColour,
+            state.tool.secondaryColour, state.document.currentPath, state.document.currentTitle };
+    }
+    void expectUntouched(const Untouched& before)
+    {
+        const Untouched now = untouched();
+        EXPECT_EQ(now.caption, before.caption);
+        EXPECT_EQ(now.drawTool, before.drawTool);
+        EXPECT_EQ(now.primaryColour, before.primaryColour);
+        EXPECT_EQ(now.currentPath, before.currentPath);
+        EXPECT_EQ(now.currentTitle, before.currentTitle);
+        EXPECT_EQ(now.secondaryColour, before.secondaryColour);
     }
 };
 
@@ -84,7 +100,7 @@ TEST_F(ClipboardTest, PasteWithoutAPictureChangesNothing)
     const QImage drawn = canvas.drawnImage().copy();
     const QImage background = canvas.background();
     state.view.caption = QStringLiteral("Pelmora Lite - CESSNA.0AF");
-    const EditorState before = state;
+    const Untouched before = untouched();
 
     for (const QString& text : {QString(), QStringLiteral("not a picture")}) {
         if (text.isEmpty())
@@ -137,9 +153,9 @@ TEST_F(WindowTest, CopyAndPasteButtonsExchangeTheShownCanvas)
 {
     window->show();
     state().document.canvas.setPixel(7, 8, red);
-    click(QStringLiteral("Command3"));
+    click(controls::copyButton);
     fillSurface(state().document.canvas, toRgb(classicBlack));
-    click(QStringLiteral("Command4"));
+    click(controls::pasteButton);
     EXPECT_EQ(canvasPixel(7, 8), red);
     EXPECT_EQ(canvasPixel(8, 8), classicWhite);
     EXPECT_EQ(shownPixel({7, 8}) & 0xFFFFFF, static_cast<QRgb>(red));

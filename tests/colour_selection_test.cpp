@@ -1,7 +1,8 @@
-#include "files/texture_file.h"
 #include "editor_fixture.h"
+#include "files/texture_file.h"
 #include "painting_fixture.h"
 #include "tools/colour_selection.h"
+#include "ui/control_names.h"
 
 using ColourSelectionTest = PaintingTest;
 
@@ -19,13 +20,13 @@ TEST_F(ColourSelectionTest, LeftPickSetsPrimaryColourSwatchAndTextColour)
         EXPECT_EQ(swatch.point(225, 225), entry(cell)) << cell;
         EXPECT_EQ(swatch.point(210, 427), swatch.backColour()) << cell;
         EXPECT_EQ(state().tool.text.foreColour, entry(cell)) << cell;
-        EXPECT_EQ(control(QStringLiteral("Label5"))->palette().color(QPalette::WindowText).rgb(),
-                  toRgb(entry(cell)))
+        EXPECT_EQ(
+            control(controls::textPreview)->palette().color(QPalette::WindowText).rgb(), toRgb(entry(cell)))
             << cell;
         EXPECT_EQ(state().tool.secondaryColour, classicWhite) << cell;
 
-        move(QStringLiteral("Picture4"), chartCell(cell));
-        EXPECT_EQ(control(QStringLiteral("Picture4"))->toolTip(), QString::fromLatin1(toolTip)) << cell;
+        move(controls::paletteChart, chartCell(cell));
+        EXPECT_EQ(control(controls::paletteChart)->toolTip(), QString::fromLatin1(toolTip)) << cell;
     }
 }
 
@@ -48,10 +49,10 @@ TEST_F(ColourSelectionTest, RightPickRepaintsTheWholeSwatch)
 TEST_F(ColourSelectionTest, PickBesideTheCellsYieldsTheChartsBackColour)
 {
     pick(116);
-    press(QStringLiteral("Picture4"), {160, 40});
+    press(controls::paletteChart, { 160, 40 });
     EXPECT_EQ(state().tool.primaryColour, state().view.chart.backColour());
     pick(116, Qt::RightButton);
-    press(QStringLiteral("Picture4"), {40, 80}, Qt::RightButton);
+    press(controls::paletteChart, { 40, 80 }, Qt::RightButton);
     EXPECT_EQ(state().tool.secondaryColour, state().view.chart.backColour());
 }
 
@@ -67,8 +68,8 @@ TEST_F(ColourSelectionTest, MiddleButtonPicksNothing)
 TEST_F(ColourSelectionTest, SwatchToolTipNamesTheColourUnderThePointer)
 {
     const auto swatchTip = [this](QPoint at) {
-        move(QStringLiteral("Picture5"), at);
-        return control(QStringLiteral("Picture5"))->toolTip();
+        move(controls::swatch, at);
+        return control(controls::swatch)->toolTip();
     };
     EXPECT_EQ(swatchTip({28, 28}), QStringLiteral(" 0"));
     EXPECT_EQ(swatchTip({2, 2}), QStringLiteral(" 31")); // the back colour is white

@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "ui/control_names.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,20 +15,22 @@ TEST_F(PaintingTest, TheActiveToolsButtonAloneShowsPressed)
         }
         return pressed;
     };
-    EXPECT_EQ(checked(), QStringList {QStringLiteral("Command5")}) << "Draw, the tool at start";
-    for (const char* button : {"Command11", "Command5", "Command12", "Command6", "Command13", "Command7",
-                               "Command18", "Command8", "Command9", "Command10", "Command10"}) {
-        click(QString::fromLatin1(button));
-        EXPECT_EQ(checked(), QStringList {QString::fromLatin1(button)});
+    EXPECT_EQ(checked(), QStringList { controls::drawButton }) << "Draw, the tool at start";
+    for (const QString& button :
+        { controls::textButton, controls::drawButton, controls::gradientButton, controls::lineButton,
+            controls::changeButton, controls::circleButton, controls::zoomButton, controls::fillCircleButton,
+            controls::boxButton, controls::fillBoxButton, controls::fillBoxButton }) {
+        click(button);
+        EXPECT_EQ(checked(), QStringList { button });
     }
     // Buttons that choose no tool never stay pressed.
-    for (const char* button : {"Command3", "Command15", "Command17"}) {
-        EXPECT_FALSE(control<QPushButton>(QString::fromLatin1(button))->isCheckable()) << button;
+    for (const QString& button : { controls::copyButton, controls::revertButton, controls::fontButton }) {
+        EXPECT_FALSE(control<QPushButton>(button)->isCheckable()) << button.toStdString();
     }
     // A tool chosen by any handler shows as soon as the window catches up.
     state().tool.drawTool = Tool::Circle;
     window->refresh();
-    EXPECT_EQ(checked(), QStringList {QStringLiteral("Command7")});
+    EXPECT_EQ(checked(), QStringList { controls::circleButton });
 }
 
 namespace {

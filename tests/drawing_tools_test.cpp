@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 #include "painting_fixture.h"
 #include "tools/colour_change.h"
+#include "ui/control_names.h"
 
 #include <QImage>
 
@@ -32,25 +33,26 @@ protected:
 TEST_F(DrawingToolsTest, ToolButtonsChangeOnlyTheTool)
 {
     const struct {
-        const char* button;
+        QString button;
         const char* tool;
-    } buttons[] = {{"Command5", "Draw"}, {"Command6", "Line"}, {"Command7", "Circle"},
-                   {"Command8", "Fill Circle"}, {"Command9", "Box"}, {"Command10", "Box Fill"},
-                   {"Command11", "Text"}, {"Command12", "Gradient"}, {"Command13", "Change"},
-                   {"Command18", "Zoom"}};
-    click(QStringLiteral("Command6"));
+    } buttons[] = { { controls::drawButton, "Draw" }, { controls::lineButton, "Line" },
+        { controls::circleButton, "Circle" }, { controls::fillCircleButton, "Fill Circle" },
+        { controls::boxButton, "Box" }, { controls::fillBoxButton, "Box Fill" },
+        { controls::textButton, "Text" }, { controls::gradientButton, "Gradient" },
+        { controls::changeButton, "Change" }, { controls::zoomButton, "Zoom" } };
+    click(controls::lineButton);
     clickCanvas(10, 12);
     for (const auto& [button, tool] : buttons) {
-        click(QString::fromLatin1(button));
-        EXPECT_EQ(toolName(state().tool.drawTool), QString::fromLatin1(tool)) << button;
-        EXPECT_TRUE(state().tool.firstPoint.has_value()) << button;
-        EXPECT_EQ(state().tool.firstPoint.value_or(QPoint(-1, -1)), QPoint(10, 12)) << button;
+        click(button);
+        EXPECT_EQ(toolName(state().tool.drawTool), QString::fromLatin1(tool)) << tool;
+        EXPECT_TRUE(state().tool.firstPoint.has_value()) << tool;
+        EXPECT_EQ(state().tool.firstPoint.value_or(QPoint(-1, -1)), QPoint(10, 12)) << tool;
     }
 }
 
 TEST_F(DrawingToolsTest, LineMarksItsFirstPointThenDrawsInTheSecondButtonsColour)
 {
-    click(QStringLiteral("Command6"));
+    click(controls::lineButton);
     clickCanvas(10, 10);
     EXPECT_EQ(canvasPixel(10, 10), entry(redIndex));
     EXPECT_EQ(count(classicWhite), 256 * 256 - 1);
@@ -65,9 +67,9 @@ TEST_F(DrawingToolsTest, LineMarksItsFirstPointThenDrawsInTheSecondButtonsColour
 
 TEST_F(DrawingToolsTest, AFirstPointServesWhicheverTwoClickToolIsCurrent)
 {
-    click(QStringLiteral("Command6"));
+    click(controls::lineButton);
     clickCanvas(10, 10);
-    click(QStringLiteral("Command9"));
+    click(controls::boxButton);
     clickCanvas(20, 20);
     for (int i = 10; i <= 20; ++i) {
         EXPECT_EQ(canvasPixel(i, 10), entry(redIndex)) << i;
@@ -81,7 +83,7 @@ TEST_F(DrawingToolsTest, AFirstPointServesWhicheverTwoClickToolIsCurrent)
 
 TEST_F(DrawingToolsTest, FillBoxFillsBetweenCornersInEitherOrder)
 {
-    click(QStringLiteral("Command10"));
+    click(controls::fillBoxButton);
     EXPECT_EQ(state().tool.drawTool, Tool::BoxFill);
     clickCanvas(60, 70, Qt::RightButton);
     clickCanvas(50, 40, Qt::RightButton);
@@ -97,7 +99,7 @@ TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
         QPoint rim;
         int radius;
     } cases[] = {{{53, 54}, 5}, {{54, 55}, 6}, {{53, 55}, 5}, {{50, 50}, 0}};
-    click(QStringLiteral("Command7"));
+    click(controls::circleButton);
     for (const auto& [rim, radius] : cases) {
         state().document.canvas.clear();
         clickCanvas(50, 50, Qt::RightButton);
@@ -116,7 +118,7 @@ TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
 
 TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
 {
-    click(QStringLiteral("Command7"));
+    click(controls::circleButton);
     clickCanvas(50, 50, Qt::MiddleButton); // any button takes the centre
     EXPECT_TRUE(state().tool.firstPoint.has_value());
     clickCanvas(80, 80, Qt::MiddleButton);
@@ -127,20 +129,20 @@ TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
     EXPECT_EQ(canvasPixel(55, 50), entry(redIndex));
 
     // Line and Box take neither point with the middle button.
-    for (const char* tool : {"Command6", "Command9", "Command10"}) {
-        click(QString::fromLatin1(tool));
+    for (const QString& tool : { controls::lineButton, controls::boxButton, controls::fillBoxButton }) {
+        click(tool);
         clickCanvas(100, 100, Qt::MiddleButton);
-        EXPECT_FALSE(state().tool.firstPoint.has_value()) << tool;
+        EXPECT_FALSE(state().tool.firstPoint.has_value()) << tool.toStdString();
         clickCanvas(100, 100);
         clickCanvas(120, 120, Qt::MiddleButton);
-        EXPECT_TRUE(state().tool.firstPoint.has_value()) << tool;
+        EXPECT_TRUE(state().tool.firstPoint.has_value()) << tool.toStdString();
         clickCanvas(100, 100);
     }
 }
 
 TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndACircleAfterItStaysHollow)
 {
-    click(QStringLiteral("Command8"));
+    click(controls::fillCircleButton);
     clickCanvas(50, 50);
     clickCanvas(56, 50, Qt::RightButton);
     for (int x = 44; x <= 56; ++x)
@@ -148,7 +150,7 @@ TEST_F(DrawingToolsTest, FillCircleFillsInTheButtonsColourAndACircleAfterItStays
     EXPECT_EQ(canvasPixel(50, 44), entry(blueIndex));
     EXPECT_EQ(canvasPixel(50, 57), classicWhite);
 
-    click(QStringLiteral("Command7"));
+    click(controls::circleButton);
     clickCanvas(150, 150);
     clickCanvas(156, 150);
     EXPECT_EQ(canvasPixel(156, 150), entry(redIndex));
@@ -160,12 +162,12 @@ TEST_F(DrawingToolsTest, ChangeReplacesTheColourEverywhere)
 {
     // Two white areas either side of a black band.
     state().tool.primaryColour = classicBlack;
-    click(QStringLiteral("Command10"));
+    click(controls::fillBoxButton);
     clickCanvas(100, 0);
     clickCanvas(110, 255);
     pick(redIndex);
 
-    click(QStringLiteral("Command13"));
+    click(controls::changeButton);
     dialogs.waitCursorShown = 0;
     clickCanvas(5, 5);
     EXPECT_EQ(count(entry(redIndex)), 256 * 256 - 11 * 256);
@@ -220,10 +222,10 @@ TEST_F(DrawingToolsTest, FreehandPaintsWithOneButtonFromThePressOnWithoutGaps)
     };
     int x = 10;
     for (const auto& [held, expected] : moves) {
-        move(QStringLiteral("Picture1"), {x, 20}, held);
+        move(controls::canvas, { x, 20 }, held);
         EXPECT_EQ(canvasPixel(x, 20), expected) << held.toInt();
         // A move with no button held ends the stroke.
-        move(QStringLiteral("Picture1"), {x, 20});
+        move(controls::canvas, { x, 20 });
         x += 10;
     }
     EXPECT_EQ(canvasPixel(15, 20), classicWhite);
@@ -233,18 +235,18 @@ TEST_F(DrawingToolsTest, FreehandPaintsWithOneButtonFromThePressOnWithoutGaps)
     // whole line between them.
     clickCanvas(100, 100);
     EXPECT_EQ(canvasPixel(100, 100), entry(redIndex));
-    QWidget* canvas = control(QStringLiteral("Picture1"));
+    QWidget* canvas = control(controls::canvas);
     QMouseEvent down(QEvent::MouseButtonPress, QPointF(30, 60), canvas->mapToGlobal(QPointF(30, 60)),
                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &down);
-    move(QStringLiteral("Picture1"), {230, 60}, Qt::RightButton);
+    move(controls::canvas, { 230, 60 }, Qt::RightButton);
     for (int along = 30; along <= 230; ++along)
         ASSERT_EQ(canvasPixel(along, 60), entry(blueIndex)) << along;
     EXPECT_EQ(count(classicWhite), 256 * 256 - 3 - 201);
 
     // Other tools paint nothing while moving.
-    click(QStringLiteral("Command6"));
-    move(QStringLiteral("Picture1"), {120, 120}, Qt::LeftButton);
+    click(controls::lineButton);
+    move(controls::canvas, { 120, 120 }, Qt::LeftButton);
     EXPECT_EQ(canvasPixel(120, 120), classicWhite);
 }
 
@@ -255,28 +257,28 @@ TEST_F(DrawingToolsTest, EveryToolPaintsOnlyTheChosenColours)
     const std::set<Colour> chosen {classicWhite, entry(redIndex), entry(blueIndex)};
     const std::set<Colour> gradientBands {classicWhite, entry(116), entry(117), entry(118)};
     const struct {
-        const char* button;
+        QString button;
         const std::set<Colour>& allowed;
-    } tools[] = {{"Command6", chosen},  {"Command7", chosen},  {"Command8", chosen},
-                 {"Command9", chosen},  {"Command10", chosen}, {"Command12", gradientBands},
-                 {"Command13", chosen}, {"Command18", chosen}};
+    } tools[] = { { controls::lineButton, chosen }, { controls::circleButton, chosen },
+        { controls::fillCircleButton, chosen }, { controls::boxButton, chosen },
+        { controls::fillBoxButton, chosen }, { controls::gradientButton, gradientBands },
+        { controls::changeButton, chosen }, { controls::zoomButton, chosen } };
     const QPoint clicks[] = {{30, 30}, {90, 120}, {250, 250}, {5, 240}, {200, 10}, {255, 255},
                              {0, 0},   {128, 200}, {40, 60},  {230, 250}};
     for (const auto& [button, allowed] : tools) {
         state().document.canvas.clear();
         state().tool.firstPoint.reset();
-        click(QString::fromLatin1(button));
+        click(button);
         int i = 0;
         for (const QPoint at : clicks)
             clickCanvas(at.x(), at.y(), i++ % 3 == 2 ? Qt::RightButton : Qt::LeftButton);
         for (const Colour colour : canvasColours())
-            EXPECT_TRUE(allowed.count(colour)) << button << " painted " << std::hex << colour;
+            EXPECT_TRUE(allowed.count(colour)) << button.toStdString() << " painted " << std::hex << colour;
     }
 
-    click(QStringLiteral("Command5"));
+    click(controls::drawButton);
     state().document.canvas.clear();
     for (int i = 0; i < 300; ++i)
-        move(QStringLiteral("Picture1"), {i - 20, (i * 7) % 300 - 20},
-             i % 2 ? Qt::LeftButton : Qt::RightButton);
+        move(controls::canvas, { i - 20, (i * 7) % 300 - 20 }, i % 2 ? Qt::LeftButton : Qt::RightButton);
     EXPECT_EQ(canvasColours(), chosen);
 }

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/texture_codec.h"
+#include "ui/control_names.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -170,20 +171,20 @@ protected:
     {
         dialogs.choices = {QStringLiteral("Discard")};
         dialogs.files = {chosen};
-        click(QStringLiteral("Command1"));
+        click(controls::openButton);
     }
 
     void save(const std::optional<QString>& chosen)
     {
         dialogs.files = {chosen};
-        click(QStringLiteral("Command2"));
+        click(controls::saveButton);
     }
 
     void revert(MessageAnswer answer)
     {
         dialogs.answers = {answer};
         dialogs.choices = {QStringLiteral("Discard")};
-        click(QStringLiteral("Command15"));
+        click(controls::revertButton);
     }
 
     // Paints something on the canvas that no load would leave, and returns it.

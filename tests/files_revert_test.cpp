@@ -1,6 +1,7 @@
 #include "files/bitmap_file.h"
-#include "surface_painting.h"
 #include "files_fixture.h"
+#include "surface_painting.h"
+#include "ui/control_names.h"
 
 TEST_F(FilesTest, RevertWithoutAFileSaysSoAndKeepsTheCanvas)
 {
@@ -56,7 +57,7 @@ TEST_F(FilesTest, RevertAfterTheStartUpLoadHasAnEmptyTitle)
     fillSurface(started.state().document.canvas, 0);
     startDialogs.answers = {MessageAnswer::Yes};
     startDialogs.choices = {QStringLiteral("Discard")};
-    QTest::mouseClick(started.findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
+    QTest::mouseClick(started.findChild<QPushButton*>(controls::revertButton), Qt::LeftButton);
     EXPECT_EQ(started.state().document.canvas.point(0, 0), state().fsPalette.colour(127));
     EXPECT_EQ(shownCaption(started), QStringLiteral("Pelmora Lite - "));
 }

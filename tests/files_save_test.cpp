@@ -1,8 +1,9 @@
 #include "core/fs_indexed_picture.h"
 #include "files/save_command.h"
-#include "surface_painting.h"
 #include "files_fixture.h"
+#include "surface_painting.h"
 #include "texture_samples.h"
+#include "ui/control_names.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -282,7 +283,7 @@ TEST_F(FilesTest, ExitStaysOpenWhenItsSaveFails)
     QDir(folder.path()).mkdir(QStringLiteral("folder.r8"));
     dialogs.answers = {MessageAnswer::Yes};
     dialogs.files = {path(QStringLiteral("folder.r8"))};
-    click(QStringLiteral("Command16"));
+    click(controls::exitButton);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Error saving file!"));
@@ -290,7 +291,7 @@ TEST_F(FilesTest, ExitStaysOpenWhenItsSaveFails)
     // Saved elsewhere, the program ends.
     dialogs.answers = {MessageAnswer::Yes};
     dialogs.files = {path(QStringLiteral("elsewhere.r8"))};
-    click(QStringLiteral("Command16"));
+    click(controls::exitButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(readAll(path(QStringLiteral("elsewhere.r8"))).size(), textureBytes);
 }

@@ -24,7 +24,7 @@ protected:
         for (int y = 0; y < static_cast<int>(rows.size()); ++y)
             for (int x = 0; rows[y][x]; ++x)
                 canvas.setPixel(x, y, letterColours.value(QLatin1Char(rows[y][x])));
-        state.document.history.commit(canvas, QStringLiteral("Setup"));
+        state.document.history.commit(QStringLiteral("Setup"));
     }
 
     std::vector<std::string> rowsShown(int width, int height)
@@ -114,7 +114,7 @@ TEST_F(FillTest, IsOneStepAndUndoesExactly)
     clickFill(2, 1);
     EXPECT_EQ(state.document.history.stepCount(), steps + 1);
     EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Fill"));
-    state.document.history.undo(canvas);
+    state.document.history.undo();
     EXPECT_EQ(canvas.drawnImage(), before);
 }
 
@@ -148,7 +148,7 @@ protected:
     {
         canvas.setPixel(10, 10, red);
         canvas.setPixel(11, 10, outsideGrey);
-        state.document.history.commit(canvas, QStringLiteral("Setup"));
+        state.document.history.commit(QStringLiteral("Setup"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tools/text_tool.h"
+#include "ui/control_names.h"
 #include "ui/font_dialog.h"
 #include "window_fixture.h"
 
@@ -35,23 +36,26 @@ struct FontDialogTest : WindowTest {
 
     void openDialog()
     {
-        click(QStringLiteral("Command17"));
+        click(controls::fontButton);
         dialog = control<FontDialog>(QStringLiteral("Form3"));
         ASSERT_NE(dialog, nullptr);
-        names = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
-        sizes = dialog->findChild<QListWidget*>(QStringLiteral("List2"));
+        names = dialog->findChild<QListWidget*>(fontControls::names);
+        sizes = dialog->findChild<QListWidget*>(fontControls::sizes);
     }
 
-    QCheckBox* check(const char* name) { return dialog->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    QCheckBox* check(const QString& name) { return dialog->findChild<QCheckBox*>(name); }
 
     void choose(const QString& family, const QString& size, bool bold)
     {
         names->setCurrentItem(names->findItems(family, Qt::MatchExactly).value(0));
         sizes->setCurrentItem(sizes->findItems(size, Qt::MatchExactly).value(0));
-        check("Check1")->setChecked(bold);
+        check(fontControls::bold)->setChecked(bold);
     }
 
-    void clickOk() { QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void clickOk()
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(fontControls::okButton), Qt::LeftButton);
+    }
 
     // A family other than the default one, so that choosing it shows.
     QString otherFamily() const
@@ -78,21 +82,25 @@ TEST_F(FontDialogTest, ListsSortedFontsAndEvenSizesInItsLayout)
     EXPECT_EQ(dialog->parentWidget(), window.get()); // owned, so not in the task bar
 
     const struct {
-        const char* name;
+        QString name;
         const char* caption;
         QRect twips;
     } layout[] = {
-        {"List1", nullptr, {120, 240, 1815, 2010}},   {"List2", nullptr, {2040, 240, 615, 2010}},
-        {"Check1", "Bold", {2760, 240, 1215, 255}},   {"Check2", "Italic", {2760, 600, 975, 375}},
-        {"Check3", "Underline", {2760, 1080, 1095, 255}}, {"Command1", "OK", {2760, 1800, 855, 495}},
+        { fontControls::names, nullptr, { 120, 240, 1815, 2010 } },
+        { fontControls::sizes, nullptr, { 2040, 240, 615, 2010 } },
+        { fontControls::bold, "Bold", { 2760, 240, 1215, 255 } },
+        { fontControls::italic, "Italic", { 2760, 600, 975, 375 } },
+        { fontControls::underline, "Underline", { 2760, 1080, 1095, 255 } },
+        { fontControls::okButton, "OK", { 2760, 1800, 855, 495 } },
     };
     for (const auto& [name, caption, twips] : layout) {
-        auto* widget = dialog->findChild<QWidget*>(QString::fromLatin1(name));
-        ASSERT_NE(widget, nullptr) << name;
-        EXPECT_EQ(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15))
-            << name;
+        auto* widget = dialog->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name.toStdString();
+        EXPECT_EQ(widget->geometry(),
+            QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15))
+            << name.toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            EXPECT_EQ(button->text(), QString::fromLatin1(caption)) << name;
+            EXPECT_EQ(button->text(), QString::fromLatin1(caption)) << name.toStdString();
         }
     }
 
@@ -117,7 +125,7 @@ TEST_F(FontDialogTest, OpeningDisablesTheWindowButLeavesTheDialogUsable)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(names->isEnabled());
-    EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(fontControls::okButton)->isEnabled());
 }
 
 TEST_F(FontDialogTest, ChosenFontReachesThePreviewAndTheStampedText)
@@ -135,7 +143,7 @@ TEST_F(FontDialogTest, ChosenFontReachesThePreviewAndTheStampedText)
     EXPECT_FALSE(font.italic());
     EXPECT_FALSE(font.underline());
 
-    auto* preview = control<QLabel>(QStringLiteral("Label5"));
+    auto* preview = control<QLabel>(controls::textPreview);
     EXPECT_EQ(preview->font().family(), family);
     EXPECT_EQ(preview->font().pointSize(), 20);
     EXPECT_TRUE(preview->font().bold());
@@ -156,7 +164,7 @@ TEST_F(FontDialogTest, ReopeningShowsTheLastChoice)
 {
     const QString family = otherFamily();
     choose(family, QStringLiteral("20"), true);
-    check("Check3")->setChecked(true);
+    check(fontControls::underline)->setChecked(true);
     clickOk();
 
     openDialog();
@@ -166,9 +174,9 @@ TEST_F(FontDialogTest, ReopeningShowsTheLastChoice)
     EXPECT_EQ(names->selectedItems()[0]->text(), family);
     ASSERT_EQ(sizes->selectedItems().size(), 1);
     EXPECT_EQ(sizes->selectedItems()[0]->text(), QStringLiteral("20"));
-    EXPECT_TRUE(check("Check1")->isChecked());
-    EXPECT_FALSE(check("Check2")->isChecked());
-    EXPECT_TRUE(check("Check3")->isChecked());
+    EXPECT_TRUE(check(fontControls::bold)->isChecked());
+    EXPECT_FALSE(check(fontControls::italic)->isChecked());
+    EXPECT_TRUE(check(fontControls::underline)->isChecked());
     clickOk();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(state().tool.text.font.underline());
@@ -182,7 +190,7 @@ TEST_F(FontDialogTest, ClosingItIsACancel)
 
     openDialog();
     choose(entries(names).first(), QStringLiteral("4"), false);
-    check("Check2")->setChecked(true);
+    check(fontControls::italic)->setChecked(true);
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window->isEnabled());
@@ -192,7 +200,7 @@ TEST_F(FontDialogTest, ClosingItIsACancel)
     openDialog();
     EXPECT_EQ(names->selectedItems().value(0)->text(), otherFamily());
     EXPECT_EQ(sizes->selectedItems().value(0)->text(), QStringLiteral("20"));
-    EXPECT_FALSE(check("Check2")->isChecked());
+    EXPECT_FALSE(check(fontControls::italic)->isChecked());
     dialog->close();
     EXPECT_TRUE(window->isEnabled());
 }

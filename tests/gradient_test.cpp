@@ -1,5 +1,6 @@
 #include "painting_fixture.h"
 #include "tools/text_tool.h"
+#include "ui/control_names.h"
 
 namespace {
 constexpr Colour offPalette = 0x0F0F0F; // close to entry 1, equal to none
@@ -12,7 +13,7 @@ protected:
     {
         state().tool.primaryColour = primary;
         state().tool.secondaryColour = secondary;
-        click(QStringLiteral("Command12"));
+        click(controls::gradientButton);
         clickCanvas(from.x(), from.y(), firstButton);
         clickCanvas(to.x(), to.y(), Qt::RightButton);
     }
@@ -70,7 +71,7 @@ TEST_F(GradientTest, OnlyAGradientThatRanToItsLastBandStampsAPendingText)
         bool ranToTheEnd;
     } cases[] = {{0, 31, 110, false}, {31, 0, 110, false}, {0, 31, 72, true}, {116, 121, 30, true},
                  {121, 116, 33, true}, {121, 116, 34, false}};
-    auto* preview = control(QStringLiteral("Label5"));
+    auto* preview = control(controls::textPreview);
     const auto inked = [this](QRect area) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -89,7 +90,7 @@ TEST_F(GradientTest, OnlyAGradientThatRanToItsLastBandStampsAPendingText)
         EXPECT_TRUE(dialogs.messages.empty()) << name;
         EXPECT_EQ(canvasPixel(10, 10), entry(c.p)) << name;
         EXPECT_EQ(preview->isVisible(), !c.ranToTheEnd) << name;
-        EXPECT_EQ(control(QStringLiteral("Text1"))->isEnabled(), !c.ranToTheEnd) << name;
+        EXPECT_EQ(control(controls::textEntry)->isEnabled(), !c.ranToTheEnd) << name;
         EXPECT_EQ(inked(QRect(200, 200, 40, 30)), c.ranToTheEnd) << name;
         if (!c.ranToTheEnd) {
             stampText(state());

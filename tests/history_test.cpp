@@ -26,7 +26,7 @@ struct HistoryTest : EditorFixture, ::testing::Test {
         // it should paint the old pixels shows.
         for (int y = 0; y < canvasSize; y += 2)
             canvas.line(0, y, canvasSize - 1, y, 0x40FF40);
-        history().restart(canvas);
+        history().restart();
     }
 
     History& history() { return state.document.history; }
@@ -113,7 +113,7 @@ TEST_F(HistoryTest, EveryKindOfStepUndoesAndRedoesToTheExactPixels)
     const QImage last = picture();
     while (history().canUndo())
         undoCommand(state);
-    EXPECT_FALSE(history().isModified(canvas));
+    EXPECT_FALSE(history().isModified());
     while (history().canRedo())
         redoCommand(state);
     EXPECT_EQ(picture(), last);
@@ -130,18 +130,18 @@ TEST_F(HistoryTest, WhatChangesNoPixelLeavesNoStep)
     canvas.line(0, 0, 255, 0, 0x40FF40);
     commitStep(state.document, QStringLiteral("Line"));
     EXPECT_EQ(history().stepCount(), 0u);
-    EXPECT_FALSE(history().isModified(canvas));
+    EXPECT_FALSE(history().isModified());
 }
 
 TEST_F(HistoryTest, CopyIsNoStepAndNoChange)
 {
     drag({{5, 5}, {50, 5}});
-    history().setClean(canvas);
+    history().setClean();
     const QImage drawn = picture();
     copyCommand(state);
     EXPECT_EQ(canvas.background(), drawn);
     EXPECT_EQ(history().stepCount(), 1u);
-    EXPECT_FALSE(history().isModified(canvas));
+    EXPECT_FALSE(history().isModified());
     EXPECT_EQ(history().undoName(), QStringLiteral("Draw"));
 }
 
@@ -156,26 +156,26 @@ TEST_F(HistoryTest, AStepHoldsOnlyTheRectangleItChanged)
 
 TEST_F(HistoryTest, CleanStateFollowsUndoRedoAndSaves)
 {
-    EXPECT_FALSE(history().isModified(canvas));
+    EXPECT_FALSE(history().isModified());
     click(Tool::Change, 1, 0);
-    EXPECT_TRUE(history().isModified(canvas));
+    EXPECT_TRUE(history().isModified());
     undoCommand(state);
-    EXPECT_FALSE(history().isModified(canvas));
+    EXPECT_FALSE(history().isModified());
     redoCommand(state);
-    history().setClean(canvas); // saved here
+    history().setClean(); // saved here
     undoCommand(state);
-    EXPECT_TRUE(history().isModified(canvas));
+    EXPECT_TRUE(history().isModified());
     redoCommand(state);
-    EXPECT_FALSE(history().isModified(canvas));
+    EXPECT_FALSE(history().isModified());
 
     // A new step after an undo drops the saved point for good: the document
     // differs from the file at once, and still after the new step's undo.
     undoCommand(state);
     drag({{3, 3}});
     EXPECT_FALSE(history().canRedo());
-    EXPECT_TRUE(history().isModified(canvas));
+    EXPECT_TRUE(history().isModified());
     undoCommand(state);
-    EXPECT_TRUE(history().isModified(canvas));
+    EXPECT_TRUE(history().isModified());
 }
 
 TEST_F(HistoryTest, TheOldestStepsGoOnceTheHistoryHoldsTooMuch)
@@ -191,7 +191,7 @@ TEST_F(HistoryTest, TheOldestStepsGoOnceTheHistoryHoldsTooMuch)
     // The file's state went with the dropped steps: no undo reaches it.
     while (history().canUndo())
         undoCommand(state);
-    EXPECT_TRUE(history().isModified(canvas));
+    EXPECT_TRUE(history().isModified());
     EXPECT_NE(picture(), start);
 
     // Small steps stay by the thousand.
@@ -271,7 +271,7 @@ TEST_F(HistoryTest, UndoBetweenTheClicksOfALineTakesBackItsFirstPixel)
     drag({{5, 5}});
     const QImage before = picture();
     click(Tool::Line, 50, 50);
-    EXPECT_TRUE(history().isModified(canvas));
+    EXPECT_TRUE(history().isModified());
     undoCommand(state);
     EXPECT_EQ(picture(), before);
     EXPECT_FALSE(state.tool.firstPoint);

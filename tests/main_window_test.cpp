@@ -1,3 +1,4 @@
+#include "ui/control_names.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -6,56 +7,56 @@
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem)
 {
     const struct {
-        const char* name;
+        QString name;
         const char* caption; // nullptr for pictures and labels checked elsewhere
         QRect twips;
     } layout[] = {
-        {"Picture1", nullptr, {120, 240, 3840, 3840}},
-        {"Picture3", nullptr, {120, 4680, 3975, 375}},
-        {"Picture4", nullptr, {6120, 360, 2415, 1215}},
-        {"Picture5", nullptr, {5160, 120, 855, 855}},
-        {"Picture6", nullptr, {6120, 2160, 2415, 2415}},
-        {"Label2", "Coords", {4200, 120, 855, 855}},
-        {"Label3", "FS Palette:", {6120, 120, 975, 255}},
-        {"Label6", "Text:", {4200, 3720, 615, 255}},
-        {"Text1", nullptr, {4200, 3960, 1695, 615}},
-        {"Command1", "&Open", {120, 4200, 855, 375}},
-        {"Command2", "&Save", {1080, 4200, 855, 375}},
-        {"Command3", "&Copy", {2280, 4200, 855, 375}},
-        {"Command4", "&Paste", {3240, 4200, 855, 375}},
-        {"Command11", "Text", {4200, 1080, 855, 375}},
-        {"Command17", "Font...", {5040, 1080, 855, 375}},
-        {"Command5", "Draw", {4200, 1440, 855, 375}},
-        {"Command12", "Gradient", {5040, 1440, 855, 375}},
-        {"Command6", "Line", {4200, 1800, 855, 375}},
-        {"Command13", "Change", {5040, 1800, 855, 375}},
-        {"Command7", "Circle", {4200, 2160, 855, 375}},
-        {"Command18", "Zoom", {5040, 2160, 855, 375}},
-        {"Command8", "Fill Circle", {4200, 2520, 855, 375}},
-        {"Command14", "&Transform", {5040, 2520, 855, 375}},
-        {"Command9", "Box", {4200, 2880, 855, 375}},
-        {"Command15", "Revert", {5040, 2880, 855, 375}},
-        {"Command10", "Fill Box", {4200, 3240, 855, 375}},
-        {"Command16", "E&xit", {5040, 3240, 855, 375}},
+        { controls::canvas, nullptr, { 120, 240, 3840, 3840 } },
+        { controls::progressStrip, nullptr, { 120, 4680, 3975, 375 } },
+        { controls::paletteChart, nullptr, { 6120, 360, 2415, 1215 } },
+        { controls::swatch, nullptr, { 5160, 120, 855, 855 } },
+        { controls::zoomView, nullptr, { 6120, 2160, 2415, 2415 } },
+        { controls::readout, "Coords", { 4200, 120, 855, 855 } },
+        { controls::paletteCaption, "FS Palette:", { 6120, 120, 975, 255 } },
+        { controls::textCaption, "Text:", { 4200, 3720, 615, 255 } },
+        { controls::textEntry, nullptr, { 4200, 3960, 1695, 615 } },
+        { controls::openButton, "&Open", { 120, 4200, 855, 375 } },
+        { controls::saveButton, "&Save", { 1080, 4200, 855, 375 } },
+        { controls::copyButton, "&Copy", { 2280, 4200, 855, 375 } },
+        { controls::pasteButton, "&Paste", { 3240, 4200, 855, 375 } },
+        { controls::textButton, "Text", { 4200, 1080, 855, 375 } },
+        { controls::fontButton, "Font...", { 5040, 1080, 855, 375 } },
+        { controls::drawButton, "Draw", { 4200, 1440, 855, 375 } },
+        { controls::gradientButton, "Gradient", { 5040, 1440, 855, 375 } },
+        { controls::lineButton, "Line", { 4200, 1800, 855, 375 } },
+        { controls::changeButton, "Change", { 5040, 1800, 855, 375 } },
+        { controls::circleButton, "Circle", { 4200, 2160, 855, 375 } },
+        { controls::zoomButton, "Zoom", { 5040, 2160, 855, 375 } },
+        { controls::fillCircleButton, "Fill Circle", { 4200, 2520, 855, 375 } },
+        { controls::transformButton, "&Transform", { 5040, 2520, 855, 375 } },
+        { controls::boxButton, "Box", { 4200, 2880, 855, 375 } },
+        { controls::revertButton, "Revert", { 5040, 2880, 855, 375 } },
+        { controls::fillBoxButton, "Fill Box", { 4200, 3240, 855, 375 } },
+        { controls::exitButton, "E&xit", { 5040, 3240, 855, 375 } },
     };
     for (const auto& [name, caption, twips] : layout) {
-        QWidget* widget = control(QString::fromLatin1(name));
+        QWidget* widget = control(name);
         ASSERT_NE(widget, nullptr);
         const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-        EXPECT_EQ(widget->geometry(), pixels) << name;
-        EXPECT_TRUE(window->rect().contains(widget->geometry())) << name;
+        EXPECT_EQ(widget->geometry(), pixels) << name.toStdString();
+        EXPECT_TRUE(window->rect().contains(widget->geometry())) << name.toStdString();
         if (!caption)
             continue;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            EXPECT_EQ(button->text(), QString::fromLatin1(caption)) << name;
+            EXPECT_EQ(button->text(), QString::fromLatin1(caption)) << name.toStdString();
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            EXPECT_EQ(label->text(), QString::fromLatin1(caption)) << name;
+            EXPECT_EQ(label->text(), QString::fromLatin1(caption)) << name.toStdString();
         }
     }
-    EXPECT_EQ(control(QStringLiteral("Label4"))->pos(), QPoint(6120 / 15, 1800 / 15));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Zoomed area:"));
-    EXPECT_NE(control(QStringLiteral("Picture2")), nullptr);
-    EXPECT_NE(control(QStringLiteral("Label5")), nullptr);
+    EXPECT_EQ(control(controls::zoomCaption)->pos(), QPoint(6120 / 15, 1800 / 15));
+    EXPECT_EQ(control<QLabel>(controls::zoomCaption)->text(), QStringLiteral("Zoomed area:"));
+    EXPECT_NE(control(controls::paletteStrip), nullptr);
+    EXPECT_NE(control(controls::textPreview), nullptr);
 }
 
 TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
@@ -76,8 +77,8 @@ TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
     EXPECT_EQ(swatch.point(427, 427), classicBlack);
     EXPECT_EQ(swatch.point(0, 0), swatch.backColour());
     EXPECT_EQ(state().view.progressStrip.point(0, 0), classicWhite);
-    EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("Text1"))->isEnabled());
-    EXPECT_FALSE(control(QStringLiteral("Label5"))->isVisible());
+    EXPECT_FALSE(control<QPlainTextEdit>(controls::textEntry)->isEnabled());
+    EXPECT_FALSE(control(controls::textPreview)->isVisible());
 }
 
 TEST_F(WindowTest, PaletteIsLoadedFromTheStripAndShownInTheChart)
@@ -98,7 +99,7 @@ TEST_F(WindowTest, ExitAsksItsOwnQuestionAndNoEndsTheProgram)
     // Unsaved work changes nothing: Exit asks only its own question.
     state().document.canvas.setPixel(1, 1, classicBlack);
     dialogs.answers = {MessageAnswer::No};
-    click(QStringLiteral("Command16"));
+    click(controls::exitButton);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Save currently loaded texture file?"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Exit texture Editor"));
@@ -111,7 +112,7 @@ TEST_F(WindowTest, ExitWithYesAndACancelledSaveStaysOpen)
 {
     window->show();
     dialogs.answers = {MessageAnswer::Yes};
-    click(QStringLiteral("Command16"));
+    click(controls::exitButton);
     EXPECT_EQ(dialogs.fileDialogs, std::vector {FileDialogMode::Save});
     EXPECT_TRUE(window->isVisible());
 }
@@ -122,4 +123,38 @@ TEST_F(WindowTest, ClosingTheWindowAsksNothing)
     window->close();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->isVisible());
+}
+
+namespace {
+
+// Records the areas a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, AClickRepaintsTheSquaresItChangedAndNotTheWholeCanvas)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    chooseViewScale(2);
+    QApplication::processEvents();
+    PaintRecorder canvas(control(controls::canvas));
+
+    press(controls::canvas, QPoint(41, 61));
+    QApplication::processEvents();
+
+    // Draw paints one pixel: a 2 x 2 square at View 2x.
+    EXPECT_EQ(canvas.painted.boundingRect(), QRect(40, 60, 2, 2));
 }

@@ -1,3 +1,4 @@
+#include "ui/control_names.h"
 #include "window_fixture.h"
 
 #include <QMenu>
@@ -22,7 +23,7 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
     QWidget* form = window->centralWidget();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->size(), QSize(577, 345));
-    EXPECT_EQ(control(QStringLiteral("Picture1"))->parentWidget(), form);
+    EXPECT_EQ(control(controls::canvas)->parentWidget(), form);
     EXPECT_EQ(titles(window->menuBar()->actions()),
               (QStringList {"&File", "&Edit", "&View", "T&ransform", "Too&ls", "&Help"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),

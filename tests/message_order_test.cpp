@@ -1,4 +1,5 @@
 #include "files_fixture.h"
+#include "ui/control_names.h"
 
 #include <QLabel>
 
@@ -14,7 +15,7 @@ protected:
     void recordWhatIsShown()
     {
         dialogs.whileShown = [this] {
-            const QImage shown = control(QStringLiteral("Picture1"))->grab().toImage();
+            const QImage shown = control(controls::canvas)->grab().toImage();
             seen.push_back({caption(), shown.pixel(0, 0) & 0xFFFFFF});
         };
     }
@@ -54,7 +55,7 @@ TEST_F(MessageOrderTest, ARefusedOpenKeepsTheFileThatRevertAndSaveActOn)
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - first.r8"));
     dialogs.messages.clear();
     dialogs.answers = {MessageAnswer::Yes};
-    click(QStringLiteral("Command15"));
+    click(controls::revertButton);
     EXPECT_EQ(dialogs.messages.size(), 1u) << "Revert reloads the first file without a complaint";
     save(std::nullopt);
     EXPECT_EQ(dialogs.fileDialogStartPaths.back(), first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/control_names.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -14,15 +15,15 @@ protected:
 
     void pick(int index, Qt::MouseButton button = Qt::LeftButton)
     {
-        press(QStringLiteral("Picture4"), chartCell(index) * state().view.scale, button);
+        press(controls::paletteChart, chartCell(index) * state().view.scale, button);
     }
 
     void clickCanvas(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
-        press(QStringLiteral("Picture1"), QPoint(x, y) * state().view.scale, button);
+        press(controls::canvas, QPoint(x, y) * state().view.scale, button);
     }
 
-    QString labelText(const char* name) { return control<QLabel>(QString::fromLatin1(name))->text(); }
+    QString labelText(const QString& name) { return control<QLabel>(name)->text(); }
 
     // Every colour on the canvas.
     std::set<Colour> canvasColours()

@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "ui/control_names.h"
 
 #include <QPlainTextEdit>
 
@@ -19,15 +20,15 @@ protected:
     {
         PaintingTest::SetUp();
         window->show();
-        click(QStringLiteral("Command11"));
+        click(controls::textButton);
         clickCanvas(30, 40);
-        auto* entry = control<QPlainTextEdit>(QStringLiteral("Text1"));
+        auto* entry = control<QPlainTextEdit>(controls::textEntry);
         entry->setFocus();
         QTest::keyClicks(entry, QStringLiteral("AB"));
-        ASSERT_TRUE(control(QStringLiteral("Label5"))->isVisible());
+        ASSERT_TRUE(control(controls::textPreview)->isVisible());
     }
 
-    bool pending() { return control(QStringLiteral("Label5"))->isVisible(); }
+    bool pending() { return control(controls::textPreview)->isVisible(); }
 
     // Whether "AB" now stands on the canvas at (30, 40) in black.
     bool stamped()
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(PendingTextTest, ShapeToolsTakeTheirPointsAndTheTextWaits)
 {
-    click(QStringLiteral("Command9")); // Box
+    click(controls::boxButton); // Box
     clickCanvas(100, 100);
     EXPECT_TRUE(state().tool.firstPoint.has_value());
     EXPECT_TRUE(pending());
@@ -72,43 +73,43 @@ void PrintTo(const StampingClicks& row, std::ostream* out)
 class StampingClicksTest : public PendingTextTest, public ::testing::WithParamInterface<StampingClicks> { };
 
 const StampingClicks stampingClicks[] = {
-    {"Draw",
-     [](PendingTextTest& test) {
-         test.click(QStringLiteral("Command5"));
-         test.clickCanvas(200, 200);
-     }},
-    {"ZoomAfterFillingTheZoomView",
-     [](PendingTextTest& test) {
-         test.click(QStringLiteral("Command18"));
-         test.state().document.canvas.setPixel(28, 38, 0xFF0000);
-         test.clickCanvas(28, 38);
-         // The view holds the block from the clicked pixel, where the text
-         // goes, as it was before the stamp: without letters.
-         const QImage view
-             = test.control(QStringLiteral("Picture6"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
-         EXPECT_EQ(view.pixel(0, 0), qRgb(255, 0, 0));
-         int black = 0;
-         for (int y = 0; y < view.height(); ++y)
-             for (int x = 0; x < view.width(); ++x)
-                 black += view.pixel(x, y) == qRgb(0, 0, 0);
-         EXPECT_EQ(black, 0);
-     }},
-    {"SecondPointWithTheMiddleButton",
-     [](PendingTextTest& test) {
-         test.click(QStringLiteral("Command6"));
-         test.clickCanvas(200, 200);
-         test.clickCanvas(210, 210, Qt::MiddleButton);
-         // The line still starts at its first point.
-         test.clickCanvas(220, 220);
-         EXPECT_EQ(test.canvasPixel(210, 210), classicBlack);
-     }},
-    {"GradientThatRanToItsLastBand",
-     [](PendingTextTest& test) {
-         test.click(QStringLiteral("Command12"));
-         test.clickCanvas(150, 100);
-         test.clickCanvas(200, 162); // black to white over 62 rows: bands of 2
-         EXPECT_EQ(test.canvasPixel(150, 100), classicBlack);
-     }},
+    { "Draw",
+        [](PendingTextTest& test) {
+            test.click(controls::drawButton);
+            test.clickCanvas(200, 200);
+        } },
+    { "ZoomAfterFillingTheZoomView",
+        [](PendingTextTest& test) {
+            test.click(controls::zoomButton);
+            test.state().document.canvas.setPixel(28, 38, 0xFF0000);
+            test.clickCanvas(28, 38);
+            // The view holds the block from the clicked pixel, where the text
+            // goes, as it was before the stamp: without letters.
+            const QImage view
+                = test.control(controls::zoomView)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(view.pixel(0, 0), qRgb(255, 0, 0));
+            int black = 0;
+            for (int y = 0; y < view.height(); ++y)
+                for (int x = 0; x < view.width(); ++x)
+                    black += view.pixel(x, y) == qRgb(0, 0, 0);
+            EXPECT_EQ(black, 0);
+        } },
+    { "SecondPointWithTheMiddleButton",
+        [](PendingTextTest& test) {
+            test.click(controls::lineButton);
+            test.clickCanvas(200, 200);
+            test.clickCanvas(210, 210, Qt::MiddleButton);
+            // The line still starts at its first point.
+            test.clickCanvas(220, 220);
+            EXPECT_EQ(test.canvasPixel(210, 210), classicBlack);
+        } },
+    { "GradientThatRanToItsLastBand",
+        [](PendingTextTest& test) {
+            test.click(controls::gradientButton);
+            test.clickCanvas(150, 100);
+            test.clickCanvas(200, 162); // black to white over 62 rows: bands of 2
+            EXPECT_EQ(test.canvasPixel(150, 100), classicBlack);
+        } },
 };
 
 } // namespace
@@ -118,7 +119,7 @@ TEST_P(StampingClicksTest, StampTheText)
     GetParam().clicks(*this);
     EXPECT_FALSE(pending());
     EXPECT_TRUE(stamped());
-    EXPECT_FALSE(control(QStringLiteral("Text1"))->isEnabled());
+    EXPECT_FALSE(control(controls::textEntry)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(PendingText, StampingClicksTest, ::testing::ValuesIn(stampingClicks),
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(PendingText, StampingClicksTest, ::testing::ValuesIn(st
 
 TEST_F(PendingTextTest, AGradientThatStopsLeavesTheTextPending)
 {
-    click(QStringLiteral("Command12"));
+    click(controls::gradientButton);
     clickCanvas(150, 100);
     clickCanvas(200, 110); // ten rows cannot hold 32 bands
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -6,6 +6,7 @@
 #include "files_fixture.h"
 #include "picture_fixtures.h"
 #include "surface_painting.h"
+#include "ui/control_names.h"
 #include "ui/import_dialog.h"
 
 #include <QAction>
@@ -155,7 +156,7 @@ TEST_F(PictureCommandsTest, PicturesComeInSnappedAsDitherPicturesSays)
 
         markCanvas();
         QGuiApplication::clipboard()->setImage(photo);
-        click(QStringLiteral("Command4"));
+        click(controls::pasteButton);
         EXPECT_EQ(canvasImage(), expected) << "paste, dither " << dither;
     }
     EXPECT_EQ(takeMessages(), QString());
@@ -289,7 +290,7 @@ TEST_F(PictureCommandsTest, BadPicturesAreRefusedWithTheReasonAndLoseNothing)
     };
 
     open(write(QStringLiteral("good.r8"), countingTexture()));
-    click(QStringLiteral("Command3")); // a background picture that must stay
+    click(controls::copyButton); // a background picture that must stay
     markCanvas();
     const Untouched before = untouched();
     for (const auto& row : cases) {

@@ -1,8 +1,9 @@
 #include "editor_fixture.h"
-#include "surface_painting.h"
 #include "ops/quadrants.h"
-#include "window_fixture.h"
+#include "surface_painting.h"
 #include "test_colours.h"
+#include "ui/control_names.h"
+#include "window_fixture.h"
 
 #include <QMenu>
 
@@ -179,8 +180,8 @@ TEST_F(WindowTest, TransformMenuListsTwentyItemsUnderTheButton)
         }
     }
 
-    auto* button = control<QPushButton>(QStringLiteral("Command14"));
-    click(QStringLiteral("Command14"));
+    auto* button = control<QPushButton>(controls::transformButton);
+    click(controls::transformButton);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
     menu->hide();

@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "ui/control_names.h"
 
 #include <cmath>
 
@@ -42,9 +43,9 @@ TEST_F(ReadoutTest, CanvasReadoutShowsCoordinatesAndPaletteIndex)
     };
     for (const auto& [at, colour, readout, zoomLabel] : cases) {
         state().document.canvas.setPixel(at.x(), at.y(), colour);
-        move(QStringLiteral("Picture1"), at);
-        EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
-        EXPECT_EQ(labelText("Label4"), zoomLabel) << readout;
+        move(controls::canvas, at);
+        EXPECT_EQ(labelText(controls::readout), QString::fromLatin1(readout));
+        EXPECT_EQ(labelText(controls::zoomCaption), zoomLabel) << readout;
     }
 }
 
@@ -55,11 +56,11 @@ TEST_F(ReadoutTest, DragBeyondTheCanvasShowsThePositionAndPaintsNothing)
         const char* readout;
     } cases[] = {{{-3, 300}, "X: -3\nY:  300"}, {{256, 0}, "X:  256\nY:  0"}, {{10, -1}, "X:  10\nY: -1"}};
     for (const auto& [at, readout] : cases) {
-        move(QStringLiteral("Picture1"), {20, 20});
-        ASSERT_EQ(labelText("Label4"), zoomedArea);
-        move(QStringLiteral("Picture1"), at, Qt::LeftButton);
-        EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
-        EXPECT_EQ(labelText("Label4"), outsidePalette) << readout;
+        move(controls::canvas, { 20, 20 });
+        ASSERT_EQ(labelText(controls::zoomCaption), zoomedArea);
+        move(controls::canvas, at, Qt::LeftButton);
+        EXPECT_EQ(labelText(controls::readout), QString::fromLatin1(readout));
+        EXPECT_EQ(labelText(controls::zoomCaption), outsidePalette) << readout;
     }
     EXPECT_EQ(canvasColours(), std::set {classicWhite});
 }
@@ -72,7 +73,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
             canvas.setPixel(x, y, patternColour(x, y));
     const Surface& zoomView = state().view.zoomView;
 
-    click(QStringLiteral("Command18"));
+    click(controls::zoomButton);
     // The second zoom reaches past the canvas edge; it must not keep any of
     // the first one's cells there.
     const struct {
@@ -103,7 +104,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
 TEST_F(ReadoutTest, ZoomViewReadoutNamesTheCanvasPixelUnderThePointer)
 {
     state().document.canvas.setPixel(102, 100, 0x0000C0);
-    click(QStringLiteral("Command18"));
+    click(controls::zoomButton);
     clickCanvas(100, 100);
     const auto zoomPixel = [](double units) { return static_cast<int>(std::ceil(units * 64 / 15)); };
     const struct {
@@ -117,8 +118,8 @@ TEST_F(ReadoutTest, ZoomViewReadoutNamesTheCanvasPixelUnderThePointer)
     };
     for (const auto& [origin, x, y, readout] : cases) {
         clickCanvas(origin.x(), origin.y());
-        move(QStringLiteral("Picture6"), {zoomPixel(x), zoomPixel(y)});
-        EXPECT_EQ(labelText("Label2"), QString::fromLatin1(readout));
+        move(controls::zoomView, { zoomPixel(x), zoomPixel(y) });
+        EXPECT_EQ(labelText(controls::readout), QString::fromLatin1(readout));
     }
 }
 
@@ -128,23 +129,25 @@ TEST_F(ReadoutTest, DrawingOverTheZoomViewMarksOnlyTheView)
     pick(118, Qt::RightButton);
     Surface& zoomView = state().view.zoomView;
     const struct {
-        const char* tool;
+        QString tool;
         Qt::MouseButtons held;
         Colour expected;
     } moves[] = {
-        {"Command5", Qt::LeftButton, 0xFF0000},
-        {"Command5", Qt::RightButton, 0x0000C0},
-        {"Command5", Qt::LeftButton | Qt::RightButton, classicWhite},
-        {"Command5", Qt::MiddleButton, classicWhite},
-        {"Command6", Qt::LeftButton, classicWhite},
+        { controls::drawButton, Qt::LeftButton, 0xFF0000 },
+        { controls::drawButton, Qt::RightButton, 0x0000C0 },
+        { controls::drawButton, Qt::LeftButton | Qt::RightButton, classicWhite },
+        { controls::drawButton, Qt::MiddleButton, classicWhite },
+        { controls::lineButton, Qt::LeftButton, classicWhite },
     };
     int x = 10;
     for (const auto& [tool, held, expected] : moves) {
-        click(QString::fromLatin1(tool));
-        move(QStringLiteral("Picture6"), {x, 50}, held);
-        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x, 50)), expected) << tool << " " << held.toInt();
+        click(tool);
+        move(controls::zoomView, { x, 50 }, held);
+        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x, 50)), expected)
+            << tool.toStdString() << " " << held.toInt();
         // One unit's worth, starting at the pointer rather than on a cell.
-        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x + 3, 53)), expected) << tool << " " << held.toInt();
+        EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x + 3, 53)), expected)
+            << tool.toStdString() << " " << held.toInt();
         EXPECT_EQ(fromRgb(zoomView.drawnImage().pixel(x - 1, 50)), classicWhite);
         x += 20;
     }

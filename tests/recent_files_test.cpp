@@ -1,6 +1,7 @@
 #include "files/recent_files.h"
 #include "files/startup_load.h"
 #include "files_fixture.h"
+#include "ui/control_names.h"
 
 #include <QAction>
 #include <QMenu>
@@ -102,7 +103,7 @@ TEST_F(RecentFilesTest, AFileNoLongerThereIsNamedAndTakenOffTheListLosingNothing
     open(gone);
     open(kept);
     ASSERT_TRUE(QFile::remove(gone));
-    press(QStringLiteral("Picture1"), {5, 5});
+    press(controls::canvas, { 5, 5 });
     const QImage canvas = canvasImage();
 
     // Unsaved work, but no question: nothing would replace it.

@@ -2,6 +2,7 @@
 #include "files_fixture.h"
 #include "ops/clipboard.h"
 #include "texture_samples.h"
+#include "ui/control_names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,12 +52,12 @@ protected:
         QImage pasted(300, 40, QImage::Format_RGB32);
         pasted.fill(0x336699);
         QGuiApplication::clipboard()->setImage(pasted);
-        click(QStringLiteral("Command4"));
-        press(QStringLiteral("Picture1"), {100, 100});
-        move(QStringLiteral("Picture1"), {180, 150}, Qt::LeftButton);
+        click(controls::pasteButton);
+        press(controls::canvas, { 100, 100 });
+        move(controls::canvas, { 180, 150 }, Qt::LeftButton);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(180, 150), QPointF(180, 150), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(control(QStringLiteral("Picture1")), &release);
+        QApplication::sendEvent(control(controls::canvas), &release);
         waitUntilKept();
         return canvasImage();
     }
@@ -116,7 +117,7 @@ TEST_F(RecoveryTest, DiscardDeletesTheWorkAndKeepForLaterOffersItAgain)
     NextStart discard({QStringLiteral("Discard")});
     EXPECT_EQ(discard.dialogs.questions.size(), 1u);
     EXPECT_EQ(discard.canvas().pixel(0, 0), 0xFFFFFFFF);
-    EXPECT_FALSE(discard.state().document.history.isModified(discard.state().document.canvas));
+    EXPECT_FALSE(discard.state().document.history.isModified());
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }
 
@@ -126,8 +127,9 @@ TEST_F(RecoveryTest, ARunningEditorsWorkIsNeverOfferedOrOverwritten)
     NextStart second({});
     EXPECT_TRUE(second.dialogs.questions.empty());
     second.window->show();
-    QTest::mouseClick(second.window->findChild<QPushButton*>(QStringLiteral("Command13")), Qt::LeftButton); // Change
-    QWidget* canvas = second.window->findChild<QWidget*>(QStringLiteral("Picture1"));
+    QTest::mouseClick(
+        second.window->findChild<QPushButton*>(controls::changeButton), Qt::LeftButton); // Change
+    QWidget* canvas = second.window->findChild<QWidget*>(controls::canvas);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3, 3));
     const QStringList files = recoveryFiles();
     ASSERT_EQ(files.size(), 2);
@@ -163,10 +165,10 @@ TEST_F(RecoveryTest, ACleanSaveOrExitRemovesTheFileAndABrokenOneIsDropped)
     save(path(QStringLiteral("saved.r8")));
     EXPECT_TRUE(recoveryFiles().isEmpty());
 
-    press(QStringLiteral("Picture1"), {7, 7});
+    press(controls::canvas, { 7, 7 });
     waitUntilKept();
     dialogs.answers = {MessageAnswer::No};
-    click(QStringLiteral("Command16"));
+    click(controls::exitButton);
     EXPECT_TRUE(recoveryFiles().isEmpty());
 
     // A file cut short (the crash came in the middle of a write elsewhere) is
@@ -201,11 +203,11 @@ TEST_F(RecoveryTest, RestoredWorkComesBeforeTheCommandLineWhichAsksBeforeReplaci
 TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
 {
     open(base);
-    press(QStringLiteral("Picture1"), {1, 1});
+    press(controls::canvas, { 1, 1 });
     const QStringList files = recoveryFiles();
     ASSERT_EQ(files.size(), 1);
     const QByteArray first = readAll(files[0]);
-    press(QStringLiteral("Picture1"), {2, 2});
+    press(controls::canvas, { 2, 2 });
     EXPECT_EQ(readAll(files[0]), first);
     // Written once the two seconds are up.
     QTRY_VERIFY_WITH_TIMEOUT(readAll(files[0]) != first, 5000);

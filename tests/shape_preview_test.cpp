@@ -30,7 +30,7 @@ protected:
         // canvas or left its own back colour would show.
         for (int y = 0; y < canvasSize; y += 7)
             canvas.line(0, y, canvasSize - 1, canvasSize - 1 - y, red);
-        state.document.history.commit(canvas, QStringLiteral("Setup"));
+        state.document.history.commit(QStringLiteral("Setup"));
         state.tool.primaryColour = classicBlack;
         state.tool.secondaryColour = classicWhite;
     }
@@ -70,7 +70,7 @@ TEST_F(ShapePreviewTest, ThePendingShapeHasExactlyThePixelsTheSecondClickPaints)
                 EXPECT_EQ(shown(), canvas.drawnImage()) << "the preview is gone";
                 // A refused gradient leaves no step.
                 if (state.document.history.stepCount() > steps)
-                    state.document.history.undo(canvas);
+                    state.document.history.undo();
             }
         }
     }
@@ -88,7 +88,7 @@ TEST_F(ShapePreviewTest, PressDragAndReleaseDoAsTwoClicks)
         canvasButtonUp(state, 1, 90, 120);
         const QImage clicked = canvas.drawnImage().copy();
         const std::size_t steps = state.document.history.stepCount();
-        state.document.history.undo(canvas);
+        state.document.history.undo();
         ASSERT_EQ(canvas.drawnImage(), before);
 
         canvasButtonDown(state, 1, 20, 30);
@@ -99,7 +99,7 @@ TEST_F(ShapePreviewTest, PressDragAndReleaseDoAsTwoClicks)
         EXPECT_EQ(canvas.drawnImage(), clicked);
         EXPECT_FALSE(state.tool.firstPoint.has_value());
         EXPECT_EQ(state.document.history.stepCount(), steps);
-        state.document.history.undo(canvas);
+        state.document.history.undo();
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(ShapePreviewTest, EscapeLeavesTheCanvasAsBeforeTheFirstClickWithNoStep)
 {
     const QImage before = canvas.drawnImage().copy();
     const std::size_t steps = state.document.history.stepCount();
-    state.document.history.setClean(canvas);
+    state.document.history.setClean();
     for (const Tool tool : twoPointTools) {
         SCOPED_TRACE(toolName(tool).toStdString());
         state.tool.drawTool = tool;
@@ -134,7 +134,7 @@ TEST_F(ShapePreviewTest, EscapeLeavesTheCanvasAsBeforeTheFirstClickWithNoStep)
         EXPECT_EQ(canvas.drawnImage(), before);
         EXPECT_EQ(shown(), before);
         EXPECT_EQ(state.document.history.stepCount(), steps);
-        EXPECT_FALSE(state.document.history.isModified(canvas));
+        EXPECT_FALSE(state.document.history.isModified());
         // The next click starts a new shape.
         canvasButtonDown(state, 1, 60, 60);
         EXPECT_EQ(state.tool.firstPoint, std::optional<QPoint>(QPoint(60, 60)));

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 #include "surface_painting.h"
 #include "tools/text_tool.h"
+#include "ui/control_names.h"
 #include "window_fixture.h"
 
 #include <QFontMetrics>
@@ -108,8 +109,8 @@ TEST_F(TextToolTest, EachLineFollowsThePreviousAtTheLineSpacing)
 TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
 {
     window->show();
-    auto* preview = control<QLabel>(QStringLiteral("Label5"));
-    auto* entry = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    auto* preview = control<QLabel>(controls::textPreview);
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
     const QRgb lightGrey = toRgb(classicLightGrey);
     const QRgb white = toRgb(classicWhite);
     EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), lightGrey);
@@ -118,7 +119,7 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
     window->refresh();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->pos() + QPoint(preview->margin(), preview->margin()), QPoint(30, 40));
-    EXPECT_EQ(preview->parentWidget(), control(QStringLiteral("Picture1")));
+    EXPECT_EQ(preview->parentWidget(), control(controls::canvas));
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->palette().color(QPalette::Base).rgb(), white);
 
@@ -143,9 +144,9 @@ TEST_F(WindowTest, PreviewFollowsTheTextBoxAndStampingClosesIt)
 TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
 {
     window->show();
-    auto* preview = control<QLabel>(QStringLiteral("Label5"));
-    auto* entry = control<QPlainTextEdit>(QStringLiteral("Text1"));
-    QWidget* canvas = control(QStringLiteral("Picture1"));
+    auto* preview = control<QLabel>(controls::textPreview);
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
+    QWidget* canvas = control(controls::canvas);
     const QString typed = QStringLiteral("AB<b>x</b>");
     QFont chosen(QStringLiteral("DejaVu Serif"), 14);
     chosen.setItalic(true);

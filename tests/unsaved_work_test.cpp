@@ -1,6 +1,7 @@
 #include "files/recent_files.h"
 #include "files_fixture.h"
 #include "texture_samples.h"
+#include "ui/control_names.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,7 +34,7 @@ protected:
     }
 
     // A freehand dot: one step.
-    void paint(int x, int y) { press(QStringLiteral("Picture1"), {x, y}); }
+    void paint(int x, int y) { press(controls::canvas, { x, y }); }
 
     QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
@@ -47,7 +48,7 @@ protected:
             break;
         case Command::Open:
             dialogs.files.push_back(other);
-            click(QStringLiteral("Command1"));
+            click(controls::openButton);
             break;
         case Command::OpenRecent:
             rememberRecentFile(state(), other);
@@ -56,7 +57,7 @@ protected:
             break;
         case Command::Revert:
             dialogs.answers = {MessageAnswer::Yes};
-            click(QStringLiteral("Command15"));
+            click(controls::revertButton);
             break;
         }
     }
@@ -73,7 +74,7 @@ protected:
         case Command::Revert:
             // The canvas matches the current file again: base.r8, or the file
             // the work was just saved to, which Revert then reloads.
-            return !state().document.history.isModified(state().document.canvas);
+            return !state().document.history.isModified();
         }
         return false;
     }

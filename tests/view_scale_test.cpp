@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "ui/control_names.h"
 #include "ui/view_scale.h"
 #include "ui/window_placement.h"
 
@@ -49,7 +50,7 @@ protected:
     // colour of the canvas pixel it lies in, or an empty text.
     std::string firstWrongPixel(QRect part, int scale)
     {
-        QWidget* canvas = control(QStringLiteral("Picture1"));
+        QWidget* canvas = control(controls::canvas);
         const QImage shown = canvas->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
         const double ratio = shown.devicePixelRatio();
         for (int y = 0; y < shown.height(); ++y) {
@@ -80,7 +81,7 @@ TEST_F(ViewScaleTest, APressOnAPixelsSquarePaintsThatPixelAtEveryScale)
     for (int scale = 1; scale <= largestViewScale; ++scale) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         chooseViewScale(scale);
-        EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(256, 256) * scale);
+        EXPECT_EQ(control(controls::canvas)->size(), QSize(256, 256) * scale);
         // Picked on the chart, whose units are not pixels.
         pick(scale * 10);
         EXPECT_EQ(state().tool.primaryColour, entry(scale * 10));
@@ -98,19 +99,19 @@ TEST_F(ViewScaleTest, APressOnAPixelsSquarePaintsThatPixelAtEveryScale)
                     state().document.canvas.clear();
                 };
                 // A filled box from a corner to the same corner is that pixel.
-                click(QStringLiteral("Command10"));
-                clickAt(QStringLiteral("Picture1"), at);
-                clickAt(QStringLiteral("Picture1"), at);
+                click(controls::fillBoxButton);
+                clickAt(controls::canvas, at);
+                clickAt(controls::canvas, at);
                 expectPainted("a click");
-                click(QStringLiteral("Command5"));
-                dragOver(QStringLiteral("Picture1"), at);
+                click(controls::drawButton);
+                dragOver(controls::canvas, at);
                 expectPainted("a drag");
             }
         }
         // The readout names the pixel under the pointer.
         state().document.canvas.setPixel(188, 100, entry(116));
-        move(QStringLiteral("Picture1"), QPoint(188, 100) * scale + QPoint(scale - 1, 0));
-        EXPECT_EQ(labelText("Label2"), QStringLiteral("X:  188\nY:  100\nColour:  116"));
+        move(controls::canvas, QPoint(188, 100) * scale + QPoint(scale - 1, 0));
+        EXPECT_EQ(labelText(controls::readout), QStringLiteral("X:  188\nY:  100\nColour:  116"));
         state().document.canvas.clear();
     }
 }
@@ -137,7 +138,7 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
     for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         laidOut.append({control, control->geometry()});
     ASSERT_GT(laidOut.size(), 25);
-    auto* readout = control<QLabel>(QStringLiteral("Label2"));
+    auto* readout = control<QLabel>(controls::readout);
     auto* fileMenu = control<QMenu>(QStringLiteral("fileMenu"));
     const int menuFont = QFontInfo(fileMenu->font()).pixelSize();
     for (const int scale : {2, 4, 3, 1}) {
@@ -148,7 +149,7 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
             EXPECT_EQ(control->geometry(), QRect(geometry.topLeft() * scale, geometry.size() * scale))
                 << control->objectName().toStdString();
         }
-        EXPECT_EQ(control(QStringLiteral("Command1"))->font().pixelSize(), 11 * scale);
+        EXPECT_EQ(control(controls::openButton)->font().pixelSize(), 11 * scale);
         EXPECT_EQ(readout->font().pixelSize(), 9 * scale);
         EXPECT_EQ(QFontInfo(fileMenu->font()).pixelSize(), menuFont * scale);
         EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(scale))->isChecked());
@@ -163,7 +164,7 @@ TEST_F(ViewScaleTest, TheScaleIsRememberedForTheNextRun)
     chooseViewScale(3);
     window = std::make_unique<MainWindow>(dialogs);
     ASSERT_TRUE(window->start(QString()));
-    EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(768, 768));
+    EXPECT_EQ(control(controls::canvas)->size(), QSize(768, 768));
     EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale3"))->isChecked());
     EXPECT_FALSE(control<QAction>(QStringLiteral("viewScale1"))->isChecked());
 
@@ -172,7 +173,7 @@ TEST_F(ViewScaleTest, TheScaleIsRememberedForTheNextRun)
         QSettings().setValue(QStringLiteral("view/scale"), damaged);
         window = std::make_unique<MainWindow>(dialogs);
         ASSERT_TRUE(window->start(QString()));
-        EXPECT_EQ(control(QStringLiteral("Picture1"))->size(), QSize(256, 256)) << damaged.toString().toStdString();
+        EXPECT_EQ(control(controls::canvas)->size(), QSize(256, 256)) << damaged.toString().toStdString();
         EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale1"))->isChecked());
     }
 }
@@ -196,8 +197,8 @@ TEST_F(ViewScaleTest, AScaledWindowMovesOnlyAsFarAsKeepsItOnScreen)
 TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
 {
     window->show();
-    auto* preview = control<QLabel>(QStringLiteral("Label5"));
-    click(QStringLiteral("Command11"));
+    auto* preview = control<QLabel>(controls::textPreview);
+    click(controls::textButton);
     clickCanvas(30, 40);
     const int laidOutHeight = preview->fontMetrics().height();
     chooseViewScale(3);
@@ -210,9 +211,9 @@ TEST_F(ViewScaleTest, TheFontDialogScalesWithTheView)
 {
     window->show();
     chooseViewScale(2);
-    click(QStringLiteral("Command17"));
+    click(controls::fontButton);
     auto* dialog = control(QStringLiteral("Form3"));
     EXPECT_EQ(dialog->size(), QSize(252, 161) * 2);
-    EXPECT_EQ(control(QStringLiteral("List2"))->geometry(), QRect(QPoint(136, 16) * 2, QSize(41, 134) * 2));
-    EXPECT_EQ(control(QStringLiteral("Check3"))->font().pixelSize(), 18);
+    EXPECT_EQ(control(fontControls::sizes)->geometry(), QRect(QPoint(136, 16) * 2, QSize(41, 134) * 2));
+    EXPECT_EQ(control(fontControls::underline)->font().pixelSize(), 18);
 }

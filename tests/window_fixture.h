@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripted_dialogs.h"
+#include "ui/control_names.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -84,7 +85,7 @@ protected:
     }
 
     // The canvas as shown on screen.
-    QRgb shownPixel(QPoint at) { return control(QStringLiteral("Picture1"))->grab().toImage().pixel(at); }
+    QRgb shownPixel(QPoint at) { return control(controls::canvas)->grab().toImage().pixel(at); }
     Colour canvasPixel(int x, int y) { return state().document.canvas.point(x, y); }
 
     // Declared first so that it outlives the window, which keeps its

@@ -1,3 +1,4 @@
+#include "ui/control_names.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(WindowTest, MainWindowAndFontDialogOpenWhereLaidOutAndWhollyOnScreen)
 {
     QApplication::processEvents();
     expectPlaced(window.get(), {3030 / 15, 4110 / 15});
-    click(QStringLiteral("Command17"));
+    click(controls::fontButton);
     QApplication::processEvents();
     expectPlaced(control(QStringLiteral("Form3")), {5415 / 15, 5370 / 15});
 }

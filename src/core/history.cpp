@@ -39,37 +39,39 @@ bool sameImage(const QImage& a, const QImage& b)
 } // namespace
 
 History::History(Surface& canvas)
+    : m_canvas(canvas)
 {
-    takeBaseline(canvas);
+    takeBaseline();
 }
 
-void History::takeBaseline(Surface& canvas)
+void History::takeBaseline()
 {
     // Shallow copies: the canvas's next change detaches its own picture.
-    m_baseline = canvas.drawnImage();
-    m_baselineBackground = canvas.background();
-    m_seenChangeCount = canvas.changeCount();
-    canvas.resetChangedArea();
+    m_baseline = m_canvas.drawnImage();
+    m_baselineBackground = m_canvas.background();
+    m_seenChangeCount = m_canvas.changeCount();
+    m_canvas.resetChangedArea();
     m_openName = QStringLiteral("Draw");
 }
 
-void History::commit(Surface& canvas, const QString& name)
+void History::commit(const QString& name)
 {
-    const bool backgroundReplaced = !sameImage(canvas.background(), m_baselineBackground);
-    if (!hasOpenChanges(canvas) && !backgroundReplaced)
+    const bool backgroundReplaced = !sameImage(m_canvas.background(), m_baselineBackground);
+    if (!hasOpenChanges() && !backgroundReplaced)
         return;
     // A new background repaints the whole canvas, which its step then holds.
-    const QImage& now = canvas.drawnImage();
-    const QRect area = backgroundReplaced ? now.rect() : differingArea(m_baseline, now, canvas.changedArea());
+    const QImage& now = m_canvas.drawnImage();
+    const QRect area
+        = backgroundReplaced ? now.rect() : differingArea(m_baseline, now, m_canvas.changedArea());
     if (area.isEmpty()) {
-        takeBaseline(canvas);
+        takeBaseline();
         return;
     }
 
     CanvasStep step {name, area.topLeft(), m_baseline.copy(area), now.copy(area), std::nullopt};
     if (backgroundReplaced)
-        step.backgrounds = CanvasStep::Backgrounds {m_baselineBackground, canvas.background()};
-    takeBaseline(canvas);
+        step.backgrounds = CanvasStep::Backgrounds { m_baselineBackground, m_canvas.background() };
+    takeBaseline();
 
     // A new step ends the steps that were undone; a clean point among them
     // can no longer be reached.
@@ -86,55 +88,55 @@ void History::commit(Surface& canvas, const QString& name)
     dropOldestOverLimit();
 }
 
-void History::discardOpenChanges(Surface& canvas)
+void History::discardOpenChanges()
 {
-    if (!hasOpenChanges(canvas))
+    if (!hasOpenChanges())
         return;
-    const QRect area = canvas.changedArea();
-    canvas.drawPicture(m_baseline, area, area.topLeft());
-    takeBaseline(canvas);
+    const QRect area = m_canvas.changedArea();
+    m_canvas.drawPicture(m_baseline, area, area.topLeft());
+    takeBaseline();
 }
 
-void History::absorb(Surface& canvas)
+void History::absorb()
 {
-    m_baselineBackground = canvas.background();
+    m_baselineBackground = m_canvas.background();
     // Pixels changed before it (a line's first pixel) stay open for their step.
-    if (differingArea(m_baseline, canvas.drawnImage(), canvas.changedArea()).isEmpty())
-        takeBaseline(canvas);
+    if (differingArea(m_baseline, m_canvas.drawnImage(), m_canvas.changedArea()).isEmpty())
+        takeBaseline();
     ++m_revision;
 }
 
-void History::undo(Surface& canvas)
+void History::undo()
 {
     if (!canUndo())
         return;
-    m_steps[--m_applied].undo(canvas);
-    takeBaseline(canvas);
+    m_steps[--m_applied].undo(m_canvas);
+    takeBaseline();
     ++m_revision;
 }
 
-void History::redo(Surface& canvas)
+void History::redo()
 {
     if (!canRedo())
         return;
-    m_steps[m_applied++].redo(canvas);
-    takeBaseline(canvas);
+    m_steps[m_applied++].redo(m_canvas);
+    takeBaseline();
     ++m_revision;
 }
 
-void History::restart(Surface& canvas)
+void History::restart()
 {
     m_steps.clear();
     m_applied = 0;
     m_clean = 0;
     m_bytes = 0;
-    takeBaseline(canvas);
+    takeBaseline();
     ++m_revision;
 }
 
-void History::setClean(Surface& canvas)
+void History::setClean()
 {
-    commitOpenChanges(canvas);
+    commitOpenChanges();
     m_clean = m_applied;
     ++m_revision;
 }

@@ -25,25 +25,28 @@ class History {
 public:
     static constexpr qsizetype defaultByteLimit = 64 * 1024 * 1024;
 
+    // Keeps the document's canvas, which outlives it.
     explicit History(Surface& canvas);
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
 
     // Everything the canvas changed since the last step becomes one step
     // called `name`. A command that changed no pixel and kept the background
     // leaves no step.
-    void commit(Surface& canvas, const QString& name);
+    void commit(const QString& name);
     // Takes a new background that is not a step (Copy fixing the drawing
     // into it) into the picture the next step starts from.
-    void absorb(Surface& canvas);
+    void absorb();
     // Whether the canvas changed since the last step: the first click of a
     // line has painted its first pixel, say, and the line is not yet drawn.
-    bool hasOpenChanges(const Surface& canvas) const { return canvas.changeCount() != m_seenChangeCount; }
+    bool hasOpenChanges() const { return m_canvas.changeCount() != m_seenChangeCount; }
     // What open changes are called if something else must end them first:
     // an undo or a save between the two clicks of a line.
     void nameOpenChanges(const QString& name) { m_openName = name; }
-    void commitOpenChanges(Surface& canvas) { commit(canvas, m_openName); }
+    void commitOpenChanges() { commit(m_openName); }
     // Puts back what the canvas showed at the last step, as if the open
     // changes had never been made: a shape given up after its first click.
-    void discardOpenChanges(Surface& canvas);
+    void discardOpenChanges();
 
     bool canUndo() const { return m_applied > 0; }
     bool canRedo() const { return m_applied < m_steps.size(); }
@@ -51,19 +54,19 @@ public:
     QString undoName() const { return canUndo() ? m_steps[m_applied - 1].name : QString(); }
     QString redoName() const { return canRedo() ? m_steps[m_applied].name : QString(); }
     // Changes still open are not undone: commit them first.
-    void undo(Surface& canvas);
-    void redo(Surface& canvas);
+    void undo();
+    void redo();
 
     // A new history that starts from the canvas as it is now, matching its
     // file: after Open and the start-up load.
-    void restart(Surface& canvas);
+    void restart();
     // The canvas now matches its file (a save, a revert); open changes were
     // saved with it and become a step.
-    void setClean(Surface& canvas);
+    void setClean();
     // No point of the history matches a file: recovered work.
     void setNeverClean() { m_clean.reset(); ++m_revision; }
     // Whether the document differs from its last load or save.
-    bool isModified(const Surface& canvas) const { return m_clean != m_applied || hasOpenChanges(canvas); }
+    bool isModified() const { return m_clean != m_applied || hasOpenChanges(); }
 
     std::size_t stepCount() const { return m_steps.size(); }
     qsizetype bytes() const { return m_bytes; }
@@ -75,9 +78,10 @@ public:
     quint64 revision() const { return m_revision; }
 
 private:
-    void takeBaseline(Surface& canvas);
+    void takeBaseline();
     void dropOldestOverLimit();
 
+    Surface& m_canvas;
     std::deque<CanvasStep> m_steps;
     std::size_t m_applied = 0;
     // How many steps were applied when the document matched its file.

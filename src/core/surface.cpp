@@ -12,6 +12,7 @@ Surface::Surface(int widthPixels, int heightPixels, double unitsPerPixel, Colour
     , m_unitsPerPixel(unitsPerPixel)
     , m_pixelsPerUnit(1.0 / unitsPerPixel)
     , m_backColour(backColour)
+    , m_unshownArea(m_image.rect())
 {
     m_image.fill(toRgb(backColour));
 }
@@ -45,6 +46,7 @@ void Surface::noteChange(const QRect& area)
 {
     ++m_changeCount;
     m_changedArea |= area;
+    m_unshownArea |= area;
 }
 
 void Surface::plot(int x, int y, QRgb rgb)
@@ -264,7 +266,9 @@ void Surface::text(const QString& text, double x, double y, const QFont& font, C
     const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
     QRect drawn;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
-    noteChange(drawn & m_image.rect());
+    // Slanted letters reach a little past the box their advances make.
+    const int overhang = painter.fontMetrics().height() / 4 + 1;
+    noteChange(drawn.adjusted(-overhang, -overhang, overhang, overhang) & m_image.rect());
 }
 
 void Surface::clear()

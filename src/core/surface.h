@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <utility>
 #include <QString>
 
 // A picture surface: an RGB32 image addressed in the surface's own units
@@ -76,6 +77,9 @@ public:
     // The pixels changed since the last reset (empty when none was).
     QRect changedArea() const { return m_changedArea; }
     void resetChangedArea() { m_changedArea = QRect(); }
+    // The pixels changed since the views last asked, so that they repaint
+    // those alone; a new surface has never been shown at all.
+    QRect takeUnshownArea() { return std::exchange(m_unshownArea, QRect()); }
 
 private:
     void plot(int x, int y, QRgb rgb);
@@ -91,6 +95,7 @@ private:
     Colour m_backColour;
     quint64 m_changeCount = 0;
     QRect m_changedArea;
+    QRect m_unshownArea;
 };
 
 // The font as the surfaces draw it: the same face with anti-aliasing off.

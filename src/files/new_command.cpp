@@ -15,5 +15,5 @@ void newCommand(EditorState& state)
     state.tool.firstPoint.reset();
     state.tool.dragButton.reset();
     state.tool.strokeEnd.reset();
-    document.history.restart(document.canvas);
+    document.history.restart();
 }

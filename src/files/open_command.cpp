@@ -34,7 +34,7 @@ bool openPicture(EditorState& state, const QString& path)
     }
     state.document.currentPath = path;
     state.document.currentTitle = name;
-    state.document.history.restart(state.document.canvas);
+    state.document.history.restart();
     return true;
 }
 

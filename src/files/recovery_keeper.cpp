@@ -14,7 +14,7 @@ void RecoveryKeeper::follow()
 {
     const Document& document = m_state.document;
     const History& history = document.history;
-    if (!history.isModified(document.canvas)) {
+    if (!history.isModified()) {
         m_timer.stop();
         m_file.remove();
         m_writtenRevision = history.revision();

@@ -35,7 +35,7 @@ void restoreWork(EditorState& state, const RecoveredWork& work)
     document.currentPath = work.path;
     document.currentTitle = work.title;
     state.view.caption = work.caption;
-    document.history.restart(document.canvas);
+    document.history.restart();
     document.history.setNeverClean();
 }
 

@@ -102,7 +102,7 @@ SaveOutcome saveToPath(EditorState& state, const QString& path)
         showSaveFailure(state, *error);
         return SaveOutcome::Failed;
     }
-    document.history.setClean(document.canvas);
+    document.history.setClean();
     rememberRecentFile(state, path);
     if (format)
         return SaveOutcome::Saved;

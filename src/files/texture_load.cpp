@@ -88,9 +88,9 @@ bool loadTexture(EditorState& state, const QString& path, LoadCommand command)
     if (command == LoadCommand::Revert) {
         // Going back to the file is a step like any other, and undoable.
         commitStep(document, QStringLiteral("Revert"));
-        document.history.setClean(document.canvas);
+        document.history.setClean();
     } else {
-        document.history.restart(document.canvas);
+        document.history.restart();
     }
     if (sceneryColoursSeen)
         showSceneryWarning(state);

@@ -16,7 +16,7 @@ QString documentName(const Document& document)
 bool settleUnsavedWork(EditorState& state)
 {
     Document& document = state.document;
-    if (!document.history.isModified(document.canvas))
+    if (!document.history.isModified())
         return true;
     enum Answer { Save, Discard, Cancel };
     const int answer = state.services.dialogs.ask(

@@ -16,7 +16,7 @@ void copyCommand(EditorState& state)
     canvas.setBackground(drawn);
     // The drawing becomes the background, but no pixel changes and neither
     // does anything a save writes: no step to undo, nothing unsaved.
-    state.document.history.absorb(canvas);
+    state.document.history.absorb();
     clipboard->setImage(drawn);
 }
 

@@ -10,7 +10,7 @@ void endOpenWork(EditorState& state)
         document.history.nameOpenChanges(QStringLiteral("Draw"));
     state.tool.strokeEnd.reset();
     state.tool.firstPoint.reset();
-    document.history.commitOpenChanges(document.canvas);
+    document.history.commitOpenChanges();
 }
 
 } // namespace
@@ -18,11 +18,11 @@ void endOpenWork(EditorState& state)
 void undoCommand(EditorState& state)
 {
     endOpenWork(state);
-    state.document.history.undo(state.document.canvas);
+    state.document.history.undo();
 }
 
 void redoCommand(EditorState& state)
 {
     endOpenWork(state);
-    state.document.history.redo(state.document.canvas);
+    state.document.history.redo();
 }

@@ -42,5 +42,5 @@ void cancelPendingShape(EditorState& state)
     // A line's or a box's first click painted its pixel; a circle's painted
     // nothing.
     Document& document = state.document;
-    document.history.discardOpenChanges(document.canvas);
+    document.history.discardOpenChanges();
 }

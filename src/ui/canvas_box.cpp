@@ -10,6 +10,13 @@ CanvasBox::CanvasBox(const QString& objectName, EditorState& state, QWidget* par
 {
 }
 
+void CanvasBox::showOverlays()
+{
+    const QRect now = canvasOverlaysArea(m_state);
+    showArea(m_overlaysShown | now);
+    m_overlaysShown = now;
+}
+
 void CanvasBox::paintEvent(QPaintEvent* event)
 {
     PictureBox::paintEvent(event);

@@ -10,9 +10,13 @@ class CanvasBox : public PictureBox {
 public:
     CanvasBox(const QString& objectName, EditorState& state, QWidget* parent);
 
+    // Repaints where the overlays were last shown and where they are now.
+    void showOverlays();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const EditorState& m_state;
+    QRect m_overlaysShown; // canvas pixels
 };

@@ -32,7 +32,27 @@ std::set<std::pair<int, int>> brushOutline(const Brush& brush, QPoint at, int sc
     return outline;
 }
 
+// Only a brush wider than a pixel is outlined: a one-pixel outline would
+// hide the very pixel it stands for.
+bool showsBrushOutline(const EditorState& state)
+{
+    return state.view.canvasPointer && state.tool.drawTool == Tool::Draw && state.tool.brush.size > 1;
+}
+
 } // namespace
+
+QRect canvasOverlaysArea(const EditorState& state)
+{
+    QRect area;
+    if (state.tool.firstPoint)
+        area = state.view.shapePreview.changedArea();
+    if (showsBrushOutline(state)) {
+        const int size = state.tool.brush.size;
+        const int first = -(size - 1) / 2;
+        area |= QRect(*state.view.canvasPointer + QPoint(first, first), QSize(size, size));
+    }
+    return area;
+}
 
 void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale)
 {
@@ -45,12 +65,11 @@ void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale)
         painter.drawImage(drawn.topLeft(), preview.drawnImage(), drawn);
         painter.restore();
     }
-    const std::optional<QPoint>& pointer = state.view.canvasPointer;
-    if (pointer && state.tool.drawTool == Tool::Draw && state.tool.brush.size > 1) {
+    if (showsBrushOutline(state)) {
         // Each outline pixel in the inverse of the canvas pixel under it, so
         // that it shows on every colour.
         const Surface& canvas = state.document.canvas;
-        for (const auto& [x, y] : brushOutline(state.tool.brush, *pointer, scale)) {
+        for (const auto& [x, y] : brushOutline(state.tool.brush, *state.view.canvasPointer, scale)) {
             const Colour under = canvas.point(x / scale, y / scale);
             if (under != noColour)
                 painter.fillRect(x, y, 1, 1, QColor::fromRgb(toRgb(~under & 0xFFFFFF)));

@@ -10,3 +10,6 @@ class QPainter;
 // scale x scale square from its top-left corner, so the form's canvas and a
 // magnifier paint them alike.
 void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale);
+
+// The canvas pixels the overlays cover now; empty when none is shown.
+QRect canvasOverlaysArea(const EditorState& state);

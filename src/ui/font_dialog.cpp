@@ -1,6 +1,7 @@
 #include "ui/font_dialog.h"
 
 #include "core/texture_geometry.h"
+#include "ui/control_names.h"
 #include "ui/view_scale.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ FontDialog::FontDialog(QWidget* mainWindow)
     setFixedSize(3780 / twipsPerPixel, 2415 / twipsPerPixel);
 
     m_names = new QListWidget(this);
-    m_names->setObjectName(QStringLiteral("List1"));
+    m_names->setObjectName(fontControls::names);
     m_names->setGeometry(pixels(120, 240, 1815, 2010));
     QStringList names = QFontDatabase::families();
     names.removeAll(QString());
@@ -62,23 +63,23 @@ FontDialog::FontDialog(QWidget* mainWindow)
     m_names->addItems(names);
 
     m_sizes = new QListWidget(this);
-    m_sizes->setObjectName(QStringLiteral("List2"));
+    m_sizes->setObjectName(fontControls::sizes);
     m_sizes->setGeometry(pixels(2040, 240, 615, 2010));
     for (int size = 4; size <= 48; size += 2)
         m_sizes->addItem(QString::number(size));
 
-    const auto addCheck = [this](const char* name, const char* caption, QRect geometry) {
+    const auto addCheck = [this](const QString& name, const char* caption, QRect geometry) {
         auto* check = new QCheckBox(QString::fromLatin1(caption), this);
-        check->setObjectName(QString::fromLatin1(name));
+        check->setObjectName(name);
         check->setGeometry(geometry);
         return check;
     };
-    m_bold = addCheck("Check1", "Bold", pixels(2760, 240, 1215, 255));
-    m_italic = addCheck("Check2", "Italic", pixels(2760, 600, 975, 375));
-    m_underline = addCheck("Check3", "Underline", pixels(2760, 1080, 1095, 255));
+    m_bold = addCheck(fontControls::bold, "Bold", pixels(2760, 240, 1215, 255));
+    m_italic = addCheck(fontControls::italic, "Italic", pixels(2760, 600, 975, 375));
+    m_underline = addCheck(fontControls::underline, "Underline", pixels(2760, 1080, 1095, 255));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(fontControls::okButton);
     ok->setGeometry(pixels(2760, 1800, 855, 495));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &FontDialog::okClicked);

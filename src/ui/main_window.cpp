@@ -13,6 +13,7 @@
 #include "tools/readout_zoom.h"
 #include "tools/text_tool.h"
 #include "ui/canvas_box.h"
+#include "ui/control_names.h"
 #include "ui/font_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/recent_files_menu.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
@@ -95,25 +97,25 @@ QWidget* MainWindow::buildForm()
     form->setFixedSize(clientWidth, clientHeight);
 
     View& view = m_state.view;
-    m_canvas = new CanvasBox(QStringLiteral("Picture1"), m_state, form);
+    m_canvas = new CanvasBox(controls::canvas, m_state, form);
     m_canvas->move(px(120), px(240));
     m_pictures.append(m_canvas);
     // The strip only holds the palette; the canvas covers its place.
-    addPicture(form, QStringLiteral("Picture2"), view.paletteStrip, 240, 240)->hide();
-    m_progressStrip = addPicture(form, QStringLiteral("Picture3"), view.progressStrip, 120, 4680);
-    m_chart = addPicture(form, QStringLiteral("Picture4"), view.chart, 6120, 360);
-    m_swatch = addPicture(form, QStringLiteral("Picture5"), view.swatch, 5160, 120);
-    PictureBox* zoomView = addPicture(form, QStringLiteral("Picture6"), view.zoomView, 6120, 2160);
+    addPicture(form, controls::paletteStrip, view.paletteStrip, 240, 240)->hide();
+    m_progressStrip = addPicture(form, controls::progressStrip, view.progressStrip, 120, 4680);
+    m_chart = addPicture(form, controls::paletteChart, view.chart, 6120, 360);
+    m_swatch = addPicture(form, controls::swatch, view.swatch, 5160, 120);
+    PictureBox* zoomView = addPicture(form, controls::zoomView, view.zoomView, 6120, 2160);
 
     m_preview = new QLabel(m_canvas);
-    m_preview->setObjectName(QStringLiteral("Label5"));
+    m_preview->setObjectName(controls::textPreview);
     // Shown as typed, as the stamp writes it: never read as markup.
     m_preview->setTextFormat(Qt::PlainText);
     m_preview->setAttribute(Qt::WA_TranslucentBackground);
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_preview->hide();
 
-    m_readout = addLabel(form, QStringLiteral("Label2"), view.readout, 4200, 120, 855, 855);
+    m_readout = addLabel(form, controls::readout, view.readout, 4200, 120, 855, 855);
     m_readout->setFrameShape(QFrame::Box);
     m_readout->setAlignment(Qt::AlignCenter);
     // The box is 57 pixels square: at 9 pixels "Colour:  127" fits on one line,
@@ -122,28 +124,28 @@ QWidget* MainWindow::buildForm()
     readoutFont.setPixelSize(9);
     m_readout->setFont(readoutFont);
     m_readout->setWordWrap(true);
-    addLabel(form, QStringLiteral("Label3"), QStringLiteral("FS Palette:"), 6120, 120, 975, 255);
+    addLabel(form, controls::paletteCaption, QStringLiteral("FS Palette:"), 6120, 120, 975, 255);
     // Wide enough to read the whole of "Colour: Outside FS Palette".
-    m_zoomLabel = addLabel(form, QStringLiteral("Label4"), view.zoomLabel, 6120, 1800, 2415, 255);
-    addLabel(form, QStringLiteral("Label6"), QStringLiteral("Text:"), 4200, 3720, 615, 255);
+    m_zoomLabel = addLabel(form, controls::zoomCaption, view.zoomLabel, 6120, 1800, 2415, 255);
+    addLabel(form, controls::textCaption, QStringLiteral("Text:"), 4200, 3720, 615, 255);
 
     m_textEntry = new QPlainTextEdit(form);
-    m_textEntry->setObjectName(QStringLiteral("Text1"));
+    m_textEntry->setObjectName(controls::textEntry);
     m_textEntry->setGeometry(px(4200), px(3960), px(1695), px(615));
     m_textEntry->setEnabled(false);
 
     const auto onClick = [this](QPushButton* button, auto handler) {
         connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     };
-    onClick(addButton(form, QStringLiteral("Command1"), QStringLiteral("&Open"), 120, 4200), openCommand);
-    onClick(addButton(form, QStringLiteral("Command2"), QStringLiteral("&Save"), 1080, 4200),
-            [](EditorState& state) { saveCommand(state); });
-    onClick(addButton(form, QStringLiteral("Command3"), QStringLiteral("&Copy"), 2280, 4200), copyCommand);
-    onClick(addButton(form, QStringLiteral("Command4"), QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
-    onClick(addButton(form, QStringLiteral("Command15"), QStringLiteral("Revert"), 5040, 2880), revertCommand);
+    onClick(addButton(form, controls::openButton, QStringLiteral("&Open"), 120, 4200), openCommand);
+    onClick(addButton(form, controls::saveButton, QStringLiteral("&Save"), 1080, 4200),
+        [](EditorState& state) { saveCommand(state); });
+    onClick(addButton(form, controls::copyButton, QStringLiteral("&Copy"), 2280, 4200), copyCommand);
+    onClick(addButton(form, controls::pasteButton, QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
+    onClick(addButton(form, controls::revertButton, QStringLiteral("Revert"), 5040, 2880), revertCommand);
 
     struct ToolButton {
-        const char* name;
+        QString name;
         const char* caption;
         Tool tool;
         int left;
@@ -151,34 +153,34 @@ QWidget* MainWindow::buildForm()
     };
     // "Fill Box" is the button's caption; the tool it selects is "Box Fill".
     const ToolButton toolButtons[] = {
-        {"Command11", "Text", Tool::Text, 4200, 1080},
-        {"Command5", "Draw", Tool::Draw, 4200, 1440},
-        {"Command12", "Gradient", Tool::Gradient, 5040, 1440},
-        {"Command6", "Line", Tool::Line, 4200, 1800},
-        {"Command13", "Change", Tool::Change, 5040, 1800},
-        {"Command7", "Circle", Tool::Circle, 4200, 2160},
-        {"Command18", "Zoom", Tool::Zoom, 5040, 2160},
-        {"Command8", "Fill Circle", Tool::FillCircle, 4200, 2520},
-        {"Command9", "Box", Tool::Box, 4200, 2880},
-        {"Command10", "Fill Box", Tool::BoxFill, 4200, 3240},
+        { controls::textButton, "Text", Tool::Text, 4200, 1080 },
+        { controls::drawButton, "Draw", Tool::Draw, 4200, 1440 },
+        { controls::gradientButton, "Gradient", Tool::Gradient, 5040, 1440 },
+        { controls::lineButton, "Line", Tool::Line, 4200, 1800 },
+        { controls::changeButton, "Change", Tool::Change, 5040, 1800 },
+        { controls::circleButton, "Circle", Tool::Circle, 4200, 2160 },
+        { controls::zoomButton, "Zoom", Tool::Zoom, 5040, 2160 },
+        { controls::fillCircleButton, "Fill Circle", Tool::FillCircle, 4200, 2520 },
+        { controls::boxButton, "Box", Tool::Box, 4200, 2880 },
+        { controls::fillBoxButton, "Fill Box", Tool::BoxFill, 4200, 3240 },
     };
     // The active tool's button shows pressed.
     m_toolButtons = new QButtonGroup(this);
     m_toolButtons->setExclusive(true);
     for (const ToolButton& button : toolButtons) {
-        QPushButton* toolButton = addButton(form, QString::fromLatin1(button.name),
-                                            QString::fromLatin1(button.caption), button.left, button.top);
+        QPushButton* toolButton
+            = addButton(form, button.name, QString::fromLatin1(button.caption), button.left, button.top);
         toolButton->setCheckable(true);
         m_toolButtons->addButton(toolButton, static_cast<int>(button.tool));
         onClick(toolButton, [tool = button.tool](EditorState& state) { selectTool(state, tool); });
     }
 
-    connect(addButton(form, QStringLiteral("Command17"), QStringLiteral("Font..."), 5040, 1080),
-            &QPushButton::clicked, this, &MainWindow::openFontDialog);
-    m_transformButton = addButton(form, QStringLiteral("Command14"), QStringLiteral("&Transform"), 5040, 2520);
+    connect(addButton(form, controls::fontButton, QStringLiteral("Font..."), 5040, 1080),
+        &QPushButton::clicked, this, &MainWindow::openFontDialog);
+    m_transformButton = addButton(form, controls::transformButton, QStringLiteral("&Transform"), 5040, 2520);
     connect(m_transformButton, &QPushButton::clicked, this, &MainWindow::showTransformMenu);
-    connect(addButton(form, QStringLiteral("Command16"), QStringLiteral("E&xit"), 5040, 3240),
-            &QPushButton::clicked, this, &MainWindow::exitCommand);
+    connect(addButton(form, controls::exitButton, QStringLiteral("E&xit"), 5040, 3240), &QPushButton::clicked,
+        this, &MainWindow::exitCommand);
 
     connectPictures(zoomView);
     connect(m_textEntry, &QPlainTextEdit::textChanged, this, [this] {
@@ -353,7 +355,7 @@ void MainWindow::refresh()
     // Qt shows "[*]" as the modified mark, or as nothing.
     setWindowTitle(view.caption + QStringLiteral("[*]"));
     const Document& document = m_state.document;
-    setWindowModified(document.history.isModified(document.canvas));
+    setWindowModified(document.history.isModified());
     const auto stepAction = [](QAction* action, const QString& command, const QString& step) {
         action->setEnabled(!step.isEmpty());
         action->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(
@@ -400,6 +402,14 @@ void MainWindow::refresh()
     showTools();
     m_recentMenu->setFiles(view.recentFiles);
 
-    for (PictureBox* picture : std::as_const(m_pictures))
-        picture->update();
+    // Each surface's changes since the last refresh, in every picture that
+    // shows it: a stroke repaints the pixels it changed, not the whole form.
+    std::map<Surface*, QRect> unshown;
+    for (PictureBox* picture : std::as_const(m_pictures)) {
+        const auto [changes, first] = unshown.try_emplace(&picture->surface());
+        if (first)
+            changes->second = picture->surface().takeUnshownArea();
+        picture->showArea(changes->second);
+    }
+    m_canvas->showOverlays();
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class CanvasBox;
 class FontDialog;
 class QAction;
 class RecoveryKeeper;
@@ -84,7 +85,7 @@ private:
     void openFontDialog();
 
     EditorState m_state;
-    PictureBox* m_canvas = nullptr;
+    CanvasBox* m_canvas = nullptr;
     PictureBox* m_chart = nullptr;
     PictureBox* m_swatch = nullptr;
     PictureBox* m_progressStrip = nullptr;

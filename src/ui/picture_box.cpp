@@ -37,6 +37,12 @@ double PictureBox::toUnits(double widgetPixels) const
     return std::floor(widgetPixels / m_scale) * m_surface.unitsPerPixel();
 }
 
+void PictureBox::showArea(const QRect& pixels)
+{
+    if (!pixels.isEmpty())
+        update(QRect(pixels.topLeft() * m_scale, pixels.size() * m_scale));
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     // Whole surface pixels, so that a repaint of part of a square paints it

@@ -19,6 +19,8 @@ public:
     // presses and moves still report the surface pixel under the pointer.
     void setScale(int scale);
     int scale() const { return m_scale; }
+    // Repaints the squares of the given surface pixels.
+    void showArea(const QRect& pixels);
 
 signals:
     void buttonDown(int button, double x, double y, Qt::KeyboardModifiers modifiers);

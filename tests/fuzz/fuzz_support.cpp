@@ -100,7 +100,7 @@ FuzzEditor::FuzzEditor()
     document.canvas.line(10, 250, 250, 10, 0x123456);
     document.canvas.filledBox(40, 40, 60, 60, 0x654321);
     // As the user saved it: no command asks about unsaved work first.
-    document.history.restart(document.canvas);
+    document.history.restart();
 }
 
 DocumentSnapshot::DocumentSnapshot(const EditorState& state)
