@@ -1,5 +1,6 @@
 #include "files/save_command.h"
 #include "files_fixture.h"
+#include "ui/control_names.h"
 
 #include <QMenu>
 
@@ -48,7 +49,7 @@ TEST_F(SaveInPlaceTest, SaveWritesTheOpenedTextureInPlaceWithNoDialogOrQuestion)
 
     // Save As and the form's Save button always ask.
     fileItem(QStringLiteral("saveAsAction"));
-    click(QStringLiteral("Command2"));
+    click(controls::saveButton);
     EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Save, FileDialogMode::Save}));
 }
 

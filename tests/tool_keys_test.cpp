@@ -1,5 +1,6 @@
 #include "painting_fixture.h"
 #include "test_colours.h"
+#include "ui/control_names.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -49,10 +50,16 @@ protected:
 TEST_F(ToolKeysTest, EveryToolHasAKeyAMenuItemAndATooBarButtonInStepWithTheForm)
 {
     const std::map<Tool, QString> formButtons {
-        {Tool::Draw, "Command5"},     {Tool::Line, "Command6"},    {Tool::Circle, "Command7"},
-        {Tool::FillCircle, "Command8"}, {Tool::Box, "Command9"},   {Tool::BoxFill, "Command10"},
-        {Tool::Text, "Command11"},    {Tool::Gradient, "Command12"}, {Tool::Change, "Command13"},
-        {Tool::Zoom, "Command18"}};
+        {Tool::Draw, controls::drawButton},
+        {Tool::Line, controls::lineButton},
+        {Tool::Circle, controls::circleButton},
+        {Tool::FillCircle, controls::fillCircleButton},
+        {Tool::Box, controls::boxButton},
+        {Tool::BoxFill, controls::fillBoxButton},
+        {Tool::Text, controls::textButton},
+        {Tool::Gradient, controls::gradientButton},
+        {Tool::Change, controls::changeButton},
+        {Tool::Zoom, controls::zoomButton}};
     QStringList menuItems;
     for (const QAction* item : control<QMenu>(QStringLiteral("toolsMenu"))->actions())
         menuItems << item->text() + QLatin1Char('\t') + item->shortcut().toString();
@@ -71,7 +78,7 @@ TEST_F(ToolKeysTest, EveryToolHasAKeyAMenuItemAndATooBarButtonInStepWithTheForm)
         EXPECT_EQ(pressedFormButtons(), button == formButtons.end() ? QStringList() : QStringList {button->second});
     }
     // A form button takes the tool bar with it.
-    click(QStringLiteral("Command9"));
+    click(controls::boxButton);
     EXPECT_EQ(checkedToolBarActions(), QStringList {"Box"});
     // The tool bar's buttons choose as the keys do.
     for (QAction* action : toolBar->actions())
@@ -83,9 +90,9 @@ TEST_F(ToolKeysTest, EveryToolHasAKeyAMenuItemAndATooBarButtonInStepWithTheForm)
 
 TEST_F(ToolKeysTest, LettersTypedInTheTextBoxTypeAndChooseNoTool)
 {
-    click(QStringLiteral("Command11"));
+    click(controls::textButton);
     clickCanvas(30, 30);
-    auto* entry = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
     ASSERT_TRUE(entry->isEnabled());
     entry->setFocus();
     QTest::keyClicks(entry, QStringLiteral("dlxB"));
@@ -110,7 +117,7 @@ TEST_F(ToolKeysTest, TheCanvasShowsThePendingLineAndEscapeTakesItAway)
 {
     key(QKeySequence(Qt::Key_L));
     clickCanvas(10, 10);
-    move(QStringLiteral("Picture1"), QPoint(40, 10));
+    move(controls::canvas, QPoint(40, 10));
     QApplication::processEvents();
     for (const int x : {10, 25, 40})
         EXPECT_EQ(shownPixel(QPoint(x, 10)), toRgb(classicBlack)) << x;
@@ -140,13 +147,13 @@ TEST_F(ToolKeysTest, BracketsSizeTheBrushWhoseOutlineFollowsThePointer)
     // At 2x, the outline runs along the brush's edge pixels, over the
     // canvas and never into it.
     chooseViewScale(2);
-    move(QStringLiteral("Picture1"), QPoint(100, 100) * 2);
+    move(controls::canvas, QPoint(100, 100) * 2);
     QApplication::processEvents();
     EXPECT_NE(shownPixel(QPoint(97, 100) * 2), toRgb(classicWhite)); // the disc's left edge
     EXPECT_EQ(shownPixel(QPoint(100, 100) * 2 + QPoint(1, 1)), toRgb(classicWhite)); // inside
     EXPECT_EQ(canvasPixel(97, 100), classicWhite);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(control(QStringLiteral("Picture1")), &leave);
+    QApplication::sendEvent(control(controls::canvas), &leave);
     QApplication::processEvents();
     EXPECT_EQ(shownPixel(QPoint(97, 100) * 2), toRgb(classicWhite));
 }
