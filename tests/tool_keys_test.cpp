@@ -68,7 +68,7 @@ TEST_F(ToolKeysTest, EveryToolHasAKeyAMenuItemAndATooBarButtonInStepWithTheForm)
     EXPECT_NE(toolBar->parentWidget(), window->centralWidget());
 
     for (const ToolRow& row : allTools) {
-        const QString name = QString::fromLatin1(row.name);
+        const QString name = QString::fromLatin1(row.caption);
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(menuItems.contains(name + QLatin1Char('\t') + QLatin1String(row.key)));
         key(QKeySequence(QString::fromLatin1(row.key)));

@@ -8,29 +8,30 @@
 enum class Tool { Draw, Line, Circle, FillCircle, Box, BoxFill, Text, Gradient, Change, Zoom, Fill, Pick };
 
 // One row per tool: what it is called, the single key that chooses it, and
-// the icon its tool bar button shows. The Tools menu, the tool bar and the
-// form's tool buttons all follow this table.
+// the icon its tool bar button shows. The Tools menu, the tool bar, the
+// form's tool buttons and the keyboard help all follow this table.
 struct ToolRow {
     Tool tool;
-    const char* name; // as the form's button selects it ("Box Fill")
-    const char* key;  // a QKeySequence in portable text ("Shift+B")
-    const char* icon; // the icon's name among the tool icons
+    const char* name;    // the tool as its button selects it ("Box Fill")
+    const char* caption; // the tool as buttons, menus and the history show it ("Fill Box")
+    const char* key;     // a QKeySequence in portable text ("Shift+B")
+    const char* icon;    // the icon's name among the tool icons
 };
 
 // In the order the Tools menu and the tool bar list them.
 inline constexpr std::array allTools {
-    ToolRow {Tool::Draw, "Draw", "D", "draw"},
-    ToolRow {Tool::Line, "Line", "L", "line"},
-    ToolRow {Tool::Box, "Box", "B", "box"},
-    ToolRow {Tool::BoxFill, "Box Fill", "Shift+B", "box-fill"},
-    ToolRow {Tool::Circle, "Circle", "C", "circle"},
-    ToolRow {Tool::FillCircle, "Fill Circle", "Shift+C", "fill-circle"},
-    ToolRow {Tool::Gradient, "Gradient", "G", "gradient"},
-    ToolRow {Tool::Change, "Change", "H", "change"},
-    ToolRow {Tool::Fill, "Fill", "F", "fill"},
-    ToolRow {Tool::Pick, "Pick", "I", "pick"},
-    ToolRow {Tool::Zoom, "Zoom", "Z", "zoom"},
-    ToolRow {Tool::Text, "Text", "T", "text"},
+    ToolRow {Tool::Draw, "Draw", "Draw", "D", "draw"},
+    ToolRow {Tool::Line, "Line", "Line", "L", "line"},
+    ToolRow {Tool::Box, "Box", "Box", "B", "box"},
+    ToolRow {Tool::BoxFill, "Box Fill", "Fill Box", "Shift+B", "box-fill"},
+    ToolRow {Tool::Circle, "Circle", "Circle", "C", "circle"},
+    ToolRow {Tool::FillCircle, "Fill Circle", "Fill Circle", "Shift+C", "fill-circle"},
+    ToolRow {Tool::Gradient, "Gradient", "Gradient", "G", "gradient"},
+    ToolRow {Tool::Change, "Change", "Change", "H", "change"},
+    ToolRow {Tool::Fill, "Fill", "Fill", "F", "fill"},
+    ToolRow {Tool::Pick, "Pick", "Pick", "I", "pick"},
+    ToolRow {Tool::Zoom, "Zoom", "Zoom", "Z", "zoom"},
+    ToolRow {Tool::Text, "Text", "Text", "T", "text"},
 };
 
 inline constexpr const ToolRow& toolRow(Tool tool)
@@ -41,10 +42,17 @@ inline constexpr const ToolRow& toolRow(Tool tool)
     return allTools.front();
 }
 
-// The name a tool shows wherever it is named to the user.
+// The tool's own name, which the form's buttons select.
 inline QString toolName(Tool tool)
 {
     return QString::fromLatin1(toolRow(tool).name);
+}
+
+// What the tool is called on its buttons and menu items and in the history
+// ("Undo Fill Box").
+inline QString toolCaption(Tool tool)
+{
+    return QString::fromLatin1(toolRow(tool).caption);
 }
 
 // Whether the tool's second click finishes a shape whose first click is

@@ -97,7 +97,7 @@ void runClick(EditorState& state, int button, int x, int y, Qt::KeyboardModifier
 QString stepName(Tool tool)
 {
     // Each tool's work is named as its button is captioned.
-    return tool == Tool::BoxFill ? QStringLiteral("Fill Box") : toolName(tool);
+    return toolCaption(tool);
 }
 
 void selectTool(EditorState& state, Tool tool)

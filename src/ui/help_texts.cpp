@@ -16,7 +16,7 @@ void showKeyboardShortcuts(EditorState& state)
                                   "Ctrl+Y, Ctrl+Shift+Z\tRedo\n");
     // The tools' keys come from the same table as the Tools menu.
     for (const ToolRow& row : allTools)
-        text += QString::fromLatin1(row.key) + QLatin1Char('\t') + QString::fromLatin1(row.name) + QLatin1Char('\n');
+        text += QString::fromLatin1(row.key) + QLatin1Char('\t') + QString::fromLatin1(row.caption) + QLatin1Char('\n');
     text += QStringLiteral("Alt+click, Ctrl+click\tpick the pixel's colour with any tool\n"
                            "Shift+click\tFill across corners too\n"
                            "X\tswap the primary and secondary colours\n"

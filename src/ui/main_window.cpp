@@ -144,35 +144,35 @@ QWidget* MainWindow::buildForm()
     onClick(addButton(form, controls::pasteButton, QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
     onClick(addButton(form, controls::revertButton, QStringLiteral("Revert"), 5040, 2880), revertCommand);
 
-    struct ToolButton {
-        QString name;
-        const char* caption;
+    // Where the form has a button for a tool; the tools table gives its
+    // caption. Fill and Pick have none: the form stays as it was laid out.
+    struct ToolButtonPlace {
         Tool tool;
+        const QString& name;
         int left;
         int top;
     };
-    // "Fill Box" is the button's caption; the tool it selects is "Box Fill".
-    const ToolButton toolButtons[] = {
-        { controls::textButton, "Text", Tool::Text, 4200, 1080 },
-        { controls::drawButton, "Draw", Tool::Draw, 4200, 1440 },
-        { controls::gradientButton, "Gradient", Tool::Gradient, 5040, 1440 },
-        { controls::lineButton, "Line", Tool::Line, 4200, 1800 },
-        { controls::changeButton, "Change", Tool::Change, 5040, 1800 },
-        { controls::circleButton, "Circle", Tool::Circle, 4200, 2160 },
-        { controls::zoomButton, "Zoom", Tool::Zoom, 5040, 2160 },
-        { controls::fillCircleButton, "Fill Circle", Tool::FillCircle, 4200, 2520 },
-        { controls::boxButton, "Box", Tool::Box, 4200, 2880 },
-        { controls::fillBoxButton, "Fill Box", Tool::BoxFill, 4200, 3240 },
+    const ToolButtonPlace toolButtonPlaces[] = {
+        {Tool::Text, controls::textButton, 4200, 1080},
+        {Tool::Draw, controls::drawButton, 4200, 1440},
+        {Tool::Gradient, controls::gradientButton, 5040, 1440},
+        {Tool::Line, controls::lineButton, 4200, 1800},
+        {Tool::Change, controls::changeButton, 5040, 1800},
+        {Tool::Circle, controls::circleButton, 4200, 2160},
+        {Tool::Zoom, controls::zoomButton, 5040, 2160},
+        {Tool::FillCircle, controls::fillCircleButton, 4200, 2520},
+        {Tool::Box, controls::boxButton, 4200, 2880},
+        {Tool::BoxFill, controls::fillBoxButton, 4200, 3240},
     };
     // The active tool's button shows pressed.
     m_toolButtons = new QButtonGroup(this);
     m_toolButtons->setExclusive(true);
-    for (const ToolButton& button : toolButtons) {
-        QPushButton* toolButton
-            = addButton(form, button.name, QString::fromLatin1(button.caption), button.left, button.top);
+    // In the form's order, which is the order Tab takes.
+    for (const ToolButtonPlace& place : toolButtonPlaces) {
+        QPushButton* toolButton = addButton(form, place.name, toolCaption(place.tool), place.left, place.top);
         toolButton->setCheckable(true);
-        m_toolButtons->addButton(toolButton, static_cast<int>(button.tool));
-        onClick(toolButton, [tool = button.tool](EditorState& state) { selectTool(state, tool); });
+        m_toolButtons->addButton(toolButton, static_cast<int>(place.tool));
+        onClick(toolButton, [tool = place.tool](EditorState& state) { selectTool(state, tool); });
     }
 
     connect(addButton(form, controls::fontButton, QStringLiteral("Font..."), 5040, 1080),

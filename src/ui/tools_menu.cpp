@@ -29,7 +29,7 @@ void MainWindow::buildToolsMenu(QMenu* tools)
     m_toolActions = new QActionGroup(this);
     m_toolActions->setExclusive(true);
     for (const ToolRow& row : allTools) {
-        QAction* action = tools->addAction(toolIcon(row.tool), QString::fromLatin1(row.name));
+        QAction* action = tools->addAction(toolIcon(row.tool), QString::fromLatin1(row.caption));
         action->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(row.icon));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.key)));
         // The tool bar shows icons alone: the tip names the tool and its key.
