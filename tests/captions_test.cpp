@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QStyleOptionButton>
+#include <QToolButton>
 #include <sstream>
 
 // These tests run twice: as they are and at a display scale of 2
@@ -76,6 +77,11 @@ protected:
             // The menu bar's button for titles that do not fit shows only
             // when one does not.
             if (!button->isVisible())
+                continue;
+            // A tool bar's buttons show their icons; the caption is only
+            // their tool tip.
+            if (const auto* toolButton = qobject_cast<const QToolButton*>(button);
+                toolButton && toolButton->toolButtonStyle() == Qt::ToolButtonIconOnly && !toolButton->icon().isNull())
                 continue;
             expectWhole(button, button->text(), placeOf(button));
             ++seen;

@@ -56,7 +56,9 @@ TEST_F(WindowTest, StandardKeysSitBesideTheAccessKeysAndRunTheirCommands)
         return shown;
     };
     EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("&Open..."))), QStringList {"Ctrl+O"});
-    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("&Save..."))), (QStringList {"Ctrl+S", "Ctrl+Shift+S"}));
+    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("&New"))), QStringList {"Ctrl+N"});
+    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("&Save"))), QStringList {"Ctrl+S"});
+    EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("Save &As..."))), QStringList {"Ctrl+Shift+S"});
     EXPECT_EQ(keys(fileItem(window.get(), QStringLiteral("E&xit"))), QStringList {"Ctrl+Q"});
 
     // The keys themselves, pressed in the window.
@@ -64,6 +66,7 @@ TEST_F(WindowTest, StandardKeysSitBesideTheAccessKeysAndRunTheirCommands)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    // With no current file, Save asks for a name as Save As does.
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save, FileDialogMode::Save}));

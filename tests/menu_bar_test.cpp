@@ -25,9 +25,9 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
     EXPECT_EQ(form->size(), QSize(577, 345));
     EXPECT_EQ(control(controls::canvas)->parentWidget(), form);
     EXPECT_EQ(titles(window->menuBar()->actions()),
-              (QStringList {"&File", "&Edit", "&View", "T&ransform", "&Help"}));
+              (QStringList {"&File", "&Edit", "&View", "T&ransform", "Too&ls", "&Help"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("fileMenu"))->actions()),
-              (QStringList {"&Open...", "Open Re&cent", "&Save...", "&Revert", "&Import Picture...", "&Export PNG...",
+              (QStringList {"&New", "&Open...", "Open Re&cent", "&Save", "Save &As...", "&Revert", "&Import Picture...", "&Export PNG...",
                             "E&xit"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
               (QStringList {"&Undo", "&Redo", "&Copy", "&Paste", "&Dither Pictures"}));
@@ -49,7 +49,7 @@ TEST_F(WindowTest, MenuCommandsRunTheSameHandlersAsTheButtons)
         ADD_FAILURE() << "no item " << title.toStdString();
     };
     trigger(QStringLiteral("fileMenu"), QStringLiteral("&Open..."));
-    trigger(QStringLiteral("fileMenu"), QStringLiteral("&Save..."));
+    trigger(QStringLiteral("fileMenu"), QStringLiteral("Save &As..."));
     EXPECT_EQ(dialogs.fileDialogs, (std::vector {FileDialogMode::Open, FileDialogMode::Save}));
 
     trigger(QStringLiteral("fileMenu"), QStringLiteral("&Revert"));

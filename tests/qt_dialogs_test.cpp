@@ -1,6 +1,7 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,7 +24,7 @@ struct Started {
 // Runs the real file dialog and, once it is up, notes where it started and
 // answers it: with a file, or Cancel for an empty one.
 std::optional<QString> answerFileDialog(FileDialogMode mode, const QString& currentPath, const QString& answer,
-                                        Started& started)
+                                        Started& started, const QString& filter = {})
 {
     QtDialogs dialogs;
     // Timers left waiting end with this call.
@@ -39,6 +40,18 @@ std::optional<QString> answerFileDialog(FileDialogMode mode, const QString& curr
         if (answer.isEmpty()) {
             dialog->reject();
             return;
+        }
+        if (!filter.isEmpty()) {
+            // As the user chooses it from the list of file types.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            for (int i = 0; i < types->count(); ++i) {
+                if (types->itemText(i).startsWith(filter)) {
+                    types->setCurrentIndex(i);
+                    emit types->activated(i);
+                    emit types->textActivated(types->itemText(i));
+                }
+            }
         }
         dialog->selectFile(answer);
         static_cast<QDialog*>(dialog)->accept(); // as the Open or Save button does
@@ -130,4 +143,24 @@ TEST(QtDialogsTest, AQuestionClosedWithoutAnAnswerIsDismissedNotNo)
         shownButtons.sort();
         EXPECT_EQ(shownButtons, (QStringList {QStringLiteral("No"), QStringLiteral("Yes")})) << what;
     }
+}
+
+// A name typed without an ending gets the chosen filter's, so that Open lists
+// the file again: the texture ending last saved, .oaf before any.
+TEST(QtDialogsTest, ANameWithoutAnEndingGetsTheChosenFiltersEnding)
+{
+    QSettings().clear();
+    QTemporaryDir folder;
+    Started started;
+    const QString bare = folder.filePath(QStringLiteral("plane"));
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Save, QString(), bare, started, QStringLiteral("FS Textures")),
+              bare + QStringLiteral(".oaf"));
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Save, QString(), bare, started, QStringLiteral("Pictures")),
+              bare + QStringLiteral(".png"));
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Save, QString(), folder.filePath(QStringLiteral("wing.r8")), started,
+                               QStringLiteral("FS Textures")),
+              folder.filePath(QStringLiteral("wing.r8")));
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Save, QString(), bare, started, QStringLiteral("FS Textures")),
+              bare + QStringLiteral(".r8"));
+    EXPECT_EQ(answerFileDialog(FileDialogMode::Save, QString(), bare, started, QStringLiteral("All files")), bare);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brush.h"
 #include "core/colour.h"
 #include "core/dialogs.h"
 #include "core/history.h"
@@ -46,6 +47,16 @@ struct ToolState {
     Tool drawTool = Tool::Draw;
     // The first click of a two-click tool, until the second one.
     std::optional<QPoint> firstPoint;
+    // The button that took the first point: the pending shape is shown in
+    // its colour until another button is held.
+    int firstButton = 1;
+    // While the press that took the first point is held: releasing it on
+    // another pixel is the second click.
+    std::optional<int> dragButton;
+    // From a press that picked a colour until its release: the drag paints
+    // nothing.
+    bool pickHeld = false;
+    Brush brush;
     // The last point of the freehand stroke in progress, from press to release.
     std::optional<QPoint> strokeEnd;
     Colour primaryColour = classicBlack;
@@ -81,6 +92,12 @@ struct View {
     // 161 pixels show 37.734375 units: one unit (a canvas pixel) is 64/15 pixels.
     Surface zoomView {2415 / twipsPerPixel, 2415 / twipsPerPixel, 15.0 / 64.0, classicWhite}; // Picture6
     ProgressState progress;
+    // The pending shape as the next click would draw it, laid over the
+    // canvas by every view of it while a first point is taken.
+    Surface shapePreview = Surface::overlay(canvasSize, canvasSize);
+    // The canvas pixel under the pointer, while it is over a view of the
+    // canvas: where the brush's outline is shown.
+    std::optional<QPoint> canvasPointer;
     // The window is drawn at this whole multiple of its laid-out size; the
     // surfaces and the handlers never see it.
     int scale = 1;

@@ -88,6 +88,15 @@ void History::commit(const QString& name)
     dropOldestOverLimit();
 }
 
+void History::discardOpenChanges()
+{
+    if (!hasOpenChanges())
+        return;
+    const QRect area = m_canvas.changedArea();
+    m_canvas.drawPicture(m_baseline, area, area.topLeft());
+    takeBaseline();
+}
+
 void History::absorb()
 {
     m_baselineBackground = m_canvas.background();

@@ -44,6 +44,9 @@ public:
     // an undo or a save between the two clicks of a line.
     void nameOpenChanges(const QString& name) { m_openName = name; }
     void commitOpenChanges() { commit(m_openName); }
+    // Puts back what the canvas showed at the last step, as if the open
+    // changes had never been made: a shape given up after its first click.
+    void discardOpenChanges();
 
     bool canUndo() const { return m_applied > 0; }
     bool canRedo() const { return m_applied < m_steps.size(); }

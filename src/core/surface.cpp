@@ -18,6 +18,20 @@ Surface::Surface(int widthPixels, int heightPixels, double unitsPerPixel, Colour
     m_image.fill(toRgb(backColour));
 }
 
+Surface Surface::overlay(int widthPixels, int heightPixels)
+{
+    Surface surface(widthPixels, heightPixels);
+    // Drawing writes opaque pixels; all else stays see-through.
+    surface.m_image = QImage(widthPixels, heightPixels, QImage::Format_ARGB32);
+    surface.m_image.fill(Qt::transparent);
+    return surface;
+}
+
+void Surface::erase(const QRect& area)
+{
+    fillRect(area.left(), area.top(), area.right(), area.bottom(), isOverlay() ? 0u : toRgb(m_backColour));
+}
+
 int Surface::toPixel(double units) const
 {
     // The small bias keeps exact multiples (225 twips = 15 pixels) from
@@ -98,6 +112,12 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
             y += stepY;
         }
     }
+}
+
+void Surface::row(double x1, double x2, double y, Colour colour)
+{
+    const int from = toPixel(x1), to = toPixel(x2);
+    span(std::min(from, to), std::max(from, to), toPixel(y), toRgb(colour));
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, Colour colour)

@@ -17,6 +17,10 @@ class Surface {
 public:
     Surface(int widthPixels, int heightPixels, double unitsPerPixel = 1.0,
             Colour backColour = classicWhite);
+    // A surface that starts with nothing on it instead of a back colour:
+    // what is drawn on it is laid over another picture (a shape before it is
+    // placed), and everywhere else that picture shows through.
+    static Surface overlay(int widthPixels, int heightPixels);
 
     int widthPixels() const { return m_image.width(); }
     int heightPixels() const { return m_image.height(); }
@@ -31,6 +35,8 @@ public:
     Colour point(double x, double y) const;
     void setPixel(double x, double y, Colour colour);
     void line(double x1, double y1, double x2, double y2, Colour colour);
+    // A run of pixels along one row, both ends included.
+    void row(double x1, double x2, double y, Colour colour);
     // Boxes run from corner to corner inclusive, in either order.
     void box(double x1, double y1, double x2, double y2, Colour colour);
     void filledBox(double x1, double y1, double x2, double y2, Colour colour);
@@ -53,6 +59,10 @@ public:
     // Removes all drawing: the background picture where there is one, the
     // back colour elsewhere.
     void clear();
+    // Takes the pixels of `area` back to nothing (an overlay) or to the back
+    // colour.
+    void erase(const QRect& area);
+    bool isOverlay() const { return m_image.hasAlphaChannel(); }
     // Replaces what the surface shows with the picture at its top-left
     // corner; the rest shows the back colour. Transparent parts are laid on
     // the back colour.

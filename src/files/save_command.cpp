@@ -71,14 +71,19 @@ std::optional<int> saveTexture(EditorState& state, const QString& path, bool& ou
 
 SaveOutcome saveCommand(EditorState& state)
 {
-    Document& document = state.document;
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Save,
-                                                                           document.currentPath);
+                                                                           state.document.currentPath);
     if (!chosen)
         return SaveOutcome::Cancelled;
-    const PictureFormat* format = pictureFormatFor(*chosen);
-    if (isReadOnlyPictureName(*chosen)) {
-        showCannotSave(state, *chosen);
+    return saveToPath(state, *chosen);
+}
+
+SaveOutcome saveToPath(EditorState& state, const QString& path)
+{
+    Document& document = state.document;
+    const PictureFormat* format = pictureFormatFor(path);
+    if (isReadOnlyPictureName(path)) {
+        showCannotSave(state, path);
         return SaveOutcome::Failed;
     }
     if (!format && !settleOutsideColours(state))
@@ -86,8 +91,8 @@ SaveOutcome saveCommand(EditorState& state)
     yieldToPendingEvents();
 
     bool outsideColoursSeen = false;
-    const std::optional<int> error = format ? savePicture(state, *format, *chosen)
-                                            : saveTexture(state, *chosen, outsideColoursSeen);
+    const std::optional<int> error = format ? savePicture(state, *format, path)
+                                            : saveTexture(state, path, outsideColoursSeen);
     if (!error)
         return SaveOutcome::Cancelled;
     if (*error != 0) {
@@ -96,10 +101,10 @@ SaveOutcome saveCommand(EditorState& state)
     }
     // The work belongs to the new file only once it is written there: a save
     // that failed or was declined leaves the document's file as it was.
-    document.currentPath = *chosen;
-    document.currentTitle = QFileInfo(*chosen).fileName();
+    document.currentPath = path;
+    document.currentTitle = QFileInfo(path).fileName();
     document.history.setClean();
-    rememberRecentFile(state, *chosen);
+    rememberRecentFile(state, path);
     if (format)
         return SaveOutcome::Saved;
     state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;

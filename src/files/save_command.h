@@ -8,3 +8,7 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // is a picture format's (BMP, PNG). A texture save of a canvas with colours
 // outside the palette asks first (outside_colours_question.h).
 SaveOutcome saveCommand(EditorState& state);
+
+// What Save does once its dialog has named `path`: File -> Save writes the
+// current file through it without asking.
+SaveOutcome saveToPath(EditorState& state, const QString& path);

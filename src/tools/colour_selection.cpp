@@ -42,16 +42,29 @@ void chartButtonDown(EditorState& state, int button, double x, double y)
     const Colour picked = state.view.chart.point(x, y);
     if (picked == noColour)
         return; // not a colour anyone can paint with
+    chooseColour(state, button, picked);
+}
+
+void chooseColour(EditorState& state, int button, Colour colour)
+{
     if (button == 1) {
-        state.tool.primaryColour = picked;
+        state.tool.primaryColour = colour;
         drawSwatchInner(state);
-        state.tool.text.foreColour = picked;
+        state.tool.text.foreColour = colour;
     } else if (button == 2) {
-        state.tool.secondaryColour = picked;
+        state.tool.secondaryColour = colour;
         Surface& swatch = state.view.swatch;
-        swatch.filledBox(0, 0, swatch.width(), swatch.height(), picked);
+        swatch.filledBox(0, 0, swatch.width(), swatch.height(), colour);
         drawSwatchInner(state);
     }
+}
+
+void swapColours(EditorState& state)
+{
+    const Colour primary = state.tool.primaryColour;
+    const Colour secondary = state.tool.secondaryColour;
+    chooseColour(state, 2, primary);
+    chooseColour(state, 1, secondary);
 }
 
 void chartMove(EditorState& state, double x, double y)

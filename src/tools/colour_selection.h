@@ -10,5 +10,10 @@ void paintChart(EditorState& state);
 void drawSwatchInner(EditorState& state);
 
 void chartButtonDown(EditorState& state, int button, double x, double y);
+// What a left (1) or right (2) click on a chart cell of this colour does:
+// the primary or secondary colour, with the swatch and the text's colour.
+void chooseColour(EditorState& state, int button, Colour colour);
+// X: the primary colour becomes the secondary and the other way round.
+void swapColours(EditorState& state);
 void chartMove(EditorState& state, double x, double y);
 void swatchMove(EditorState& state, double x, double y);

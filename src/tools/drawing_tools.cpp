@@ -2,29 +2,34 @@
 
 #include "core/button_colour.h"
 #include "core/document_step.h"
+#include "tools/brush_stroke.h"
 #include "tools/colour_change.h"
+#include "tools/colour_pick.h"
+#include "tools/flood_fill.h"
 #include "tools/gradient.h"
 #include "tools/readout_zoom.h"
+#include "tools/shape_preview.h"
 #include "tools/shape_tools.h"
 #include "tools/text_tool.h"
 
 namespace {
 
-// Paints the pixel under the pointer, or the line from the stroke's last
-// point to it, so that however fast the pointer moves the stroke has no gap.
+// Paints the brush under the pointer, or along the line from the stroke's
+// last point to it, so that however fast the pointer moves the stroke has no
+// gap.
 void continueStroke(EditorState& state, Colour colour, int x, int y)
 {
     Surface& canvas = state.document.canvas;
     std::optional<QPoint>& strokeEnd = state.tool.strokeEnd;
     if (strokeEnd)
-        canvas.line(strokeEnd->x(), strokeEnd->y(), x, y, colour);
+        brushLine(canvas, state.tool.brush, *strokeEnd, QPoint(x, y), colour);
     else
-        canvas.setPixel(x, y, colour);
+        stampBrush(canvas, state.tool.brush, QPoint(x, y), colour);
     strokeEnd = QPoint(x, y);
 }
 
 // Sends a canvas click to the current tool.
-TextStep toolClick(EditorState& state, int button, int x, int y)
+TextStep toolClick(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
 {
     switch (state.tool.drawTool) {
     case Tool::Line:
@@ -38,6 +43,8 @@ TextStep toolClick(EditorState& state, int button, int x, int y)
         return gradientClick(state, x, y);
     case Tool::Change:
         return changeClick(state, button, x, y);
+    case Tool::Fill:
+        return fillClick(state, button, x, y, modifiers.testFlag(Qt::ShiftModifier));
     case Tool::Zoom:
         // Zoom never ends the click: a pending text is still stamped after it.
         fillZoomView(state, x, y);
@@ -47,28 +54,25 @@ TextStep toolClick(EditorState& state, int button, int x, int y)
         if (const std::optional<Colour> colour = buttonColour(state.tool, button))
             continueStroke(state, *colour, x, y);
         return TextStep::Run;
+    case Tool::Pick:
+        pickColour(state, button, x, y);
+        return TextStep::Skip;
     case Tool::Text:
         return TextStep::Run;
     }
     return TextStep::Run;
 }
 
-} // namespace
-
-QString stepName(Tool tool)
+// Alt is the usual key, but many window systems take Alt+drag to move the
+// window; Ctrl does the same.
+bool picksColour(const EditorState& state, Qt::KeyboardModifiers modifiers)
 {
-    // Each tool's work is named as its button is captioned.
-    return tool == Tool::BoxFill ? QStringLiteral("Fill Box") : toolName(tool);
+    return state.tool.drawTool == Tool::Pick || (modifiers & (Qt::AltModifier | Qt::ControlModifier));
 }
 
-void selectTool(EditorState& state, Tool tool)
+void runClick(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
 {
-    state.tool.drawTool = tool;
-}
-
-void canvasButtonDown(EditorState& state, int button, int x, int y)
-{
-    if (toolClick(state, button, x, y) == TextStep::Skip) {
+    if (toolClick(state, button, x, y, modifiers) == TextStep::Skip) {
         // The first click of a line or box has painted its first pixel; the
         // step ends with the second.
         if (state.tool.firstPoint)
@@ -93,21 +97,72 @@ void canvasButtonDown(EditorState& state, int button, int x, int y)
         startText(state, x, y);
 }
 
+} // namespace
+
+QString stepName(Tool tool)
+{
+    // Each tool's work is named as its button is captioned.
+    return toolCaption(tool);
+}
+
+void selectTool(EditorState& state, Tool tool)
+{
+    state.tool.drawTool = tool;
+}
+
+void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
+{
+    ToolState& tool = state.tool;
+    if (picksColour(state, modifiers)) {
+        pickColour(state, button, x, y);
+        tool.pickHeld = true;
+        return;
+    }
+    const bool wasPending = tool.firstPoint.has_value();
+    runClick(state, button, x, y, modifiers);
+    tool.dragButton.reset();
+    if (!wasPending && tool.firstPoint && isTwoPointTool(tool.drawTool)) {
+        tool.firstButton = button;
+        tool.dragButton = button;
+    }
+    previewShape(state, tool.firstButton, QPoint(x, y));
+}
+
 void canvasMove(EditorState& state, int buttons, int x, int y)
 {
     canvasReadout(state, x, y);
-    const std::optional<Colour> colour = buttonColour(state.tool, buttons);
+    state.view.canvasPointer = QPoint(x, y);
+    ToolState& tool = state.tool;
+    const std::optional<Colour> colour = buttonColour(tool, buttons);
     // A move with no button held ends a stroke whose release went elsewhere.
-    if (state.tool.drawTool != Tool::Draw || !colour) {
+    if (tool.drawTool != Tool::Draw || !colour || tool.pickHeld)
         endStroke(state);
-        return;
-    }
-    continueStroke(state, *colour, x, y);
+    else
+        continueStroke(state, *colour, x, y);
+    if (!buttons)
+        tool.pickHeld = false;
+    if (tool.firstPoint)
+        previewShape(state, buttons == 1 || buttons == 2 ? buttons : tool.firstButton, QPoint(x, y));
+}
+
+void canvasButtonUp(EditorState& state, int button, int x, int y)
+{
+    ToolState& tool = state.tool;
+    canvasButtonUp(state);
+    const std::optional<int> dragButton = std::exchange(tool.dragButton, std::nullopt);
+    if (dragButton == button && tool.firstPoint && *tool.firstPoint != QPoint(x, y))
+        canvasButtonDown(state, button, x, y);
 }
 
 void canvasButtonUp(EditorState& state)
 {
+    state.tool.pickHeld = false;
     endStroke(state);
+}
+
+void canvasLeft(EditorState& state)
+{
+    state.view.canvasPointer.reset();
 }
 
 void endStroke(EditorState& state)
@@ -116,4 +171,9 @@ void endStroke(EditorState& state)
         return;
     state.tool.strokeEnd.reset();
     commitStep(state.document, stepName(Tool::Draw));
+}
+
+void changeBrushSize(EditorState& state, int direction)
+{
+    state.tool.brush.size = nextBrushSize(state.tool.brush.size, direction);
 }

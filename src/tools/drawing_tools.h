@@ -5,13 +5,25 @@
 // A tool button: only the tool changes.
 void selectTool(EditorState& state, Tool tool);
 
-// The canvas's button-down, move and button-up handlers, in canvas pixels.
-void canvasButtonDown(EditorState& state, int button, int x, int y);
+// The canvas's button-down, move and button-up handlers, in canvas pixels,
+// with the keyboard modifiers held at the press: Alt or Ctrl picks the
+// pixel's colour whatever the tool, Shift makes Fill reach across corners.
+void canvasButtonDown(EditorState& state, int button, int x, int y,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void canvasMove(EditorState& state, int buttons, int x, int y);
+// A release on another pixel than the press that took a shape's first point
+// is that shape's second click.
+void canvasButtonUp(EditorState& state, int button, int x, int y);
+// A release with nowhere to be: it ends a stroke and nothing else.
 void canvasButtonUp(EditorState& state);
+// The pointer has left the view: no brush outline is shown.
+void canvasLeft(EditorState& state);
 
 // Ends a freehand stroke in progress as one step.
 void endStroke(EditorState& state);
+
+// [ and ]: the next smaller or larger brush.
+void changeBrushSize(EditorState& state, int direction);
 
 // What a tool's work is called in the history ("Undo Fill Box").
 QString stepName(Tool tool);

@@ -16,6 +16,29 @@ int circleRadius(QPoint centre, QPoint rim)
 
 } // namespace
 
+void drawTwoPointShape(Surface& surface, Tool tool, QPoint from, QPoint to, Colour colour)
+{
+    switch (tool) {
+    case Tool::Line:
+        surface.line(from.x(), from.y(), to.x(), to.y(), colour);
+        break;
+    case Tool::Box:
+        surface.box(from.x(), from.y(), to.x(), to.y(), colour);
+        break;
+    case Tool::BoxFill:
+        surface.filledBox(from.x(), from.y(), to.x(), to.y(), colour);
+        break;
+    case Tool::Circle:
+        surface.circle(from.x(), from.y(), circleRadius(from, to), colour);
+        break;
+    case Tool::FillCircle:
+        surface.filledCircle(from.x(), from.y(), circleRadius(from, to), colour, colour);
+        break;
+    default:
+        break;
+    }
+}
+
 TextStep straightClick(EditorState& state, int button, int x, int y)
 {
     const std::optional<Colour> colour = buttonColour(state.tool, button);
@@ -29,12 +52,7 @@ TextStep straightClick(EditorState& state, int button, int x, int y)
         return TextStep::Skip;
     }
     const QPoint from = *std::exchange(firstPoint, std::nullopt);
-    if (state.tool.drawTool == Tool::Line)
-        canvas.line(from.x(), from.y(), x, y, *colour);
-    else if (state.tool.drawTool == Tool::Box)
-        canvas.box(from.x(), from.y(), x, y, *colour);
-    else
-        canvas.filledBox(from.x(), from.y(), x, y, *colour);
+    drawTwoPointShape(canvas, state.tool.drawTool, from, QPoint(x, y), *colour);
     return TextStep::Skip;
 }
 
@@ -49,11 +67,6 @@ TextStep circleClick(EditorState& state, int button, int x, int y)
     if (!colour)
         return TextStep::Run; // the centre stays taken
     const QPoint centre = *std::exchange(firstPoint, std::nullopt);
-    const int radius = circleRadius(centre, QPoint(x, y));
-    Surface& canvas = state.document.canvas;
-    if (state.tool.drawTool == Tool::FillCircle)
-        canvas.filledCircle(centre.x(), centre.y(), radius, *colour, *colour);
-    else
-        canvas.circle(centre.x(), centre.y(), radius, *colour);
+    drawTwoPointShape(state.document.canvas, state.tool.drawTool, centre, QPoint(x, y), *colour);
     return TextStep::Skip;
 }

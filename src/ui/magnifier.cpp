@@ -105,6 +105,24 @@ void Magnifier::showArea(const QRect& pixels)
         QRect(m_view.squareOf(shown.topLeft()).topLeft(), shown.size() * m_view.zoom).adjusted(0, 0, 1, 1));
 }
 
+void Magnifier::setOverlays(std::function<void(QPainter&, int zoom)> paint)
+{
+    m_overlays = std::move(paint);
+}
+
+void Magnifier::showOverlays(const QRect& pixels)
+{
+    showArea(m_overlaysShown | pixels);
+    m_overlaysShown = pixels;
+}
+
+bool Magnifier::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit left();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void Magnifier::showScroll()
 {
     const QSize viewSize = viewport()->size();
@@ -157,6 +175,10 @@ void Magnifier::paintEvent(QPaintEvent* event)
         m_canvas.drawnImage(), pixels);
     if (m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom)
         drawPixelGrid(painter, m_view, pixels);
+    if (m_overlays) {
+        painter.translate(-m_view.scroll);
+        m_overlays(painter, m_view.zoom);
+    }
 }
 
 void Magnifier::wheelEvent(QWheelEvent* event)

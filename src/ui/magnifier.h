@@ -3,6 +3,7 @@
 #include "core/magnified_view.h"
 
 #include <QAbstractScrollArea>
+#include <functional>
 #include <optional>
 
 class Surface;
@@ -33,6 +34,12 @@ public:
 
     // Repaints the squares of the given canvas pixels.
     void showArea(const QRect& pixels);
+    // What the view draws over the canvas (a pending shape, the brush), with
+    // the painter at the canvas's origin and each pixel zoom x zoom; and the
+    // canvas pixels it covers now, so that where it was and where it is are
+    // repainted.
+    void setOverlays(std::function<void(QPainter&, int zoom)> paint);
+    void showOverlays(const QRect& pixels);
     // The canvas pixels in view.
     QRect shownPixels() const;
 
@@ -42,6 +49,8 @@ signals:
     void buttonDown(int button, double x, double y, Qt::KeyboardModifiers modifiers);
     void moved(int buttons, double x, double y, Qt::KeyboardModifiers modifiers);
     void released(int button, double x, double y, Qt::KeyboardModifiers modifiers);
+    // The pointer has left the view.
+    void left();
     // The zoom or the scroll changed what the view shows.
     void shownPixelsChanged(const QRect& pixels);
     void zoomChanged(int zoom);
@@ -56,6 +65,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QSize canvasSize() const;
@@ -70,4 +80,6 @@ private:
     // Where the last pan move was, while the middle button or Space pans.
     std::optional<QPoint> m_panFrom;
     bool m_updatingBars = false;
+    std::function<void(QPainter&, int zoom)> m_overlays;
+    QRect m_overlaysShown;
 };

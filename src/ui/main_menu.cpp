@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
+#include "files/new_command.h"
 #include "files/open_command.h"
 #include "files/revert_command.h"
 #include "files/save_command.h"
+#include "files/save_in_place.h"
 #include "ops/clipboard.h"
 #include "files/recent_files.h"
 #include "ops/quadrants.h"
@@ -32,8 +34,8 @@ void MainWindow::buildTransformMenu()
 }
 
 // Menu titles take access keys the form's buttons leave free (Alt+O, S, C, P,
-// T and X are the buttons'). The standard keys of Open, Save, Save As and
-// Quit go beside them.
+// T and X are the buttons'). The standard keys of New, Open, Save, Save As
+// and Quit go beside them.
 void MainWindow::buildMenuBar()
 {
     QMenuBar* bar = menuBar();
@@ -45,14 +47,22 @@ void MainWindow::buildMenuBar()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
+    QAction* newItem = addCommand(file, QStringLiteral("&New"), newCommand);
+    newItem->setObjectName(QStringLiteral("newAction"));
+    newItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     addCommand(file, QStringLiteral("&Open..."), openCommand)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     m_recentMenu = new RecentFilesMenu(file);
     file->addMenu(m_recentMenu);
     connect(m_recentMenu, &RecentFilesMenu::fileChosen, this,
             [this](const QString& path) { run([&path](EditorState& state) { openRecentCommand(state, path); }); });
-    // Save always asks for the name, so it is Save As as well.
-    addCommand(file, QStringLiteral("&Save..."), [](EditorState& state) { saveCommand(state); })
-        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
+    // Save writes the current file where it is; Save As, like the form's
+    // Save button, always asks for the name.
+    QAction* save = addCommand(file, QStringLiteral("&Save"), [](EditorState& state) { saveInPlaceCommand(state); });
+    save->setObjectName(QStringLiteral("saveAction"));
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    QAction* saveAs = addCommand(file, QStringLiteral("Save &As..."), [](EditorState& state) { saveCommand(state); });
+    saveAs->setObjectName(QStringLiteral("saveAsAction"));
+    saveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     addCommand(file, QStringLiteral("&Revert"), revertCommand);
     file->addSeparator();
     addPictureCommands(file);
@@ -92,6 +102,10 @@ void MainWindow::buildMenuBar()
     transform->setObjectName(QStringLiteral("transformMenu"));
     for (QAction* submenu : m_transformMenu->actions())
         transform->addAction(submenu);
+
+    QMenu* tools = bar->addMenu(QStringLiteral("Too&ls"));
+    tools->setObjectName(QStringLiteral("toolsMenu"));
+    buildToolsMenu(tools);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

@@ -13,6 +13,8 @@
 #include "tools/drawing_tools.h"
 #include "tools/readout_zoom.h"
 #include "tools/text_tool.h"
+#include "ui/canvas_box.h"
+#include "ui/canvas_overlays.h"
 #include "ui/control_names.h"
 #include "ui/font_dialog.h"
 #include "ui/magnifier.h"
@@ -88,6 +90,7 @@ MainWindow::MainWindow(Dialogs& dialogs)
     buildMagnifier();
     buildTransformMenu();
     buildMenuBar();
+    buildToolBar();
 
     // Menus are windows of their own and inherit no font, so they are
     // scaled with the rest by name.
@@ -110,9 +113,10 @@ QWidget* MainWindow::buildForm()
     form->setObjectName(QStringLiteral("form"));
     form->setFixedSize(clientWidth, clientHeight);
 
-    Document& document = m_state.document;
     View& view = m_state.view;
-    m_canvas = addPicture(form, controls::canvas, document.canvas, 120, 240);
+    m_canvas = new CanvasBox(controls::canvas, m_state, form);
+    m_canvas->move(px(120), px(240));
+    m_pictures.append(m_canvas);
     // The strip only holds the palette; the canvas covers its place.
     addPicture(form, controls::paletteStrip, view.paletteStrip, 240, 240)->hide();
     m_progressStrip = addPicture(form, controls::progressStrip, view.progressStrip, 120, 4680);
@@ -157,35 +161,35 @@ QWidget* MainWindow::buildForm()
     onClick(addButton(form, controls::pasteButton, QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
     onClick(addButton(form, controls::revertButton, QStringLiteral("Revert"), 5040, 2880), revertCommand);
 
-    struct ToolButton {
-        QString name;
-        const char* caption;
+    // Where the form has a button for a tool; the tools table gives its
+    // caption. Fill and Pick have none: the form stays as it was laid out.
+    struct ToolButtonPlace {
         Tool tool;
+        const QString& name;
         int left;
         int top;
     };
-    // "Fill Box" is the button's caption; the tool it selects is "Box Fill".
-    const ToolButton toolButtons[] = {
-        { controls::textButton, "Text", Tool::Text, 4200, 1080 },
-        { controls::drawButton, "Draw", Tool::Draw, 4200, 1440 },
-        { controls::gradientButton, "Gradient", Tool::Gradient, 5040, 1440 },
-        { controls::lineButton, "Line", Tool::Line, 4200, 1800 },
-        { controls::changeButton, "Change", Tool::Change, 5040, 1800 },
-        { controls::circleButton, "Circle", Tool::Circle, 4200, 2160 },
-        { controls::zoomButton, "Zoom", Tool::Zoom, 5040, 2160 },
-        { controls::fillCircleButton, "Fill Circle", Tool::FillCircle, 4200, 2520 },
-        { controls::boxButton, "Box", Tool::Box, 4200, 2880 },
-        { controls::fillBoxButton, "Fill Box", Tool::BoxFill, 4200, 3240 },
+    const ToolButtonPlace toolButtonPlaces[] = {
+        {Tool::Text, controls::textButton, 4200, 1080},
+        {Tool::Draw, controls::drawButton, 4200, 1440},
+        {Tool::Gradient, controls::gradientButton, 5040, 1440},
+        {Tool::Line, controls::lineButton, 4200, 1800},
+        {Tool::Change, controls::changeButton, 5040, 1800},
+        {Tool::Circle, controls::circleButton, 4200, 2160},
+        {Tool::Zoom, controls::zoomButton, 5040, 2160},
+        {Tool::FillCircle, controls::fillCircleButton, 4200, 2520},
+        {Tool::Box, controls::boxButton, 4200, 2880},
+        {Tool::BoxFill, controls::fillBoxButton, 4200, 3240},
     };
     // The active tool's button shows pressed.
     m_toolButtons = new QButtonGroup(this);
     m_toolButtons->setExclusive(true);
-    for (const ToolButton& button : toolButtons) {
-        QPushButton* toolButton
-            = addButton(form, button.name, QString::fromLatin1(button.caption), button.left, button.top);
+    // In the form's order, which is the order Tab takes.
+    for (const ToolButtonPlace& place : toolButtonPlaces) {
+        QPushButton* toolButton = addButton(form, place.name, toolCaption(place.tool), place.left, place.top);
         toolButton->setCheckable(true);
-        m_toolButtons->addButton(toolButton, static_cast<int>(button.tool));
-        onClick(toolButton, [tool = button.tool](EditorState& state) { selectTool(state, tool); });
+        m_toolButtons->addButton(toolButton, static_cast<int>(place.tool));
+        onClick(toolButton, [tool = place.tool](EditorState& state) { selectTool(state, tool); });
     }
 
     connect(addButton(form, controls::fontButton, QStringLiteral("Font..."), 5040, 1080),
@@ -209,13 +213,19 @@ QWidget* MainWindow::buildForm()
 template <typename CanvasView>
 void MainWindow::connectCanvasView(CanvasView* view)
 {
-    connect(view, &CanvasView::buttonDown, this, [this](int button, double x, double y) {
-        run([=](EditorState& state) { canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y)); });
-    });
+    connect(view, &CanvasView::buttonDown, this,
+            [this](int button, double x, double y, Qt::KeyboardModifiers modifiers) {
+                run([=](EditorState& state) {
+                    canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y), modifiers);
+                });
+            });
     connect(view, &CanvasView::moved, this, [this](int buttons, double x, double y) {
         run([=](EditorState& state) { canvasMove(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
-    connect(view, &CanvasView::released, this, [this] { run(canvasButtonUp); });
+    connect(view, &CanvasView::released, this, [this](int button, double x, double y) {
+        run([=](EditorState& state) { canvasButtonUp(state, button, static_cast<int>(x), static_cast<int>(y)); });
+    });
+    connect(view, &CanvasView::left, this, [this] { run(canvasLeft); });
 }
 
 void MainWindow::connectPictures(PictureBox* zoomView)
@@ -418,8 +428,7 @@ void MainWindow::refresh()
                                                                                  : classicLightGrey)));
     m_textEntry->setPalette(entryPalette);
 
-    if (QAbstractButton* toolButton = m_toolButtons->button(static_cast<int>(m_state.tool.drawTool)))
-        toolButton->setChecked(true);
+    showTools();
     m_recentMenu->setFiles(view.recentFiles);
 
     // Each surface's changes since the last refresh, in every picture that
@@ -432,4 +441,6 @@ void MainWindow::refresh()
         picture->showArea(changes->second);
     }
     m_magnifier->showArea(unshown[&m_state.document.canvas]);
+    m_magnifier->showOverlays(canvasOverlaysArea(m_state));
+    m_canvas->showOverlays();
 }

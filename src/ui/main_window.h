@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class CanvasBox;
 class FontDialog;
 class Magnifier;
 class QDockWidget;
@@ -17,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QToolBar;
 class RecentFilesMenu;
 class TextPreview;
 class ScaledLayout;
@@ -63,6 +65,11 @@ private:
     void fitWindowToScreen();
     void buildTransformMenu();
     void buildMenuBar();
+    // Tools: every tool with its key, the brushes, the colour swap; the tool
+    // bar shows the same tool actions (tools_menu.cpp).
+    void buildToolsMenu(QMenu* tools);
+    void buildToolBar();
+    void showTools();
     // View: the scale chosen, remembered for the next run and shown.
     void chooseViewScale(int scale);
     // Lays the window out at the state's scale; refresh() then places the
@@ -87,7 +94,7 @@ private:
     void openFontDialog();
 
     EditorState m_state;
-    PictureBox* m_canvas = nullptr;
+    CanvasBox* m_canvas = nullptr;
     Magnifier* m_magnifier = nullptr;
     QDockWidget* m_magnifierDock = nullptr;
     PictureBox* m_chart = nullptr;
@@ -107,6 +114,10 @@ private:
     // Set while Exit closes the window: its own question has settled the work.
     bool m_ending = false;
     QButtonGroup* m_toolButtons = nullptr;
+    QActionGroup* m_toolActions = nullptr;
+    QActionGroup* m_brushSizes = nullptr;
+    QActionGroup* m_brushShapes = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QActionGroup* m_viewScales = nullptr;
     RecentFilesMenu* m_recentMenu = nullptr;
     std::unique_ptr<ScaledLayout> m_scaledForm;

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "tools/drawing_tools.h"
+#include "ui/canvas_box.h"
+#include "ui/canvas_overlays.h"
 #include "ui/magnifier.h"
 #include "ui/picture_box.h"
 
@@ -38,6 +40,7 @@ void MainWindow::buildMagnifier()
         m_magnifier, &Magnifier::zoomChanged, this, [](int zoom) { QSettings().setValue(zoomKey, zoom); });
 
     connectCanvasView(m_magnifier);
+    m_magnifier->setOverlays([this](QPainter& painter, int zoom) { paintCanvasOverlays(painter, m_state, zoom); });
     // The form's canvas outlines what the magnifier shows, and its middle
     // button centres the magnifier there.
     connect(m_magnifier, &Magnifier::shownPixelsChanged, this, [this](const QRect& pixels) {

@@ -92,3 +92,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     const QPointF at = event->position();
     emit released(buttonValue(event->button()), toUnits(at.x()), toUnits(at.y()), event->modifiers());
 }
+
+void PictureBox::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit left();
+}

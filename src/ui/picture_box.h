@@ -29,12 +29,15 @@ signals:
     void buttonDown(int button, double x, double y, Qt::KeyboardModifiers modifiers);
     void moved(int buttons, double x, double y, Qt::KeyboardModifiers modifiers);
     void released(int button, double x, double y, Qt::KeyboardModifiers modifiers);
+    // The pointer has left the picture.
+    void left();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     double toUnits(double widgetPixels) const;

@@ -15,6 +15,19 @@
 namespace {
 
 const QString lastFolderKey = QStringLiteral("fileDialog/lastFolder");
+const QString lastTextureEndingKey = QStringLiteral("fileDialog/lastTextureEnding");
+
+// The ending a name typed without one gets, so that the file is listed again
+// under the filter it was saved with: the texture ending last saved (.oaf at
+// first), PNG for pictures, none for all files.
+QString endingForFilter(const QString& filter)
+{
+    if (filter.startsWith(QStringLiteral("FS Textures")))
+        return QSettings().value(lastTextureEndingKey, QStringLiteral("oaf")).toString();
+    if (filter.startsWith(QStringLiteral("Pictures")))
+        return QStringLiteral("png");
+    return {};
+}
 
 // Where a file dialog starts. Open starts in the last folder used, where the
 // next texture most likely is; Save starts at the current file, so that the
@@ -125,8 +138,13 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
         // dialog does: a slip onto another texture's name must not cost it.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        if (mode == FileDialogMode::Export)
+        if (mode == FileDialogMode::Export) {
             dialog.setDefaultSuffix(QStringLiteral("png"));
+        } else {
+            dialog.setDefaultSuffix(endingForFilter(dialog.selectedNameFilter()));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog](const QString& filter) { dialog.setDefaultSuffix(endingForFilter(filter)); });
+        }
         break;
     }
     startAt(dialog, mode, currentPath);
@@ -134,6 +152,8 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     QSettings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
+    if (mode == FileDialogMode::Save && isTextureName(chosen))
+        QSettings().setValue(lastTextureEndingKey, QFileInfo(chosen).suffix());
     return chosen;
 }
 

@@ -66,7 +66,7 @@ void runAction(EditorState& state, SequenceBytes& input)
     const int button = input.next() % 2 == 0 ? 1 : 2; // left, right
     switch (input.next() % 10) {
     case 0:
-        selectTool(state, allTools[static_cast<std::size_t>(input.next()) % allTools.size()]);
+        selectTool(state, allTools[static_cast<std::size_t>(input.next()) % allTools.size()].tool);
         break;
     case 1:
     case 2:
