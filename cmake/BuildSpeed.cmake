@@ -1,11 +1,24 @@
 # How the project's targets compile quickly: most of a source file's compile
 # time is spent on Qt's headers (<QString> alone is some 100,000 lines), so
-# the sources of a target are compiled a batch at a time (a unity build) on
-# top of a precompiled header of the Qt and standard headers they use.
+# the sources of a target are compiled a batch at a time (a unity build),
+# which reads those headers once a batch. Without batches, each file reads
+# them from a precompiled header of the Qt and standard headers instead; with
+# them, a precompiled header costs more than it saves, since it is made
+# before, and not beside, the few batches that use it.
 #
 # A batch is one translation unit: two files in it may not define the same
 # name at file scope, even in an anonymous namespace or as static. A file
 # that must keep such a name sets SKIP_UNITY_BUILD_INCLUSION.
+
+# A static library does not wait for the libraries it links to be built:
+# only a program's link needs them all, so the layers compile side by side.
+# (Qt's moc step would otherwise wait for them too.)
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
+# Line tables are enough for a backtrace or a sanitizer's report, and cost
+# far less to compile than full debug information.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 
 option(PELMORA_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(PELMORA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
@@ -27,7 +40,7 @@ function(pelmora_fast_compile target)
             UNITY_BUILD_MODE BATCH
             UNITY_BUILD_BATCH_SIZE ${PELMORA_UNITY_BATCH_SIZE})
     endif()
-    if(ARGN)
+    if(ARGN AND NOT PELMORA_UNITY)
         target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()
 endfunction()
