@@ -192,3 +192,28 @@ TEST_F(MagnifierTest, TheMiddleButtonOnTheCanvasCentresItAndZoomAndGridAreRememb
 }
 
 } // namespace
+
+namespace {
+
+// A pending line follows the pointer in the magnifier as on the form's
+// canvas, drawn over the canvas and never into it.
+TEST_F(MagnifierTest, ShowsThePendingShapeAsTheFormsCanvasDoes)
+{
+    control<QAction>(QStringLiteral("pixelGridAction"))->setChecked(false);
+    pick(116);
+    click(controls::lineButton);
+    QWidget* view = magnifier()->viewport();
+    send(view, QEvent::MouseButtonPress, inMagnifier({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, inMagnifier({2, 2}), Qt::LeftButton, Qt::NoButton);
+    send(view, QEvent::MouseMove, inMagnifier({20, 2}), Qt::NoButton, Qt::NoButton);
+    QApplication::processEvents();
+
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const int x : {3, 10, 20})
+        EXPECT_EQ(fromRgb(shown.pixel(inMagnifier({x, 2}))), entry(116)) << x;
+    EXPECT_EQ(fromRgb(shown.pixel(inMagnifier({21, 2}))), classicWhite);
+    // Only the first click's own pixel is on the canvas.
+    EXPECT_EQ(canvasPixel(10, 2), classicWhite);
+}
+
+} // namespace
