@@ -88,7 +88,7 @@ void MainWindow::buildToolsMenu(QMenu* tools)
         item->setData(static_cast<int>(shape));
         m_brushShapes->addAction(item);
         connect(item, &QAction::triggered, this,
-                [this, shape] { run([shape](EditorState& state) { state.tool.brush.shape = shape; }); });
+                [this, shape = shape] { run([shape](EditorState& state) { state.tool.brush.shape = shape; }); });
     }
 }
 
