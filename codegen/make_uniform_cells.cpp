@@ -6,7 +6,9 @@
 #include "core/uniform_cells.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -29,22 +31,27 @@ int main(int argc, char* argv[])
             cells[cell] = static_cast<char>(index);
     }
 
-    const QByteArray packed = qCompress(cells, 9);
-    QByteArray source = "// Made by make-uniform-cells; see core/uniform_cells.h.\n"
-                        "extern const char fsUniformCellsPacked[];\n"
-                        "extern const int fsUniformCellsPackedSize;\n"
-                        "const int fsUniformCellsPackedSize = "
-        + QByteArray::number(packed.size()) + ";\nconst char fsUniformCellsPacked[] =";
-    for (qsizetype at = 0; at < packed.size(); ++at) {
-        if (at % 32 == 0)
-            source += "\n    \"";
-        source += "\\x" + QByteArray::number(static_cast<uchar>(packed[at]), 16).rightJustified(2, '0');
-        if (at % 32 == 31 || at + 1 == packed.size())
-            source += '"';
+    // The table goes in as it is, beside the source that takes it in with
+    // .incbin: the program maps it and reads only the pages it touches,
+    // where a packed table had to be unpacked whole by every process that
+    // snapped a colour. The digest in the source makes a changed table a
+    // changed source for ccache, which does not follow .incbin.
+    const QString sourcePath = QString::fromLocal8Bit(argv[1]);
+    const QString tablePath = sourcePath.left(sourcePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".bin");
+    QFile table(tablePath);
+    if (!table.open(QIODevice::WriteOnly) || table.write(cells) != cells.size() || !table.flush()) {
+        std::fprintf(stderr, "make-uniform-cells: cannot write %s\n", qPrintable(tablePath));
+        return 1;
     }
-    source += ";\n";
-
-    QFile out(QString::fromLocal8Bit(argv[1]));
+    table.close();
+    const QByteArray source = "// Made by make-uniform-cells; see core/uniform_cells.h.\n// Table digest: "
+        + QCryptographicHash::hash(cells, QCryptographicHash::Sha256).toHex()
+        + "\nasm(\".section .rodata\\n\"\n    \".global pelmoraFsUniformCells\\n\"\n"
+          "    \".type pelmoraFsUniformCells, @object\\n\"\n"
+          "    \"pelmoraFsUniformCells:\\n\"\n    \".incbin \\\""
+        + QFileInfo(tablePath).absoluteFilePath().toLocal8Bit()
+        + "\\\"\\n\"\n    \".size pelmoraFsUniformCells, .-pelmoraFsUniformCells\\n\"\n    \".previous\\n\");\n";
+    QFile out(sourcePath);
     if (!out.open(QIODevice::WriteOnly) || out.write(source) != source.size() || !out.flush()) {
         std::fprintf(stderr, "make-uniform-cells: cannot write %s\n", argv[1]);
         return 1;

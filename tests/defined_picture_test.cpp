@@ -92,6 +92,25 @@ TEST(DefinedPicture, TransparencyIsLaidOnWhiteAndOtherFormatsKeepTheirColours)
     EXPECT_EQ(raw[1], qRgb(0, 0, 255));
 }
 
+// An RGB32 picture already opaque is the defined picture itself, not a copy
+// (a decoded photo would be held twice); one with clear alpha bits is fixed
+// in a copy and the original is left as it was.
+TEST(DefinedPicture, AnOpaqueRgb32PictureIsSharedAndAnotherIsFixedInACopy)
+{
+    const QImage opaque = photoLike(16, 16);
+    ASSERT_EQ(opaque.format(), QImage::Format_RGB32);
+    const QImage shared = definedPicture(opaque);
+    EXPECT_EQ(shared.constBits(), opaque.constBits());
+    EXPECT_EQ(shared, opaque);
+
+    QImage unset = opaque.copy();
+    reinterpret_cast<QRgb*>(unset.scanLine(15))[15] &= 0x00FFFFFFu;
+    const QImage fixed = definedPicture(unset);
+    EXPECT_NE(fixed.constBits(), unset.constBits());
+    EXPECT_EQ(reinterpret_cast<const QRgb*>(fixed.constScanLine(15))[15], opaque.pixel(15, 15));
+    EXPECT_EQ(qAlpha(reinterpret_cast<const QRgb*>(unset.constScanLine(15))[15]), 0);
+}
+
 // The hostile bitmap passes the bitmap checks, but no value of it beyond its
 // two colours reaches a canvas as anything but black.
 TEST(DefinedPicture, ABitmapUsingValuesBeyondItsTableComesOutDefined)

@@ -1,9 +1,11 @@
 #include "core/lab_colour.h"
+#include "core/nearest_search.h"
 #include "core/palette_snap.h"
 #include "core/uniform_cells.h"
 #include "picture_fixtures.h"
 
 #include <QRandomGenerator>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,3 +247,29 @@ TEST(PaletteSnap, TheBuiltTableOfCellsAgreesWithThePlainSearch)
     // Most cells are uniform, or the table would not be worth its 2 MB.
     EXPECT_GT(uniform, uniformCellCount / 61 * 8 / 10);
 }
+
+namespace {
+
+// The search makes a cube's list the first time a colour falls in it; threads
+// that meet in the same fresh cubes must all get the brute-force answer.
+TEST(NearestSearchLists, ThreadsMakingTheSameListsAllGetTheRightAnswer)
+{
+    const NearestSearch search(fsPaletteTable());
+    const BruteForceNearest bruteForceNearest {Palette()};
+    std::array<int, 4> wrong {};
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            QRandomGenerator random(7); // the same colours in the same order on every thread
+            for (int i = 0; i < 4000; ++i) {
+                const Colour colour = random.bounded(1 << 24);
+                wrong[t] += search.nearest(colour) != bruteForceNearest(colour);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, (std::array<int, 4> {}));
+}
+
+} // namespace

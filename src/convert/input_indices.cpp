@@ -4,8 +4,6 @@
 #include "convert/file_kinds.h"
 #include "convert/texture_input.h"
 #include "core/canvas_picture.h"
-#include "core/fs_indexed_picture.h"
-#include "core/picture_fit.h"
 #include "core/texture_codec.h"
 #include "files/picture_file.h"
 
@@ -22,13 +20,10 @@ InputIndices textureIndices(const QString& path)
     return read;
 }
 
-// The pixels of the picture as it is fitted that hold no palette colour: what
-// snapping changes. None for a picture that keeps its indices.
-qint64 outsidePixelCount(const QImage& decoded, Fit fit)
+// The pixels of the fitted picture that hold no palette colour: what
+// snapping changes. None for a picture that kept its indices (null).
+qint64 outsidePixelCount(const QImage& fitted)
 {
-    if (decoded.size() == QSize(canvasSize, canvasSize) && fsIndexedPicture(decoded))
-        return 0;
-    const QImage fitted = fitToCanvas(decoded, fit);
     qint64 count = 0;
     for (int y = 0; y < fitted.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(fitted.constScanLine(y));
@@ -43,10 +38,11 @@ InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method)
     const PictureRead picture = readPicture(path);
     if (picture.error != 0)
         return {{}, picture.reason, {}};
-    InputIndices read {canvasPicture(picture.image, fsPalette(), fit, method), {}, {}};
+    const FittedCanvasPicture made = fittedCanvasPicture(picture.image, fsPalette(), fit, method);
+    InputIndices read {made.indices, {}, {}};
     if (read.indices.isNull())
         return {{}, QStringLiteral("not enough memory to convert the picture"), {}};
-    if (const qint64 outside = outsidePixelCount(picture.image, fit); outside > 0)
+    if (const qint64 outside = outsidePixelCount(made.fitted); outside > 0)
         read.notes.append(outsideColoursNote(outside, method));
     return read;
 }

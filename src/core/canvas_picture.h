@@ -13,3 +13,12 @@
 // keeps its indices; any other is made defined, fitted and snapped.
 // A null picture gives a null one.
 QImage canvasPicture(const QImage& decoded, const Palette& palette, Fit fit, SnapMethod method);
+
+struct FittedCanvasPicture {
+    QImage indices; // as canvasPicture() gives them
+    QImage fitted; // the RGB32 picture snapped; null where the indices were kept
+};
+
+// The same, with the fitted picture the indices were snapped from, for a
+// caller that looks at what snapping changed without fitting again.
+FittedCanvasPicture fittedCanvasPicture(const QImage& decoded, const Palette& palette, Fit fit, SnapMethod method);

@@ -47,6 +47,20 @@ QImage indexedOnWhite(const QImage& indexed)
     return defined;
 }
 
+bool rgb32AlphaAllSet(const QImage& rgb)
+{
+    const int width = rgb.width();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        QRgb all = 0xFF000000u;
+        for (int x = 0; x < width; ++x)
+            all &= line[x];
+        if (all < 0xFF000000u)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int indexedPixel(const uchar* line, QImage::Format format, int x)
@@ -76,7 +90,11 @@ QImage definedPicture(const QImage& any)
     if (!any.hasAlphaChannel()) {
         // Qt carries the unused bits of some formats (RGB30's top two) into
         // the alpha of the converted pixels; an RGB32 pixel is opaque.
+        // Most pictures come decoded as RGB32 with every alpha set already:
+        // they are looked at, not copied, so a large photo is not held twice.
         QImage defined = any.convertToFormat(QImage::Format_RGB32);
+        if (rgb32AlphaAllSet(defined))
+            return defined;
         const int width = defined.width();
         for (int y = 0; y < defined.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(defined.scanLine(y));

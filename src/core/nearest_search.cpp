@@ -5,43 +5,54 @@
 
 NearestSearch::NearestSearch(const std::array<Colour, paletteSize>& colours)
     : m_colours(colours)
+    , m_cells(std::make_unique<std::atomic<const CellList*>[]>(cellCount))
 {
-    std::vector<std::pair<int, Lab>> distinct; // a later duplicate of a colour is never nearest
     for (int index = 0; index < paletteSize; ++index) {
         const Colour colour = colours[at(index)];
         if (std::find(colours.begin(), colours.begin() + index, colour) == colours.begin() + index)
-            distinct.emplace_back(index, labOf(colour));
+            m_distinct.emplace_back(index, labOf(colour));
     }
-    m_cellStart.reserve(cellCount + 1);
-    for (int cell = 0; cell < cellCount; ++cell) {
-        m_cellStart.push_back(static_cast<std::uint32_t>(m_candidates.size()));
-        const Box box = cellBox(cell);
-        std::int64_t bestFarthest = std::numeric_limits<std::int64_t>::max();
-        for (const auto& [index, lab] : distinct)
-            bestFarthest = std::min(bestFarthest, box.farthestSquared(lab));
-        const auto first = static_cast<std::ptrdiff_t>(m_candidates.size());
-        for (const auto& [index, lab] : distinct) {
-            const std::int64_t nearest = box.nearestSquared(lab);
-            if (nearest <= bestFarthest)
-                m_candidates.push_back({nearest, lab, index});
-        }
-        std::sort(m_candidates.begin() + first, m_candidates.end(),
-                  [](const Candidate& p, const Candidate& q) { return p.leastSquared < q.leastSquared; });
+}
+
+NearestSearch::~NearestSearch()
+{
+    for (int cell = 0; cell < cellCount; ++cell)
+        delete m_cells[at(cell)].load(std::memory_order_relaxed);
+}
+
+const NearestSearch::CellList& NearestSearch::madeCellList(int cell) const
+{
+    const std::lock_guard lock(m_making);
+    if (const CellList* made = m_cells[at(cell)].load(std::memory_order_relaxed))
+        return *made; // another thread made it meanwhile
+    auto list = std::make_unique<CellList>();
+    const Box box = cellBox(cell);
+    std::int64_t bestFarthest = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [index, lab] : m_distinct)
+        bestFarthest = std::min(bestFarthest, box.farthestSquared(lab));
+    for (const auto& [index, lab] : m_distinct) {
+        const std::int64_t nearest = box.nearestSquared(lab);
+        if (nearest <= bestFarthest)
+            list->push_back({nearest, lab, index});
     }
-    m_cellStart.push_back(static_cast<std::uint32_t>(m_candidates.size()));
+    std::sort(list->begin(), list->end(),
+              [](const Candidate& p, const Candidate& q) { return p.leastSquared < q.leastSquared; });
+    list->shrink_to_fit();
+    const CellList* made = list.release();
+    m_cells[at(cell)].store(made, std::memory_order_release);
+    return *made;
 }
 
 int NearestSearch::nearest(Colour colour) const
 {
     const Lab target = labOf(colour);
-    const int cell = cellOf(target);
-    const Candidate* candidate = m_candidates.data() + m_cellStart[at(cell)];
-    const Candidate* const end = m_candidates.data() + m_cellStart[at(cell) + 1];
+    const CellList& list = cellList(cellOf(target));
     // Distance and index in one number, so the least of them is the
     // nearest entry with ties to the lowest index, and the choice needs
     // no branch the processor could guess wrong.
     std::int64_t best = std::numeric_limits<std::int64_t>::max();
-    for (; candidate != end && candidate->leastSquared << indexBits <= best; ++candidate) {
+    for (auto candidate = list.begin(); candidate != list.end() && candidate->leastSquared << indexBits <= best;
+         ++candidate) {
         const std::int64_t ranked = labDistanceSquared(target, candidate->lab) << indexBits | candidate->index;
         best = std::min(best, ranked);
     }

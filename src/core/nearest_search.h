@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 // Finds nearest palette entries without measuring all 128 for each pixel.
@@ -17,10 +21,15 @@
 // distance. A search over a cube's list stops at the first entry whose least
 // distance exceeds the best distance found, since none after it can do
 // better, so the answer is always the one a search of the whole palette
-// gives.
+// gives. A cube's list is made the first time a colour falls in it: a
+// process that snaps a few colours pays for a few cubes, not for all 15,246.
+// Searches may run on several threads at once.
 class NearestSearch {
 public:
     explicit NearestSearch(const std::array<Colour, paletteSize>& colours);
+    ~NearestSearch();
+    NearestSearch(const NearestSearch&) = delete;
+    NearestSearch& operator=(const NearestSearch&) = delete;
 
     const std::array<Colour, paletteSize>& colours() const { return m_colours; }
 
@@ -96,7 +105,18 @@ private:
         return {low, {low.l + cellSide - 1, low.a + cellSide - 1, low.b + cellSide - 1}};
     }
 
+    using CellList = std::vector<Candidate>;
+
+    // The list of a cube, made under the lock the first time it is wanted.
+    const CellList& cellList(int cell) const
+    {
+        const CellList* list = m_cells[at(cell)].load(std::memory_order_acquire);
+        return list ? *list : madeCellList(cell);
+    }
+    const CellList& madeCellList(int cell) const;
+
     std::array<Colour, paletteSize> m_colours;
-    std::vector<std::uint32_t> m_cellStart; // cube i's candidates are [start[i], start[i + 1])
-    std::vector<Candidate> m_candidates;
+    std::vector<std::pair<int, Lab>> m_distinct; // a later duplicate of a colour is never nearest
+    mutable std::unique_ptr<std::atomic<const CellList*>[]> m_cells;
+    mutable std::mutex m_making;
 };

@@ -52,8 +52,9 @@ std::array<Colour, paletteSize> coloursOf(const Palette& palette)
     return colours;
 }
 
-// Building a lookup takes about 10 ms, so the last one built is kept for as
-// long as the palette stays the same (which in the editor is always).
+// A lookup makes the lists of its search as colours need them (all of them
+// take about 10 ms), so the last one built is kept, with what it has made,
+// for as long as the palette stays the same (which in the editor is always).
 std::shared_ptr<const NearestLookup> lookupFor(const Palette& palette)
 {
     static std::mutex guard;

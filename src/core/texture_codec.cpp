@@ -91,12 +91,16 @@ QImage decodeTextureIndices(const QByteArray& bytes, const Palette& palette)
     Q_ASSERT(bytes.size() >= textureBytes);
     QImage indices(canvasSize, canvasSize, QImage::Format_Indexed8);
     indices.setColorTable(colourTable(palette));
+    // The pixels are reached through one pointer taken once: scanLine()
+    // checks whether the picture is shared on every call.
+    uchar* const pixels = indices.bits();
+    const auto bytesPerLine = indices.bytesPerLine();
     const auto* next = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (int r = 0; r < canvasSize; ++r) {
         for (int c = 0; c < canvasSize; ++c) {
             const QPoint at = filePositionToCanvas(r, c);
             const unsigned char byte = *next++;
-            indices.scanLine(at.y())[at.x()] = static_cast<uchar>(byte < paletteSize ? byte : whiteIndex);
+            pixels[at.y() * bytesPerLine + at.x()] = static_cast<uchar>(byte < paletteSize ? byte : whiteIndex);
         }
     }
     return indices;
@@ -107,10 +111,12 @@ QByteArray encodeTextureIndices(const QImage& indices)
     Q_ASSERT(indices.format() == QImage::Format_Indexed8 && indices.size() == QSize(canvasSize, canvasSize));
     QByteArray bytes(textureBytes, Qt::Uninitialized);
     char* out = bytes.data();
+    const uchar* const pixels = indices.constBits();
+    const auto bytesPerLine = indices.bytesPerLine();
     for (int r = 0; r < canvasSize; ++r) {
         for (int c = 0; c < canvasSize; ++c) {
             const QPoint at = filePositionToCanvas(r, c);
-            *out++ = static_cast<char>(indices.constScanLine(at.y())[at.x()]);
+            *out++ = static_cast<char>(pixels[at.y() * bytesPerLine + at.x()]);
         }
     }
     return bytes;

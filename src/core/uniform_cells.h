@@ -26,5 +26,6 @@ inline Colour firstColourOfCell(int cell)
     return (cell >> 14 & 0x7F) << 17 | (cell >> 7 & 0x7F) << 9 | (cell & 0x7F) << 1;
 }
 
-// The FS palette's table, `uniformCellCount` bytes, unpacked on first use.
+// The FS palette's table, `uniformCellCount` bytes, read where the program
+// holds it: no copy is made.
 const QByteArray& fsUniformCells();
