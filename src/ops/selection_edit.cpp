@@ -46,13 +46,46 @@ void fillWithSecondary(EditorState& state, const QRect& area, const QString& nam
     commitStep(state.document, name);
 }
 
+bool isIndexedFormat(QImage::Format format)
+{
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+}
+
+// The picture as unpremultiplied ARGB32 with its transparency kept: an
+// indexed picture (a GIF logo, a PNG with a transparent entry) is read
+// through its table here, as definedPicture reads it, so that a value past a
+// short table is black instead of whatever lies beyond it.
+QImage straightColours(const QImage& picture)
+{
+    if (!isIndexedFormat(picture.format()))
+        return picture.convertToFormat(QImage::Format_ARGB32);
+    QImage straight(picture.size(), QImage::Format_ARGB32);
+    if (straight.isNull())
+        return {};
+    const QList<QRgb> table = picture.colorTable();
+    const int greatest = picture.format() == QImage::Format_Indexed8 ? 255 : 1;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int value = indexedPixel(picture.constScanLine(y), picture.format(), x);
+            if (table.isEmpty()) {
+                const int level = value * 255 / greatest;
+                to[x] = qRgb(level, level, level);
+            } else {
+                to[x] = value < table.size() ? table[value] : qRgb(0, 0, 0);
+            }
+        }
+    }
+    return straight;
+}
+
 } // namespace
 
 QImage floatingPicture(const QImage& picture, const Palette& palette, SnapMethod method)
 {
     if (picture.isNull())
         return {};
-    const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage straight = straightColours(picture);
     QImage opaque(straight.size(), QImage::Format_RGB32);
     if (opaque.isNull())
         return {};

@@ -21,7 +21,8 @@ QRect keptOnCanvas(QRect area)
 
 QRect selectionBetween(QPoint from, QPoint to)
 {
-    const QRect spanned = QRect(from, to).normalized();
+    const QRect spanned(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     return spanned.intersected(wholeCanvas);
 }
 
