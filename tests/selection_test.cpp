@@ -161,23 +161,41 @@ QImage logoWithAlpha(const Palette& palette)
 
 TEST_F(SelectionTest, ADroppedPasteChangesExactlyThePixelsUnderItsOpaquePart)
 {
+    enum Turn { asIs, flippedAcross, flippedDown, turned };
     const struct {
         QPoint at;
         bool alpha;
+        Turn turn;
     } cases[] = {
-        {{10, 20}, true},  {{10, 20}, false}, {{-2, -1}, true}, {{254, 254}, true},
-        {{253, 0}, false}, {{300, 0}, true},  {{-4, -3}, false}, {{0, 256}, true},
+        {{10, 20}, true, asIs},     {{10, 20}, false, asIs},         {{-2, -1}, true, asIs},
+        {{254, 254}, true, asIs},   {{253, 0}, false, asIs},         {{300, 0}, true, asIs},
+        {{-4, -3}, false, asIs},    {{0, 256}, true, asIs},          {{40, 40}, true, flippedAcross},
+        {{40, 40}, true, flippedDown}, {{40, 40}, true, turned},      {{-1, 253}, false, turned},
     };
     for (const auto& c : cases) {
-        const QImage logo = c.alpha ? logoWithAlpha(state.fsPalette)
-                                    : logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32);
+        const QImage original = c.alpha ? logoWithAlpha(state.fsPalette)
+                                        : logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32);
+        // What the user sees after the flip or turn, worked out by hand.
+        const int w = original.width(), h = original.height();
+        QImage logo(c.turn == turned ? QSize(h, w) : original.size(), original.format());
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                logo.setPixel(x, y,
+                              c.turn == flippedAcross ? original.pixel(w - 1 - x, y)
+                              : c.turn == flippedDown ? original.pixel(x, h - 1 - y)
+                              : c.turn == turned      ? original.pixel(y, h - 1 - x)
+                                                      : original.pixel(x, y));
         const QImage before = canvas.drawnImage().copy();
         const std::size_t steps = state.document.history.stepCount();
-        offerPng(logo);
+        offerPng(original);
         deselect(state);
         pasteFloatingCommand(state);
         ASSERT_TRUE(isFloating(state));
         EXPECT_EQ(floatingArea(state), QRect(0, 0, 4, 3));
+        if (c.turn == flippedAcross || c.turn == flippedDown)
+            flipFloating(state, c.turn == flippedAcross ? Qt::Horizontal : Qt::Vertical);
+        else if (c.turn == turned)
+            turnFloating(state);
         // Moved by the arrow keys' steps, then dropped.
         nudgeSelection(state, c.at.x(), c.at.y());
         EXPECT_EQ(canvas.drawnImage(), before) << "floating leaves the canvas alone";
@@ -188,7 +206,7 @@ TEST_F(SelectionTest, ADroppedPasteChangesExactlyThePixelsUnderItsOpaquePart)
         for (int y = 0; y < canvasSize; ++y) {
             for (int x = 0; x < canvasSize; ++x) {
                 const QPoint in = QPoint(x, y) - c.at;
-                const bool underLogo = QRect(0, 0, 4, 3).contains(in);
+                const bool underLogo = logo.rect().contains(in);
                 const QRgb logoPixel = underLogo ? logo.pixel(in) : 0;
                 const bool opaque = underLogo && (!c.alpha || qAlpha(logoPixel) >= 128);
                 const Colour expected = opaque ? fromRgb(logoPixel) : fromRgb(before.pixel(x, y));

@@ -2,6 +2,7 @@
 
 #include "core/document_step.h"
 
+#include <QTransform>
 #include <algorithm>
 #include <utility>
 
@@ -134,6 +135,22 @@ void cancelFloating(EditorState& state)
     Selection& selection = state.tool.selection;
     selection.floating = QImage();
     selection.grab.reset();
+}
+
+void flipFloating(EditorState& state, Qt::Orientation across)
+{
+    if (!isFloating(state))
+        return;
+    QImage& floating = state.tool.selection.floating;
+    floating = floating.mirrored(across == Qt::Horizontal, across == Qt::Vertical);
+}
+
+void turnFloating(EditorState& state)
+{
+    if (!isFloating(state))
+        return;
+    QImage& floating = state.tool.selection.floating;
+    floating = floating.transformed(QTransform().rotate(90));
 }
 
 void escapeSelection(EditorState& state)

@@ -33,5 +33,10 @@ void dropFloating(EditorState& state);
 // Throws the floating picture away: the canvas stays as it was.
 void cancelFloating(EditorState& state);
 
+// Mirrors the floating picture left to right or top to bottom, or turns it
+// a quarter clockwise about its top-left corner; nothing when none floats.
+void flipFloating(EditorState& state, Qt::Orientation across);
+void turnFloating(EditorState& state);
+
 // Escape: a floating picture is thrown away, or else the selection is let go.
 void escapeSelection(EditorState& state);

@@ -125,6 +125,7 @@ private:
     QActionGroup* m_toolActions = nullptr;
     QList<QAction*> m_nudgeActions;
     QAction* m_dropAction = nullptr;
+    QList<QAction*> m_floatingActions;
     QTimer* m_antsTimer = nullptr;
     QActionGroup* m_brushSizes = nullptr;
     QActionGroup* m_brushShapes = nullptr;

@@ -44,6 +44,14 @@ void MainWindow::addSelectionCommands(QMenu* edit)
     m_dropAction = addItem(QStringLiteral("Dr&op Floating Selection"), "dropAction", QKeySequence(Qt::Key_Return),
                            dropFloating);
     m_dropAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_floatingActions = {
+        m_dropAction,
+        addItem(QStringLiteral("&Flip Floating Horizontally"), "flipFloatingAcross", QKeySequence(),
+                [](EditorState& state) { flipFloating(state, Qt::Horizontal); }),
+        addItem(QStringLiteral("Flip Floating &Vertically"), "flipFloatingDown", QKeySequence(),
+                [](EditorState& state) { flipFloating(state, Qt::Vertical); }),
+        addItem(QStringLiteral("T&urn Floating 90\u00b0 Clockwise"), "turnFloating", QKeySequence(), turnFloating),
+    };
 
     // The arrow keys move the selection only while there is one: otherwise
     // they stay with the focused control.
@@ -72,7 +80,8 @@ void MainWindow::showSelection()
 {
     const bool floating = isFloating(m_state);
     const bool shown = floating || m_state.tool.selection.area;
-    m_dropAction->setEnabled(floating);
+    for (QAction* action : std::as_const(m_floatingActions))
+        action->setEnabled(floating);
     for (QAction* action : std::as_const(m_nudgeActions))
         action->setEnabled(shown);
     if (shown && !m_antsTimer->isActive())
