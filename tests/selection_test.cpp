@@ -68,6 +68,8 @@ TEST_F(SelectionTest, ADragSelectsTheRectangleBetweenItsEndsCutToTheCanvas)
     };
     selectTool(state, Tool::Select);
     for (const auto& c : cases) {
+        // A press inside a selection would lift it instead.
+        deselect(state);
         drag(c.from, c.to);
         EXPECT_EQ(state.tool.selection.area, c.expected) << c.from.x() << "," << c.from.y();
     }
@@ -281,6 +283,58 @@ TEST_F(SelectionTest, EscapeUndoAndAnotherToolEndAFloatingPicture)
     dropFloatingBeforeSave(state);
     EXPECT_FALSE(isFloating(state));
     EXPECT_FALSE(state.view.status.isEmpty());
+}
+
+TEST_F(SelectionTest, DraggingInsideTheSelectionMovesItsPixelsOrWithCtrlACopy)
+{
+    const QImage before = canvas.drawnImage().copy();
+    const QRect from(10, 10, 6, 4);
+    state.tool.secondaryColour = red;
+    selectTool(state, Tool::Select);
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "move");
+        state.tool.selection.area = from;
+        canvasButtonDown(state, 1, 12, 11, copy ? Qt::ControlModifier : Qt::NoModifier);
+        canvasMove(state, 1, 13, 31);
+        canvasButtonUp(state, 1, 13, 31);
+        EXPECT_EQ(floatingArea(state), from.translated(1, 20));
+        // Escape puts the lifted pixels back.
+        escapeSelection(state);
+        EXPECT_EQ(canvas.drawnImage(), before);
+        EXPECT_EQ(state.document.history.stepCount(), 0u);
+
+        state.tool.selection.area = from;
+        canvasButtonDown(state, 1, 12, 11, copy ? Qt::ControlModifier : Qt::NoModifier);
+        canvasMove(state, 1, 13, 31);
+        canvasButtonUp(state, 1, 13, 31);
+        canvasButtonDown(state, 1, 200, 200); // outside: drops it
+        canvasButtonUp(state, 1, 200, 200);
+        const QRect to = from.translated(1, 20);
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x) {
+                const Colour expected = to.contains(x, y)            ? fromRgb(before.pixel(QPoint(x, y) - QPoint(1, 20)))
+                                        : !copy && from.contains(x, y) ? red
+                                                                     : fromRgb(before.pixel(x, y));
+                ASSERT_EQ(canvas.point(x, y), expected) << x << "," << y;
+            }
+        EXPECT_EQ(state.document.history.stepCount(), 1u);
+        EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Move Selection"));
+        undoCommand(state);
+        EXPECT_EQ(canvas.drawnImage(), before);
+        state.document.history.restart();
+    }
+    // Undo while lifted pixels float puts them back; Delete leaves the hole.
+    state.tool.selection.area = from;
+    canvasButtonDown(state, 1, 12, 11);
+    undoCommand(state);
+    EXPECT_EQ(canvas.drawnImage(), before);
+    state.tool.selection.area = from;
+    canvasButtonDown(state, 1, 12, 11);
+    canvasButtonUp(state, 1, 12, 11);
+    deleteSelectionCommand(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(canvas.point(10, 10), red);
+    EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Delete"));
 }
 
 TEST_F(SelectionTest, PasteWithNoPictureSaysWhyAndChangesNothing)

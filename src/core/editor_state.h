@@ -58,6 +58,10 @@ struct Selection {
     QPoint floatingAt;
     // Where a drag holds the floating picture, from its top-left.
     std::optional<QPoint> grab;
+    // The floating picture was lifted out of the canvas, whose change (the
+    // hole left behind) stays open until the picture is dropped or thrown
+    // away.
+    bool lifted = false;
 };
 
 // How the user is painting: none of it is saved.

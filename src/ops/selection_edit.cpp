@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
 
 namespace {
 
@@ -79,6 +80,16 @@ QImage straightColours(const QImage& picture)
     return straight;
 }
 
+// Cut or Delete while a picture floats: it goes, and pixels lifted out of
+// the canvas leave their hole behind as the step.
+void throwFloatingAway(EditorState& state, const QString& name)
+{
+    const bool lifted = std::exchange(state.tool.selection.lifted, false);
+    cancelFloating(state);
+    if (lifted)
+        commitStep(state.document, name);
+}
+
 } // namespace
 
 QImage floatingPicture(const QImage& picture, const Palette& palette, SnapMethod method)
@@ -122,7 +133,7 @@ void cutSelectionCommand(EditorState& state)
 {
     copySelectionCommand(state);
     if (isFloating(state)) {
-        cancelFloating(state);
+        throwFloatingAway(state, QStringLiteral("Cut"));
         return;
     }
     fillWithSecondary(state, editedArea(state), QStringLiteral("Cut"));
@@ -131,7 +142,7 @@ void cutSelectionCommand(EditorState& state)
 void deleteSelectionCommand(EditorState& state)
 {
     if (isFloating(state)) {
-        cancelFloating(state);
+        throwFloatingAway(state, QStringLiteral("Delete"));
         return;
     }
     fillWithSecondary(state, editedArea(state), QStringLiteral("Delete"));

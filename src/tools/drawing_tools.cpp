@@ -121,7 +121,7 @@ void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::Keyboard
     ToolState& tool = state.tool;
     // While a picture floats, every tool's press takes hold of it or drops it.
     if (tool.drawTool == Tool::Select || isFloating(state)) {
-        selectButtonDown(state, x, y);
+        selectButtonDown(state, x, y, modifiers);
         return;
     }
     if (picksColour(state, modifiers)) {

@@ -40,7 +40,7 @@ QRect floatingArea(const EditorState& state)
     return QRect(selection.floatingAt, selection.floating.size());
 }
 
-void selectButtonDown(EditorState& state, int x, int y)
+void selectButtonDown(EditorState& state, int x, int y, Qt::KeyboardModifiers modifiers)
 {
     Selection& selection = state.tool.selection;
     const QPoint at(x, y);
@@ -50,6 +50,18 @@ void selectButtonDown(EditorState& state, int x, int y)
             return;
         }
         dropFloating(state);
+    } else if (state.tool.drawTool == Tool::Select && selection.area && selection.area->contains(at)) {
+        const QRect area = *selection.area;
+        Surface& canvas = state.document.canvas;
+        const QImage lifted = canvas.drawnImage().copy(area).convertToFormat(QImage::Format_ARGB32);
+        if (!lifted.isNull()) {
+            if (!modifiers.testFlag(Qt::ControlModifier))
+                canvas.filledBox(area.left(), area.top(), area.right(), area.bottom(), state.tool.secondaryColour);
+            floatPicture(state, lifted, area.topLeft());
+            selection.lifted = true;
+            selection.grab = at - area.topLeft();
+            return;
+        }
     }
     selection.anchor = at;
     const QRect area = selectionBetween(at, at);
@@ -107,6 +119,7 @@ void floatPicture(EditorState& state, const QImage& picture, QPoint at)
     selection.grab.reset();
     selection.anchor.reset();
     selection.area.reset();
+    selection.lifted = false;
 }
 
 void dropFloating(EditorState& state)
@@ -127,7 +140,8 @@ void dropFloating(EditorState& state)
                 canvas.setPixel(x, y, fromRgb(pixel));
         }
     }
-    commitStep(state.document, QStringLiteral("Paste"));
+    commitStep(state.document, std::exchange(selection.lifted, false) ? QStringLiteral("Move Selection")
+                                                                       : QStringLiteral("Paste"));
 }
 
 void cancelFloating(EditorState& state)
@@ -135,6 +149,8 @@ void cancelFloating(EditorState& state)
     Selection& selection = state.tool.selection;
     selection.floating = QImage();
     selection.grab.reset();
+    if (std::exchange(selection.lifted, false))
+        state.document.history.discardOpenChanges();
 }
 
 void flipFloating(EditorState& state, Qt::Orientation across)

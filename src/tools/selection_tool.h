@@ -7,9 +7,11 @@
 QRect selectionBetween(QPoint from, QPoint to);
 
 // The Select tool's press, move and release, in canvas pixels. A press on a
-// floating picture takes hold of it; a press anywhere else drops it and
-// starts a new area.
-void selectButtonDown(EditorState& state, int x, int y);
+// floating picture takes hold of it; a press inside the selection lifts its
+// pixels out, leaving the secondary colour (with Ctrl, a copy of them, leaving
+// the canvas as it is), and takes hold of them; a press anywhere else drops
+// what floats and starts a new area.
+void selectButtonDown(EditorState& state, int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void selectMove(EditorState& state, int x, int y);
 void selectButtonUp(EditorState& state);
 
@@ -28,9 +30,10 @@ QRect floatingArea(const EditorState& state);
 // the canvas with its top-left at `at`, dropping whatever floated before.
 void floatPicture(EditorState& state, const QImage& picture, QPoint at);
 // Paints the floating picture's opaque pixels into the canvas as one step
-// called "Paste", and the area it covered on the canvas becomes the selection.
+// called "Paste" ("Move Selection" for lifted pixels, the hole included), and the area it covered on the canvas becomes the selection.
 void dropFloating(EditorState& state);
-// Throws the floating picture away: the canvas stays as it was.
+// Throws the floating picture away: the canvas is as it was before it
+// floated, with lifted pixels back in their place.
 void cancelFloating(EditorState& state);
 
 // Mirrors the floating picture left to right or top to bottom, or turns it
