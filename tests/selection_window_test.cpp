@@ -97,17 +97,29 @@ TEST_F(SelectionWindowTest, CtrlVFloatsTheLogoArrowsMoveItAndEnterDropsIt)
     offered->setData(QStringLiteral("image/png"), png);
     QGuiApplication::clipboard()->setMimeData(offered);
 
+    // At the top-left of what the magnifier shows, where the user looks.
+    magnifier()->centreOn({128, 128});
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(isFloating(state()));
+    EXPECT_EQ(floatingArea(state()).topLeft(), magnifier()->shownPixels().topLeft());
+    EXPECT_NE(floatingArea(state()).topLeft(), QPoint(0, 0));
     EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
+    // Shown over the canvas, through its transparent pixels too; the canvas
+    // itself is untouched.
+    const QPoint at = floatingArea(state()).topLeft();
+    EXPECT_EQ(inMagnifier(at + QPoint(1, 0)), classicBlack);
+    EXPECT_EQ(inMagnifier(at + QPoint(0, 1)), red);
+    EXPECT_EQ(state().document.canvas.point(at.x() + 1, at.y()), red);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(isFloating(state()));
+
+    closeMagnifier();
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(isFloating(state()));
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(floatingArea(state()), QRect(2, 8, 3, 2));
-    // Shown over the canvas in both views, through its transparent pixels too.
-    EXPECT_EQ(inMagnifier({3, 8}), classicBlack);
-    EXPECT_EQ(inMagnifier({2, 9}), red);
-    EXPECT_EQ(state().document.canvas.point(3, 8), red);
 
     key(Qt::Key_Return);
     EXPECT_FALSE(isFloating(state()));

@@ -128,6 +128,9 @@ struct View {
     QStringList recentFiles;
     // The status bar's message: what a command could not do, or did unasked.
     QString status;
+    // The canvas pixels the magnifier shows, while it is shown: a paste
+    // floats at their top-left, where the user is looking.
+    std::optional<QRect> magnifiedArea;
     // How far the selection's dashes have marched.
     int antsPhase = 0;
 };

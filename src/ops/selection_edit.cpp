@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -164,7 +165,9 @@ void pasteFloatingCommand(EditorState& state)
                            read.error == 0 ? outOfMemory() : read);
         return;
     }
-    const QPoint at = state.tool.selection.area ? state.tool.selection.area->topLeft() : QPoint(0, 0);
+    const std::optional<QRect> place = state.tool.selection.area ? state.tool.selection.area
+                                                                 : state.view.magnifiedArea;
+    const QPoint at = place ? QPoint(std::max(0, place->left()), std::max(0, place->top())) : QPoint(0, 0);
     floatPicture(state, floating, at);
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");

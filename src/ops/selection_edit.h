@@ -21,8 +21,9 @@ void cutSelectionCommand(EditorState& state);
 // secondary colour as one step; a floating picture is thrown away instead.
 void deleteSelectionCommand(EditorState& state);
 // Edit > Paste: the clipboard's picture, snapped to the palette as Dither
-// Pictures says, floats over the canvas at the selection's top-left (the
-// canvas's without one) until it is dropped.
+// Pictures says, floats over the canvas until it is dropped: at the
+// selection's top-left, or else at that of the area the magnifier shows, or
+// else at the canvas's.
 void pasteFloatingCommand(EditorState& state);
 // Save while a picture floats: it is dropped first, and the status bar says so.
 void dropFloatingBeforeSave(EditorState& state);
