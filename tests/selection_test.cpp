@@ -242,6 +242,12 @@ TEST_F(SelectionTest, AFloatingPictureIsDraggedAndAClickOutsideDropsIt)
     canvasMove(state, 1, 121, 60);
     canvasButtonUp(state, 1, 121, 60);
     EXPECT_EQ(floatingArea(state), QRect(120, 60, 4, 3));
+    // The middle and right buttons neither drop nor move it.
+    for (const int button : {2, 4}) {
+        canvasButtonDown(state, button, 0, 0);
+        canvasButtonUp(state, button, 0, 0);
+    }
+    EXPECT_EQ(floatingArea(state), QRect(120, 60, 4, 3));
     const Colour under = canvas.point(0, 0);
     canvasButtonDown(state, 1, 0, 0);
     canvasButtonUp(state, 1, 0, 0);

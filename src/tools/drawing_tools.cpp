@@ -119,9 +119,11 @@ void selectTool(EditorState& state, Tool tool)
 void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
 {
     ToolState& tool = state.tool;
-    // While a picture floats, every tool's press takes hold of it or drops it.
+    // While a picture floats, every tool's left press takes hold of it or
+    // drops it; the other buttons (the middle one pans) leave it be.
     if (tool.drawTool == Tool::Select || isFloating(state)) {
-        selectButtonDown(state, x, y, modifiers);
+        if (button == 1)
+            selectButtonDown(state, x, y, modifiers);
         return;
     }
     if (picksColour(state, modifiers)) {
@@ -145,7 +147,7 @@ void canvasMove(EditorState& state, int buttons, int x, int y)
     state.view.canvasPointer = QPoint(x, y);
     ToolState& tool = state.tool;
     if (tool.selection.anchor || tool.selection.grab) {
-        if (buttons)
+        if (buttons & 1)
             selectMove(state, x, y);
         else
             selectButtonUp(state);
