@@ -30,7 +30,11 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
               (QStringList {"&New", "&Open...", "Open Re&cent", "&Save", "Save &As...", "&Revert", "&Import Picture...", "&Export PNG...",
                             "E&xit"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
-              (QStringList {"&Undo", "&Redo", "&Copy", "&Paste", "&Dither Pictures"}));
+              (QStringList {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "Copy &Whole Canvas",
+                            "Paste as W&hole Canvas", "Select &All", "D&eselect", "Dr&op Floating Selection",
+                            "&Flip Floating Horizontally", "Flip Floating &Vertically",
+                            "T&urn Floating 90\u00b0 Clockwise",
+                            "&Dither Pictures"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("viewMenu"))->actions()),
         (QStringList { "&1\u00d7", "&2\u00d7", "&3\u00d7", "&4\u00d7", "&Magnifier", "Pixel &Grid",
             "Zoom &In", "Zoom &Out", "&Fit" }));

@@ -42,6 +42,28 @@ struct TextTool {
     std::optional<Colour> foreColour; // the canvas's and Label5's fore colour once picked
 };
 
+// A rectangle of the canvas chosen with the Select tool, and a picture that
+// floats over the canvas until it is dropped into it. Neither is saved, and
+// neither is a step of the history until the floating picture is dropped.
+struct Selection {
+    // Canvas pixels, always inside the canvas and never empty.
+    std::optional<QRect> area;
+    // The press that is dragging out a new area.
+    std::optional<QPoint> anchor;
+    // ARGB32 in palette colours, each pixel fully opaque or fully
+    // transparent; null when nothing floats.
+    QImage floating;
+    // The floating picture's top-left in canvas pixels; it may lie partly or
+    // wholly off the canvas, which loses nothing until it is dropped.
+    QPoint floatingAt;
+    // Where a drag holds the floating picture, from its top-left.
+    std::optional<QPoint> grab;
+    // The floating picture was lifted out of the canvas, whose change (the
+    // hole left behind) stays open until the picture is dropped or thrown
+    // away.
+    bool lifted = false;
+};
+
 // How the user is painting: none of it is saved.
 struct ToolState {
     Tool drawTool = Tool::Draw;
@@ -66,6 +88,7 @@ struct ToolState {
     // How Open, Paste and drops snap a picture to the palette (Dither
     // Pictures); the window keeps the choice between runs.
     SnapMethod pictureSnap = SnapMethod::Nearest;
+    Selection selection;
 };
 
 struct ProgressState {
@@ -103,6 +126,13 @@ struct View {
     int scale = 1;
     // File -> Open Recent: the files last opened or saved, newest first.
     QStringList recentFiles;
+    // The status bar's message: what a command could not do, or did unasked.
+    QString status;
+    // The canvas pixels the magnifier shows, while it is shown: a paste
+    // floats at their top-left, where the user is looking.
+    std::optional<QRect> magnifiedArea;
+    // How far the selection's dashes have marched.
+    int antsPhase = 0;
 };
 
 // What the handlers ask of the world outside: messages, file dialogs and the

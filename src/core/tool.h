@@ -5,7 +5,7 @@
 
 // The tools a canvas click can go to. The canvas dispatcher switches over
 // every one of them, so a new tool that is not handled is a compiler warning.
-enum class Tool { Draw, Line, Circle, FillCircle, Box, BoxFill, Text, Gradient, Change, Zoom, Fill, Pick };
+enum class Tool { Draw, Line, Circle, FillCircle, Box, BoxFill, Text, Gradient, Change, Zoom, Fill, Pick, Select };
 
 // One row per tool: what it is called, the single key that chooses it, and
 // the icon its tool bar button shows. The Tools menu, the tool bar, the
@@ -20,6 +20,7 @@ struct ToolRow {
 
 // In the order the Tools menu and the tool bar list them.
 inline constexpr std::array allTools {
+    ToolRow {Tool::Select, "Select", "Select", "M", "select"},
     ToolRow {Tool::Draw, "Draw", "Draw", "D", "draw"},
     ToolRow {Tool::Line, "Line", "Line", "L", "line"},
     ToolRow {Tool::Box, "Box", "Box", "B", "box"},

@@ -1,5 +1,7 @@
 #include "ops/undo_redo.h"
 
+#include "tools/selection_tool.h"
+
 namespace {
 
 // A stroke or a half-made shape ends where the history moves.
@@ -17,6 +19,11 @@ void endOpenWork(EditorState& state)
 
 void undoCommand(EditorState& state)
 {
+    // A floating picture is not a step yet: Undo puts it away first.
+    if (isFloating(state)) {
+        cancelFloating(state);
+        return;
+    }
     endOpenWork(state);
     state.document.history.undo();
 }

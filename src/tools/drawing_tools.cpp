@@ -8,6 +8,7 @@
 #include "tools/flood_fill.h"
 #include "tools/gradient.h"
 #include "tools/readout_zoom.h"
+#include "tools/selection_tool.h"
 #include "tools/shape_preview.h"
 #include "tools/shape_tools.h"
 #include "tools/text_tool.h"
@@ -59,6 +60,8 @@ TextStep toolClick(EditorState& state, int button, int x, int y, Qt::KeyboardMod
         return TextStep::Skip;
     case Tool::Text:
         return TextStep::Run;
+    case Tool::Select:
+        return TextStep::Skip;
     }
     return TextStep::Run;
 }
@@ -107,12 +110,22 @@ QString stepName(Tool tool)
 
 void selectTool(EditorState& state, Tool tool)
 {
+    // Choosing another tool puts a floating picture down where it is.
+    if (tool != Tool::Select)
+        dropFloating(state);
     state.tool.drawTool = tool;
 }
 
 void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
 {
     ToolState& tool = state.tool;
+    // While a picture floats, every tool's left press takes hold of it or
+    // drops it; the other buttons (the middle one pans) leave it be.
+    if (tool.drawTool == Tool::Select || isFloating(state)) {
+        if (button == 1)
+            selectButtonDown(state, x, y, modifiers);
+        return;
+    }
     if (picksColour(state, modifiers)) {
         pickColour(state, button, x, y);
         tool.pickHeld = true;
@@ -133,6 +146,13 @@ void canvasMove(EditorState& state, int buttons, int x, int y)
     canvasReadout(state, x, y);
     state.view.canvasPointer = QPoint(x, y);
     ToolState& tool = state.tool;
+    if (tool.selection.anchor || tool.selection.grab) {
+        if (buttons & 1)
+            selectMove(state, x, y);
+        else
+            selectButtonUp(state);
+        return;
+    }
     const std::optional<Colour> colour = buttonColour(tool, buttons);
     // A move with no button held ends a stroke whose release went elsewhere.
     if (tool.drawTool != Tool::Draw || !colour || tool.pickHeld)
@@ -156,6 +176,7 @@ void canvasButtonUp(EditorState& state, int button, int x, int y)
 
 void canvasButtonUp(EditorState& state)
 {
+    selectButtonUp(state);
     state.tool.pickHeld = false;
     endStroke(state);
 }

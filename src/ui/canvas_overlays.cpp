@@ -1,5 +1,7 @@
 #include "ui/canvas_overlays.h"
 
+#include "tools/selection_tool.h"
+
 #include <QPainter>
 #include <set>
 #include <utility>
@@ -39,6 +41,28 @@ bool showsBrushOutline(const EditorState& state)
     return state.view.canvasPointer && state.tool.drawTool == Tool::Draw && state.tool.brush.size > 1;
 }
 
+// The selection's outline along the inside of its edge pixels, in dashes of
+// black over white so that it shows on every colour; the dashes start
+// `phase` view pixels further on each time it moves, so that they march.
+void paintSelectionOutline(QPainter& painter, const QRect& canvasArea, int scale, int phase)
+{
+    const QRect shown(canvasArea.topLeft() * scale, canvasArea.size() * scale);
+    const QRect edge = shown.adjusted(0, 0, -1, -1);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(edge);
+    QPen dashes(Qt::black, 0, Qt::CustomDashLine);
+    dashes.setDashPattern({4, 4});
+    dashes.setDashOffset(phase % 8);
+    painter.setPen(dashes);
+    painter.drawRect(edge);
+    painter.restore();
+}
+
+const QRect overlayCanvasArea(0, 0, canvasSize, canvasSize);
+
 } // namespace
 
 QRect canvasOverlaysArea(const EditorState& state)
@@ -51,6 +75,10 @@ QRect canvasOverlaysArea(const EditorState& state)
         const int first = -(size - 1) / 2;
         area |= QRect(*state.view.canvasPointer + QPoint(first, first), QSize(size, size));
     }
+    if (isFloating(state))
+        area |= floatingArea(state).intersected(overlayCanvasArea);
+    else if (state.tool.selection.area)
+        area |= *state.tool.selection.area;
     return area;
 }
 
@@ -64,6 +92,21 @@ void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(drawn.topLeft(), preview.drawnImage(), drawn);
         painter.restore();
+    }
+    if (isFloating(state)) {
+        // Off the canvas the floating picture is not shown, though it is kept.
+        const QRect shownArea = floatingArea(state).intersected(overlayCanvasArea);
+        if (!shownArea.isEmpty()) {
+            painter.save();
+            painter.setClipRect(QRect(shownArea.topLeft() * scale, shownArea.size() * scale), Qt::IntersectClip);
+            painter.scale(scale, scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(state.tool.selection.floatingAt, state.tool.selection.floating);
+            painter.restore();
+            paintSelectionOutline(painter, shownArea, scale, state.view.antsPhase);
+        }
+    } else if (state.tool.selection.area) {
+        paintSelectionOutline(painter, *state.tool.selection.area, scale, state.view.antsPhase);
     }
     if (showsBrushOutline(state)) {
         // Each outline pixel in the inverse of the canvas pixel under it, so

@@ -5,7 +5,7 @@
 #include "files/revert_command.h"
 #include "files/save_command.h"
 #include "files/save_in_place.h"
-#include "ops/clipboard.h"
+#include "ops/selection_edit.h"
 #include "files/recent_files.h"
 #include "ops/quadrants.h"
 #include "ops/undo_redo.h"
@@ -57,10 +57,16 @@ void MainWindow::buildMenuBar()
             [this](const QString& path) { run([&path](EditorState& state) { openRecentCommand(state, path); }); });
     // Save writes the current file where it is; Save As, like the form's
     // Save button, always asks for the name.
-    QAction* save = addCommand(file, QStringLiteral("&Save"), [](EditorState& state) { saveInPlaceCommand(state); });
+    QAction* save = addCommand(file, QStringLiteral("&Save"), [](EditorState& state) {
+        dropFloatingBeforeSave(state);
+        saveInPlaceCommand(state);
+    });
     save->setObjectName(QStringLiteral("saveAction"));
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    QAction* saveAs = addCommand(file, QStringLiteral("Save &As..."), [](EditorState& state) { saveCommand(state); });
+    QAction* saveAs = addCommand(file, QStringLiteral("Save &As..."), [](EditorState& state) {
+        dropFloatingBeforeSave(state);
+        saveCommand(state);
+    });
     saveAs->setObjectName(QStringLiteral("saveAsAction"));
     saveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     addCommand(file, QStringLiteral("&Revert"), revertCommand);
@@ -83,8 +89,7 @@ void MainWindow::buildMenuBar()
     // Both of the keys people know for it, on every desktop.
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
-    addCommand(edit, QStringLiteral("&Copy"), copyCommand);
-    addCommand(edit, QStringLiteral("&Paste"), pasteCommand);
+    addSelectionCommands(edit);
     edit->addSeparator();
     addDitherChoice(edit);
 

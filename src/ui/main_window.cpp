@@ -9,6 +9,7 @@
 #include "files/startup_load.h"
 #include "files/unsaved_work.h"
 #include "ops/clipboard.h"
+#include "ops/selection_edit.h"
 #include "tools/colour_selection.h"
 #include "tools/drawing_tools.h"
 #include "tools/readout_zoom.h"
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <map>
 
 namespace {
@@ -156,7 +158,10 @@ QWidget* MainWindow::buildForm()
     };
     onClick(addButton(form, controls::openButton, QStringLiteral("&Open"), 120, 4200), openCommand);
     onClick(addButton(form, controls::saveButton, QStringLiteral("&Save"), 1080, 4200),
-        [](EditorState& state) { saveCommand(state); });
+        [](EditorState& state) {
+            dropFloatingBeforeSave(state);
+            saveCommand(state);
+        });
     onClick(addButton(form, controls::copyButton, QStringLiteral("&Copy"), 2280, 4200), copyCommand);
     onClick(addButton(form, controls::pasteButton, QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
     onClick(addButton(form, controls::revertButton, QStringLiteral("Revert"), 5040, 2880), revertCommand);
@@ -443,4 +448,8 @@ void MainWindow::refresh()
     m_magnifier->showArea(unshown[&m_state.document.canvas]);
     m_magnifier->showOverlays(canvasOverlaysArea(m_state));
     m_canvas->showOverlays();
+    showSelection();
+    // A message stays until the next one or a while has passed.
+    if (!m_state.view.status.isEmpty())
+        statusBar()->showMessage(std::exchange(m_state.view.status, QString()), 10000);
 }

@@ -2,6 +2,7 @@
 
 #include "core/editor_state.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <memory>
 
@@ -16,6 +17,7 @@ class QActionGroup;
 class QButtonGroup;
 class QLabel;
 class QMenu;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
@@ -68,6 +70,12 @@ private:
     // Tools: every tool with its key, the brushes, the colour swap; the tool
     // bar shows the same tool actions (tools_menu.cpp).
     void buildToolsMenu(QMenu* tools);
+    // Edit's Cut, Copy, Paste, Delete and selection items, the arrow keys that
+    // move a selection and the timer that marches its outline
+    // (selection_menu.cpp).
+    void addSelectionCommands(QMenu* edit);
+    void showSelection();
+    void marchSelection();
     void buildToolBar();
     void showTools();
     // View: the scale chosen, remembered for the next run and shown.
@@ -115,6 +123,10 @@ private:
     bool m_ending = false;
     QButtonGroup* m_toolButtons = nullptr;
     QActionGroup* m_toolActions = nullptr;
+    QList<QAction*> m_nudgeActions;
+    QAction* m_dropAction = nullptr;
+    QList<QAction*> m_floatingActions;
+    QTimer* m_antsTimer = nullptr;
     QActionGroup* m_brushSizes = nullptr;
     QActionGroup* m_brushShapes = nullptr;
     QToolBar* m_toolBar = nullptr;

@@ -45,9 +45,13 @@ void MainWindow::buildMagnifier()
     // button centres the magnifier there.
     connect(m_magnifier, &Magnifier::shownPixelsChanged, this, [this](const QRect& pixels) {
         m_canvas->setOutline(m_magnifierDock->isVisible() ? pixels : QRect());
+        if (m_magnifierDock->isVisible())
+            m_state.view.magnifiedArea = pixels;
     });
-    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this,
-        [this](bool visible) { m_canvas->setOutline(visible ? m_magnifier->shownPixels() : QRect()); });
+    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        m_canvas->setOutline(visible ? m_magnifier->shownPixels() : QRect());
+        m_state.view.magnifiedArea = visible ? std::optional(m_magnifier->shownPixels()) : std::nullopt;
+    });
     connect(m_canvas, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
         if (button == 4)
             m_magnifier->centreOn(QPoint(static_cast<int>(x), static_cast<int>(y)));

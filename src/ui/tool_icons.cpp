@@ -14,6 +14,11 @@ void drawToolPicture(QPainter& p, Tool tool)
     const QColor paint(200, 40, 40);
     p.setPen(QPen(ink, 2));
     switch (tool) {
+    case Tool::Select:
+        // The dashed outline a selection shows.
+        p.setPen(QPen(ink, 2, Qt::DashLine));
+        p.drawRect(4, 5, 16, 14);
+        break;
     case Tool::Draw: {
         QPainterPath stroke;
         stroke.moveTo(3, 18);

@@ -2,6 +2,7 @@
 
 #include "tools/colour_selection.h"
 #include "tools/drawing_tools.h"
+#include "tools/selection_tool.h"
 #include "tools/shape_preview.h"
 #include "ui/tool_icons.h"
 
@@ -50,7 +51,13 @@ void MainWindow::buildToolsMenu(QMenu* tools)
     QAction* cancel = tools->addAction(QStringLiteral("&Cancel Shape"));
     cancel->setObjectName(QStringLiteral("cancelShape"));
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(cancel, &QAction::triggered, this, [this] { run(cancelPendingShape); });
+    // Escape also throws a floating picture away, or else lets the selection go.
+    connect(cancel, &QAction::triggered, this, [this] {
+        run([](EditorState& state) {
+            cancelPendingShape(state);
+            escapeSelection(state);
+        });
+    });
     tools->addSeparator();
 
     QMenu* sizes = tools->addMenu(QStringLiteral("&Brush Size"));

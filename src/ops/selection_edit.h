@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/editor_state.h"
+#include "core/palette.h"
+#include "core/palette_snap.h"
+
+// A picture as it floats over the canvas: ARGB32 in palette colours, each
+// pixel opaque where the picture is at least half opaque and transparent
+// elsewhere. The colours are snapped as if the picture were fully opaque, so
+// a soft edge keeps its own colour instead of fading towards white.
+QImage floatingPicture(const QImage& picture, const Palette& palette, SnapMethod method);
+
+// Edit > Copy: the floating picture, or else the selection, or else the whole
+// canvas, onto the clipboard at its own size, as a PNG in FS palette indices
+// and as an image.
+void copySelectionCommand(EditorState& state);
+// Edit > Cut: copies as Copy does, then fills the area with the secondary
+// colour as one step. A floating picture is taken off instead.
+void cutSelectionCommand(EditorState& state);
+// Edit > Delete: fills the selection (the whole canvas without one) with the
+// secondary colour as one step; a floating picture is thrown away instead.
+void deleteSelectionCommand(EditorState& state);
+// Edit > Paste: the clipboard's picture, snapped to the palette as Dither
+// Pictures says, floats over the canvas until it is dropped: at the
+// selection's top-left, or else at that of the area the magnifier shows, or
+// else at the canvas's.
+void pasteFloatingCommand(EditorState& state);
+// Save while a picture floats: it is dropped first, and the status bar says so.
+void dropFloatingBeforeSave(EditorState& state);

@@ -1,0 +1,378 @@
+#include "core/document_step.h"
+#include "core/palette_snap.h"
+#include "editor_fixture.h"
+#include "ops/selection_edit.h"
+#include "ops/undo_redo.h"
+#include "test_colours.h"
+#include "tools/drawing_tools.h"
+#include "tools/selection_tool.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SelectionTest : EditorFixture, ::testing::Test {
+    SelectionTest()
+    {
+        QGuiApplication::clipboard()->clear();
+        // Every palette colour, in diagonal stripes, so that any misplaced
+        // pixel shows.
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                canvas.setPixel(x, y, state.fsPalette.colour((x + 3 * y) % paletteSize));
+        state.document.history.restart();
+    }
+    ~SelectionTest() override { QGuiApplication::clipboard()->clear(); }
+
+    void drag(QPoint from, QPoint to)
+    {
+        canvasButtonDown(state, 1, from.x(), from.y());
+        canvasMove(state, 1, to.x(), to.y());
+        canvasButtonUp(state, 1, to.x(), to.y());
+    }
+
+    // Another program's picture: the PNG bytes it offers.
+    static void offerPng(const QImage& picture)
+    {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        auto* offered = new QMimeData;
+        offered->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(offered);
+    }
+
+    QImage clipboardPng() const
+    {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        return offered ? QImage::fromData(offered->data(QStringLiteral("image/png"))) : QImage();
+    }
+};
+
+TEST_F(SelectionTest, ADragSelectsTheRectangleBetweenItsEndsCutToTheCanvas)
+{
+    const struct {
+        QPoint from, to;
+        std::optional<QRect> expected;
+    } cases[] = {
+        {{10, 20}, {14, 22}, QRect(10, 20, 5, 3)},
+        {{14, 22}, {10, 20}, QRect(10, 20, 5, 3)},     // dragged up and left
+        {{7, 7}, {7, 7}, QRect(7, 7, 1, 1)},            // a click is one pixel
+        {{250, 250}, {300, -10}, QRect(250, 0, 6, 251)}, // past two edges
+        {{-20, -20}, {-5, 300}, std::nullopt},         // wholly off the canvas
+    };
+    selectTool(state, Tool::Select);
+    for (const auto& c : cases) {
+        // A press inside a selection would lift it instead.
+        deselect(state);
+        drag(c.from, c.to);
+        EXPECT_EQ(state.tool.selection.area, c.expected) << c.from.x() << "," << c.from.y();
+    }
+    EXPECT_EQ(state.document.history.stepCount(), 0u);
+    EXPECT_FALSE(state.document.history.isModified());
+}
+
+TEST_F(SelectionTest, NudgingKeepsTheOutlineWholeOnTheCanvas)
+{
+    const struct {
+        QRect area;
+        int dx, dy;
+        QRect expected;
+    } cases[] = {
+        {QRect(10, 10, 5, 5), 1, 0, QRect(11, 10, 5, 5)},
+        {QRect(10, 10, 5, 5), 0, -8, QRect(10, 2, 5, 5)},
+        {QRect(0, 3, 5, 5), -1, 0, QRect(0, 3, 5, 5)},
+        {QRect(250, 250, 5, 5), 8, 8, QRect(251, 251, 5, 5)},
+        {QRect(0, 0, 256, 256), 8, -8, QRect(0, 0, 256, 256)},
+    };
+    for (const auto& c : cases) {
+        state.tool.selection.area = c.area;
+        nudgeSelection(state, c.dx, c.dy);
+        EXPECT_EQ(state.tool.selection.area, c.expected);
+    }
+    selectAll(state);
+    EXPECT_EQ(state.tool.selection.area, QRect(0, 0, 256, 256));
+    deselect(state);
+    EXPECT_EQ(state.tool.selection.area, std::nullopt);
+}
+
+TEST_F(SelectionTest, CopyPutsTheSelectionOnTheClipboardAtItsSizeIndexExact)
+{
+    state.tool.selection.area = QRect(30, 40, 80, 60);
+    copySelectionCommand(state);
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(offered);
+    const QImage png = QImage::fromData(offered->data(QStringLiteral("image/png")));
+    ASSERT_EQ(png.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(png.size(), QSize(80, 60));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), canvas.drawnImage().copy(30, 40, 80, 60));
+    EXPECT_EQ(qvariant_cast<QImage>(offered->imageData()).size(), QSize(80, 60));
+
+    // Without a selection, the whole canvas.
+    deselect(state);
+    copySelectionCommand(state);
+    EXPECT_EQ(clipboardPng().size(), QSize(256, 256));
+    EXPECT_EQ(state.document.history.stepCount(), 0u);
+}
+
+TEST_F(SelectionTest, CutAndDeleteFillWithTheSecondaryColourAsOneStepEach)
+{
+    const QImage before = canvas.drawnImage().copy();
+    const QRect area(5, 6, 7, 8);
+    state.tool.secondaryColour = red;
+    for (const bool cut : {false, true}) {
+        QGuiApplication::clipboard()->clear();
+        state.tool.selection.area = area;
+        if (cut)
+            cutSelectionCommand(state);
+        else
+            deleteSelectionCommand(state);
+        EXPECT_EQ(state.document.history.undoName(), cut ? QStringLiteral("Cut") : QStringLiteral("Delete"));
+        EXPECT_EQ(clipboardPng().size(), cut ? QSize(7, 8) : QSize(0, 0));
+        if (cut)
+            EXPECT_EQ(clipboardPng().convertToFormat(QImage::Format_RGB32), before.copy(area));
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x)
+                ASSERT_EQ(canvas.point(x, y), area.contains(x, y) ? red : fromRgb(before.pixel(x, y)));
+        undoCommand(state);
+        EXPECT_EQ(canvas.drawnImage(), before);
+        redoCommand(state);
+        EXPECT_EQ(canvas.point(5, 6), red);
+        undoCommand(state);
+    }
+}
+
+// A 4 x 3 logo: palette colours with a transparent corner and a translucent
+// pixel, which counts as transparent below half and opaque above.
+QImage logoWithAlpha(const Palette& palette)
+{
+    QImage logo(4, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            logo.setPixel(x, y, toRgb(palette.colour(10 + x + 4 * y)) | 0xFF000000u);
+    logo.setPixel(0, 0, 0);
+    logo.setPixel(3, 2, qRgba(0, 0, 0, 100));
+    logo.setPixel(1, 1, (toRgb(palette.colour(15)) & 0xFFFFFFu) | 0xC8000000u);
+    return logo;
+}
+
+TEST_F(SelectionTest, ADroppedPasteChangesExactlyThePixelsUnderItsOpaquePart)
+{
+    enum Turn { asIs, flippedAcross, flippedDown, turned };
+    const struct {
+        QPoint at;
+        bool alpha;
+        Turn turn;
+    } cases[] = {
+        {{10, 20}, true, asIs},     {{10, 20}, false, asIs},         {{-2, -1}, true, asIs},
+        {{254, 254}, true, asIs},   {{253, 0}, false, asIs},         {{300, 0}, true, asIs},
+        {{-4, -3}, false, asIs},    {{0, 256}, true, asIs},          {{40, 40}, true, flippedAcross},
+        {{40, 40}, true, flippedDown}, {{40, 40}, true, turned},      {{-1, 253}, false, turned},
+    };
+    for (const auto& c : cases) {
+        const QImage original = c.alpha ? logoWithAlpha(state.fsPalette)
+                                        : logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32);
+        // What the user sees after the flip or turn, worked out by hand.
+        const int w = original.width(), h = original.height();
+        QImage logo(c.turn == turned ? QSize(h, w) : original.size(), original.format());
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                logo.setPixel(x, y,
+                              c.turn == flippedAcross ? original.pixel(w - 1 - x, y)
+                              : c.turn == flippedDown ? original.pixel(x, h - 1 - y)
+                              : c.turn == turned      ? original.pixel(y, h - 1 - x)
+                                                      : original.pixel(x, y));
+        const QImage before = canvas.drawnImage().copy();
+        const std::size_t steps = state.document.history.stepCount();
+        offerPng(original);
+        deselect(state);
+        pasteFloatingCommand(state);
+        ASSERT_TRUE(isFloating(state));
+        EXPECT_EQ(floatingArea(state), QRect(0, 0, 4, 3));
+        if (c.turn == flippedAcross || c.turn == flippedDown)
+            flipFloating(state, c.turn == flippedAcross ? Qt::Horizontal : Qt::Vertical);
+        else if (c.turn == turned)
+            turnFloating(state);
+        // Moved by the arrow keys' steps, then dropped.
+        nudgeSelection(state, c.at.x(), c.at.y());
+        EXPECT_EQ(canvas.drawnImage(), before) << "floating leaves the canvas alone";
+        dropFloating(state);
+        EXPECT_FALSE(isFloating(state));
+
+        bool changed = false;
+        for (int y = 0; y < canvasSize; ++y) {
+            for (int x = 0; x < canvasSize; ++x) {
+                const QPoint in = QPoint(x, y) - c.at;
+                const bool underLogo = logo.rect().contains(in);
+                const QRgb logoPixel = underLogo ? logo.pixel(in) : 0;
+                const bool opaque = underLogo && (!c.alpha || qAlpha(logoPixel) >= 128);
+                const Colour expected = opaque ? fromRgb(logoPixel) : fromRgb(before.pixel(x, y));
+                ASSERT_EQ(canvas.point(x, y), expected) << x << "," << y << " dropped at " << c.at.x() << ","
+                                                        << c.at.y();
+                changed = changed || expected != fromRgb(before.pixel(x, y));
+            }
+        }
+        // A drop wholly off the canvas changes nothing and is no step.
+        EXPECT_EQ(state.document.history.stepCount(), steps + (changed ? 1 : 0));
+        if (changed) {
+            EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Paste"));
+            const QImage dropped = canvas.drawnImage().copy();
+            undoCommand(state);
+            EXPECT_EQ(canvas.drawnImage(), before);
+            redoCommand(state);
+            EXPECT_EQ(canvas.drawnImage(), dropped);
+        }
+    }
+}
+
+TEST_F(SelectionTest, AFloatingPictureIsDraggedAndAClickOutsideDropsIt)
+{
+    offerPng(logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32));
+    state.tool.selection.area = QRect(100, 50, 10, 10);
+    selectTool(state, Tool::Draw);
+    pasteFloatingCommand(state);
+    EXPECT_EQ(floatingArea(state), QRect(100, 50, 4, 3)) << "at the selection's top-left";
+    // Held by its second pixel, dragged, then a click elsewhere with any tool.
+    canvasButtonDown(state, 1, 101, 50);
+    canvasMove(state, 1, 121, 60);
+    canvasButtonUp(state, 1, 121, 60);
+    EXPECT_EQ(floatingArea(state), QRect(120, 60, 4, 3));
+    // The middle and right buttons neither drop nor move it.
+    for (const int button : {2, 4}) {
+        canvasButtonDown(state, button, 0, 0);
+        canvasButtonUp(state, button, 0, 0);
+    }
+    EXPECT_EQ(floatingArea(state), QRect(120, 60, 4, 3));
+    const Colour under = canvas.point(0, 0);
+    canvasButtonDown(state, 1, 0, 0);
+    canvasButtonUp(state, 1, 0, 0);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(canvas.point(0, 0), under) << "the dropping click paints nothing";
+    EXPECT_EQ(canvas.point(121, 60), state.fsPalette.colour(11));
+    EXPECT_EQ(state.document.history.stepCount(), 1u);
+}
+
+TEST_F(SelectionTest, EscapeUndoAndAnotherToolEndAFloatingPicture)
+{
+    const QImage before = canvas.drawnImage().copy();
+    canvas.setPixel(0, 0, red);
+    commitStep(state.document, QStringLiteral("Draw"));
+    const QImage drawn = canvas.drawnImage().copy();
+    offerPng(logoWithAlpha(state.fsPalette));
+
+    pasteFloatingCommand(state);
+    escapeSelection(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(canvas.drawnImage(), drawn);
+
+    // Undo first puts the floating picture away; the next takes back the step.
+    pasteFloatingCommand(state);
+    undoCommand(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(canvas.drawnImage(), drawn);
+    undoCommand(state);
+    EXPECT_EQ(canvas.drawnImage(), before);
+    redoCommand(state);
+
+    pasteFloatingCommand(state);
+    selectTool(state, Tool::Fill);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Paste"));
+
+    // Save drops it first and says so.
+    pasteFloatingCommand(state);
+    dropFloatingBeforeSave(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_FALSE(state.view.status.isEmpty());
+}
+
+TEST_F(SelectionTest, DraggingInsideTheSelectionMovesItsPixelsOrWithCtrlACopy)
+{
+    const QImage before = canvas.drawnImage().copy();
+    const QRect from(10, 10, 6, 4);
+    state.tool.secondaryColour = red;
+    selectTool(state, Tool::Select);
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "move");
+        state.tool.selection.area = from;
+        canvasButtonDown(state, 1, 12, 11, copy ? Qt::ControlModifier : Qt::NoModifier);
+        canvasMove(state, 1, 13, 31);
+        canvasButtonUp(state, 1, 13, 31);
+        EXPECT_EQ(floatingArea(state), from.translated(1, 20));
+        // Escape puts the lifted pixels back.
+        escapeSelection(state);
+        EXPECT_EQ(canvas.drawnImage(), before);
+        EXPECT_EQ(state.document.history.stepCount(), 0u);
+
+        state.tool.selection.area = from;
+        canvasButtonDown(state, 1, 12, 11, copy ? Qt::ControlModifier : Qt::NoModifier);
+        canvasMove(state, 1, 13, 31);
+        canvasButtonUp(state, 1, 13, 31);
+        canvasButtonDown(state, 1, 200, 200); // outside: drops it
+        canvasButtonUp(state, 1, 200, 200);
+        const QRect to = from.translated(1, 20);
+        for (int y = 0; y < canvasSize; ++y)
+            for (int x = 0; x < canvasSize; ++x) {
+                const Colour expected = to.contains(x, y)            ? fromRgb(before.pixel(QPoint(x, y) - QPoint(1, 20)))
+                                        : !copy && from.contains(x, y) ? red
+                                                                     : fromRgb(before.pixel(x, y));
+                ASSERT_EQ(canvas.point(x, y), expected) << x << "," << y;
+            }
+        EXPECT_EQ(state.document.history.stepCount(), 1u);
+        EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Move Selection"));
+        undoCommand(state);
+        EXPECT_EQ(canvas.drawnImage(), before);
+        state.document.history.restart();
+    }
+    // Undo while lifted pixels float puts them back; Delete leaves the hole.
+    state.tool.selection.area = from;
+    canvasButtonDown(state, 1, 12, 11);
+    undoCommand(state);
+    EXPECT_EQ(canvas.drawnImage(), before);
+    state.tool.selection.area = from;
+    canvasButtonDown(state, 1, 12, 11);
+    canvasButtonUp(state, 1, 12, 11);
+    deleteSelectionCommand(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(canvas.point(10, 10), red);
+    EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Delete"));
+}
+
+TEST_F(SelectionTest, PasteWithNoPictureSaysWhyAndChangesNothing)
+{
+    auto* offered = new QMimeData;
+    offered->setText(QStringLiteral("not a picture"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    const QImage before = canvas.drawnImage().copy();
+    pasteFloatingCommand(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(state.view.status, QStringLiteral("Nothing to paste: the clipboard holds no picture."));
+    EXPECT_EQ(canvas.drawnImage(), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SelectionTest, AFloatingPictureIsSnappedToThePaletteAndKeepsItsTransparency)
+{
+    QImage picture(3, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(250, 10, 10, 255));
+    picture.setPixel(1, 0, qRgba(250, 10, 10, 0));
+    // An indexed picture with a transparent entry, as a GIF logo has.
+    QImage indexed(2, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgba(0, 0, 0, 0), qRgb(250, 10, 10)});
+    indexed.setPixel(0, 0, 0);
+    indexed.setPixel(1, 0, 1);
+    const Colour nearestRed = state.fsPalette.colour(nearestPaletteIndex(state.fsPalette, 0xFA0A0A));
+    const QImage floating = floatingPicture(picture, state.fsPalette, SnapMethod::Nearest);
+    EXPECT_EQ(floating.pixel(0, 0), toRgb(nearestRed) | 0xFF000000u);
+    EXPECT_EQ(qAlpha(floating.pixel(1, 0)), 0);
+    const QImage fromIndexed = floatingPicture(indexed, state.fsPalette, SnapMethod::Nearest);
+    EXPECT_EQ(qAlpha(fromIndexed.pixel(0, 0)), 0);
+    EXPECT_EQ(fromIndexed.pixel(1, 0), toRgb(nearestRed) | 0xFF000000u);
+}
+
+} // namespace
