@@ -27,11 +27,16 @@ int allocationLimitMegabytes(int decodedFormat)
     return static_cast<int>(maxPicturePixels * bytesPerPixel / (1024 * 1024));
 }
 
-// The format a reader will decode to, as a number: for some damaged pictures
-// Qt's readers give a value that is no format at all, which must not be held
-// as one.
-int decodedFormatOf(const QImageReader& reader)
+// The format a reader will decode to, as a number, asked only of the kinds
+// that can hold more than 8 bits a channel and say so in their header. Qt's
+// JPEG reader leaves the value unset for some damaged pictures (valgrind
+// sees the read), and its pictures are 8 bits a channel anyway; any other
+// value that is no format at all must not be held as one either.
+int decodedFormatOf(QImageReader& reader)
 {
+    static const QList<QByteArray> deepKinds {"png", "ppm", "pgm", "tif", "tiff"};
+    if (!deepKinds.contains(reader.format()))
+        return QImage::Format_Invalid;
     return static_cast<int>(reader.imageFormat());
 }
 
