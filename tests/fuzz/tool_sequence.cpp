@@ -11,6 +11,7 @@
 #include "ops/quadrants.h"
 #include "ops/undo_redo.h"
 #include "tools/drawing_tools.h"
+#include "tools/selection_tool.h"
 #include "tools/text_tool.h"
 
 #include <iterator>
@@ -113,6 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvasButtonUp(state);
     endStroke(state);
     state.tool.firstPoint.reset();
+    // A floating picture is not a step until it is dropped; Undo would only
+    // put it away.
+    if (isFloating(state))
+        dropFloating(state);
     state.document.history.commitOpenChanges();
 
     History& history = state.document.history;
