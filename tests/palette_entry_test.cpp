@@ -1,6 +1,7 @@
 // The six greys the FS palette holds twice (122 to 127 repeat 10, 15, 18, 21,
 // 24 and 28): whatever a pixel was painted or loaded with is the entry a save
 // writes, whichever tool painted it.
+#include "core/entry_merge.h"
 #include "core/texture_codec.h"
 #include "editor_fixture.h"
 #include "tools/drawing_tools.h"
@@ -164,4 +165,33 @@ TEST(PaletteEntries, TwinsResolveByTheirRepeat)
     // A repeat the palette does not hold falls back to the colour's entry.
     EXPECT_EQ(palette.findIndex(withRepeat(palette.colour(31), 1)), 31);
     EXPECT_EQ(palette.findIndex(withRepeat(0x123456, 1)), std::nullopt);
+}
+
+// A picture laid back over the canvas it came from keeps the canvas's entry
+// wherever its colour is the canvas's there, and only there.
+TEST(EntryMerge, KeepsTheCanvasEntryWhereTheColourIsUnchanged)
+{
+    const Palette& palette = fsPalette();
+    Surface canvas(4, 1);
+    for (int x = 0; x < 4; ++x)
+        canvas.setPixel(x, 0, palette.ink(122 + x)); // 122 to 125
+    // The picture as another editor gives it back: plain colours (first
+    // entries); the third pixel repainted in white, the fourth transparent.
+    QImage picture(4, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x)
+        picture.setPixel(x, 0, toRgb(palette.colour(122 + x)));
+    picture.setPixel(2, 0, toRgb(classicWhite));
+    picture.setPixel(3, 0, 0);
+    const EntryMerge merge = keepCanvasEntries({picture, QImage()}, canvas.pixels());
+    EXPECT_EQ(merge.kept, 2);
+    EXPECT_EQ(merge.changed, 1);
+    EXPECT_EQ(merge.pixels.repeat(0, 0), 1);
+    EXPECT_EQ(merge.pixels.repeat(1, 0), 1);
+    EXPECT_EQ(merge.pixels.repeat(2, 0), 0);
+
+    // Laid one pixel to the right, each pixel meets another grey: only the one
+    // beyond the canvas's edge is counted apart, as changed.
+    const EntryMerge shifted = keepCanvasEntries({picture.copy(0, 0, 2, 1), QImage()}, canvas.pixels(), {3, 0});
+    EXPECT_EQ(shifted.kept, 0);
+    EXPECT_EQ(shifted.changed, 2);
 }
