@@ -10,8 +10,8 @@ TEST_F(ColourSelectionTest, LeftPickSetsPrimaryColourSwatchAndTextColour)
 {
     const struct {
         int cell;
-        const char* toolTip; // the first palette entry with the cell's colour
-    } cases[] = {{0, " 0"}, {1, " 1"}, {31, " 31"}, {116, " 116"}, {122, " 10"}, {127, " 28"}};
+        const char* toolTip; // the cell's own entry, even where an earlier one has its colour
+    } cases[] = {{0, " 0"}, {1, " 1"}, {31, " 31"}, {116, " 116"}, {122, " 122"}, {127, " 127"}};
     const Surface& swatch = state().view.swatch;
     for (const auto& [cell, toolTip] : cases) {
         pick(cell);
@@ -75,7 +75,7 @@ TEST_F(ColourSelectionTest, SwatchToolTipNamesTheColourUnderThePointer)
     EXPECT_EQ(swatchTip({2, 2}), QStringLiteral(" 31")); // the back colour is white
     pick(122);
     pick(119, Qt::RightButton);
-    EXPECT_EQ(swatchTip({28, 28}), QStringLiteral(" 10"));
+    EXPECT_EQ(swatchTip({28, 28}), QStringLiteral(" 122"));
     EXPECT_EQ(swatchTip({2, 2}), QStringLiteral(" 119"));
 }
 
@@ -99,7 +99,8 @@ TEST(ColourSelectionToolTip, KeepsItsTextOverAColourOutsideThePalette)
 }
 
 // Whatever the chart offers survives the texture format: each of the 128
-// picks painted as a pixel, converted to bytes and read back, keeps its colour.
+// picks painted as a pixel is saved as that cell's own index (122 as 122, not
+// as the 10 whose grey it shares) and read back as the same colour.
 TEST_F(ColourSelectionTest, EveryChartPickSurvivesTheTextureRoundTrip)
 {
     const auto pixelFor = [](int cell) { return QPoint(cell % 16 * 16 + 8, cell / 16 * 32 + 16); };
@@ -111,6 +112,10 @@ TEST_F(ColourSelectionTest, EveryChartPickSurvivesTheTextureRoundTrip)
 
     const EncodedTexture encoded = canvasAsTexture(state());
     EXPECT_FALSE(encoded.outsideColoursSeen) << "a picked colour would be saved as white";
+    for (int cell = 0; cell < paletteSize; ++cell) {
+        const FilePosition at = canvasToFilePosition(pixelFor(cell).x(), pixelFor(cell).y());
+        EXPECT_EQ(encoded.bytes[at.r * canvasSize + at.c], cell);
+    }
     state().document.canvas.clear();
     showTexture(state(), encoded.bytes);
 

@@ -92,7 +92,7 @@ TEST_F(FilesTest, OpenPaintsTheTextureAndSetsTheCaption)
     const QString texture = write(QStringLiteral("CESSNA.0AF"), bytes);
     open(texture);
     EXPECT_EQ(canvasPixel(255, 255), state().fsPalette.colour(10));
-    EXPECT_EQ(canvasPixel(0, 0), state().fsPalette.colour(127)); // byte 255
+    EXPECT_EQ(canvasPixel(0, 0), state().fsPalette.ink(127)); // byte 255
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - CESSNA.0AF"));
     EXPECT_EQ(state().document.currentPath, texture);
     EXPECT_EQ(state().document.currentTitle, QStringLiteral("CESSNA.0AF"));

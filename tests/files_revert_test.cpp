@@ -58,7 +58,7 @@ TEST_F(FilesTest, RevertAfterTheStartUpLoadHasAnEmptyTitle)
     startDialogs.answers = {MessageAnswer::Yes};
     startDialogs.choices = {QStringLiteral("Discard")};
     QTest::mouseClick(started.findChild<QPushButton*>(controls::revertButton), Qt::LeftButton);
-    EXPECT_EQ(started.state().document.canvas.point(0, 0), state().fsPalette.colour(127));
+    EXPECT_EQ(started.state().document.canvas.point(0, 0), state().fsPalette.ink(127));
     EXPECT_EQ(shownCaption(started), QStringLiteral("Pelmora Lite - "));
 }
 

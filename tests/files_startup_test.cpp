@@ -43,7 +43,7 @@ TEST_F(FilesTest, StartUpLoadsTheWholeCommandLineAsOnePath)
         EXPECT_TRUE(started.loaded) << what;
         EXPECT_TRUE(started.dialogs.messages.empty()) << what;
         EXPECT_EQ(started.state().document.canvas.point(255, 255), 0x282828) << what;
-        EXPECT_EQ(started.state().document.canvas.point(0, 0), started.state().fsPalette.colour(127)) << what;
+        EXPECT_EQ(started.state().document.canvas.point(0, 0), started.state().fsPalette.ink(127)) << what;
         EXPECT_EQ(shownCaption(started.window), QStringLiteral("Pelmora Lite - ") + commandLine) << what;
         EXPECT_EQ(started.state().document.currentPath, QDir(folder.path()).absoluteFilePath(commandLine)) << what;
         EXPECT_EQ(started.state().document.currentTitle, QString()) << what;
@@ -75,7 +75,7 @@ TEST_F(FilesTest, ARelativeCommandLinePathIsTheFileSaveAndRevertActOn)
     started.dialogs.choices = {QStringLiteral("Discard")};
     revertCommand(started.state());
     EXPECT_TRUE(started.dialogs.messages.size() == 1 && started.dialogs.questions.size() == 1);
-    EXPECT_EQ(canvas.point(0, 0), started.state().fsPalette.colour(127));
+    EXPECT_EQ(canvas.point(0, 0), started.state().fsPalette.ink(127));
 
     // Save, with the name it proposes taken as it stands, writes onto the file.
     canvas.filledBox(0, 0, 20, 20, 0x40FF40);

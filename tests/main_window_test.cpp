@@ -114,8 +114,7 @@ TEST_F(WindowTest, PaletteIsLoadedFromTheStripAndShownInTheChart)
         EXPECT_EQ(state().fsPalette.colour(index), fsPaletteTable()[static_cast<std::size_t>(index)]);
         const int column = index % 16;
         const int row = index / 16;
-        EXPECT_EQ(state().view.chart.point(column * 150 + 75, row * 150 + 75),
-                  fsPaletteTable()[static_cast<std::size_t>(index)])
+        EXPECT_EQ(state().view.chart.point(column * 150 + 75, row * 150 + 75), state().fsPalette.ink(index))
             << index;
     }
 }

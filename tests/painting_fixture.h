@@ -35,5 +35,7 @@ protected:
         return colours;
     }
 
-    static Colour entry(int index) { return fsPaletteTable()[static_cast<std::size_t>(index)]; }
+    // What painting with the entry writes: its colour, and which repeat of
+    // that colour it is.
+    static Colour entry(int index) { return fsPalette().ink(index); }
 };

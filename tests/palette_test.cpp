@@ -29,7 +29,7 @@ TEST(Palette, StripHoldsTheTableInRowOneAndWhiteElsewhere)
     loaded.assign({});
     loadPalette(loaded, strip);
     for (int index = 0; index < paletteSize; ++index)
-        EXPECT_EQ(paletteColour(loaded, index), fsPaletteTable()[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(loaded.colour(index), fsPaletteTable()[static_cast<std::size_t>(index)]);
 }
 
 TEST(Palette, SpotEntriesOfTheTable)

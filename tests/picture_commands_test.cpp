@@ -82,15 +82,6 @@ protected:
         return state().fsPalette.colour(nearestPaletteIndex(state().fsPalette, colour));
     }
 
-    // A texture as the editor saves it: the repeated greys (122 to 127) under
-    // their lower index, since the canvas holds colours.
-    QByteArray asSaved(QByteArray texture)
-    {
-        for (char& byte : texture)
-            byte = static_cast<char>(*state().fsPalette.findIndex(state().fsPalette.colour(byte)));
-        return texture;
-    }
-
     // The state a refused picture must leave alone.
     struct Untouched {
         QImage canvas;
@@ -199,7 +190,9 @@ TEST_F(PictureCommandsTest, EveryPaletteIndexSurvivesTextureToPngToTexture)
         {"Save as .png, Import smooth", savedAsPng, importedAs(Fit::Smooth)},
         {"Export PNG, Import nearest", exported, importedAs(Fit::Nearest)},
     };
-    const QByteArray expected = asSaved(original);
+    // Every byte comes back, the repeated greys (122 to 127) under their own
+    // index.
+    const QByteArray& expected = original;
     for (const auto& route : routes) {
         open(texture);
         route.out();

@@ -73,7 +73,7 @@ protected:
         const auto kept = [this] {
             const QStringList files = recoveryFiles();
             const auto work = files.size() == 1 ? decodeRecovery(readAll(files[0])) : std::nullopt;
-            return work && work->canvas == canvasImage();
+            return work && work->canvas.colours == canvasImage();
         };
         QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
     }
@@ -106,7 +106,7 @@ TEST_F(RecoveryTest, RestoreBringsBackTheWorkPixelForPixelAndUnsaved)
     ASSERT_EQ(files.size(), 1);
     const auto kept = decodeRecovery(readAll(files[0]));
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->canvas, work);
+    EXPECT_EQ(kept->canvas.colours, work);
 }
 
 TEST_F(RecoveryTest, DiscardDeletesTheWorkAndKeepForLaterOffersItAgain)
@@ -267,11 +267,11 @@ TEST(RecoveryFile, CanvasPixelsAreReadOpaque)
     // pixel() would add the alpha itself; the stored bytes are what a
     // drawing or a save works with.
     for (int y = 0; y < canvasSize; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(work->canvas.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(work->canvas.colours.constScanLine(y));
         for (int x = 0; x < canvasSize; ++x)
             ASSERT_EQ(qAlpha(line[x]), 255) << x << ", " << y;
     }
-    EXPECT_EQ(work->canvas.pixel(3, 4), 0xFF123456);
+    EXPECT_EQ(work->canvas.colours.pixel(3, 4), 0xFF123456);
 }
 
 // Only No, or a save that worked, lets the work go at Exit: a question closed
@@ -325,7 +325,7 @@ TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
     EXPECT_EQ(readAll(files[0]), first);
     // Written once the two seconds are up.
     QTRY_VERIFY_WITH_TIMEOUT(readAll(files[0]) != first, 5000);
-    EXPECT_EQ(decodeRecovery(readAll(files[0]))->canvas, canvasImage());
+    EXPECT_EQ(decodeRecovery(readAll(files[0]))->canvas.colours, canvasImage());
 }
 
 // Sets an environment variable for as long as it lives.
@@ -376,7 +376,7 @@ TEST_F(RecoveryTest, AnUnwritableRecoveryFolderFallsBackAndSaysSoOnce)
     const auto kept = [&] {
         const QStringList files = QDir(fallback).entryList({QStringLiteral("*.recovery")}, QDir::Files);
         const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(fallback).filePath(files[0]))) : std::nullopt;
-        return work && work->canvas == canvasImage();
+        return work && work->canvas.colours == canvasImage();
     };
     QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
     EXPECT_EQ(dialogs.messages.size(), 1u);

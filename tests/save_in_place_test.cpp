@@ -24,7 +24,7 @@ protected:
     {
         // What Save As writes for the same canvas, to compare with.
         EditorState copy(dialogs);
-        copy.document.canvas.drawPicture(state().document.canvas.drawnImage(), QRect(0, 0, 256, 256), QPoint());
+        copy.document.canvas.drawPixels(state().document.canvas.pixels(), QRect(0, 0, 256, 256), QPoint());
         const QString other = path(name);
         dialogs.files = {other};
         EXPECT_EQ(saveCommand(copy), SaveOutcome::Saved);

@@ -8,15 +8,20 @@ qsizetype imageBytes(const QImage& image)
     return image.isNull() ? 0 : image.sizeInBytes() + qsizetype(sizeof(QImage)) + 64;
 }
 
+qsizetype imageBytes(const Pixels& pixels)
+{
+    return imageBytes(pixels.colours) + imageBytes(pixels.repeats);
+}
+
 } // namespace
 
-void CanvasStep::apply(Surface& canvas, const QImage& pixels, const QImage* background) const
+void CanvasStep::apply(Surface& canvas, const Pixels& pixels, const Pixels* background) const
 {
     // The background goes first: setting it repaints the whole canvas, and
     // the step's pixels (then the whole canvas) lie on top of it.
     if (background)
         canvas.setBackground(*background);
-    canvas.drawPicture(pixels, pixels.rect(), at);
+    canvas.drawPixels(pixels, pixels.rect(), at);
 }
 
 qsizetype CanvasStep::bytes() const

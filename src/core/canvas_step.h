@@ -14,11 +14,11 @@
 struct CanvasStep {
     QString name; // "Line", "Paste", a transformation's caption
     QPoint at;    // top-left of the changed rectangle
-    QImage before;
-    QImage after;
+    Pixels before;
+    Pixels after;
     struct Backgrounds {
-        QImage before;
-        QImage after;
+        Pixels before;
+        Pixels after;
     };
     std::optional<Backgrounds> backgrounds;
 
@@ -28,5 +28,5 @@ struct CanvasStep {
     qsizetype bytes() const;
 
 private:
-    void apply(Surface& canvas, const QImage& pixels, const QImage* background) const;
+    void apply(Surface& canvas, const Pixels& pixels, const Pixels* background) const;
 };

@@ -4,7 +4,11 @@
 #include <cstdint>
 
 // A colour as the editor handles it: 0xRRGGBB, or noColour where a point read
-// falls outside a surface.
+// falls outside a surface. The FS palette holds six greys twice, and a texture
+// keeps which of the two entries each pixel is; so a colour as painted also
+// says which repeat of its value it stands for, in bits 24 to 30: 0 for the
+// palette's first entry of that colour (and every colour outside it), 1 for
+// the second. Two repeats show alike and compare different.
 using Colour = std::int32_t;
 
 inline constexpr Colour noColour = -1;
@@ -14,6 +18,24 @@ inline constexpr Colour classicBlack = 0x000000;
 inline constexpr Colour classicDarkBlue = 0x000080;
 inline constexpr Colour classicLightGrey = 0xC0C0C0;
 inline constexpr Colour classicWhite = 0xFFFFFF;
+
+inline constexpr int repeatShift = 24;
+
+constexpr int repeatOf(Colour colour)
+{
+    return colour < 0 ? 0 : colour >> repeatShift;
+}
+
+constexpr Colour withRepeat(Colour colour, int repeat)
+{
+    return (colour & 0xFFFFFF) | (repeat << repeatShift);
+}
+
+// The value alone, as it is shown.
+constexpr Colour plainColour(Colour colour)
+{
+    return colour < 0 ? colour : colour & 0xFFFFFF;
+}
 
 constexpr QRgb toRgb(Colour colour)
 {

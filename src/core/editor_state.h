@@ -53,6 +53,9 @@ struct Selection {
     // ARGB32 in palette colours, each pixel fully opaque or fully
     // transparent; null when nothing floats.
     QImage floating;
+    // Beside it, each pixel's repeat (see Colour); null where every pixel is
+    // its colour's first entry.
+    QImage floatingRepeats;
     // The floating picture's top-left in canvas pixels; it may lie partly or
     // wholly off the canvas, which loses nothing until it is dropped.
     QPoint floatingAt;

@@ -6,14 +6,15 @@ namespace {
 
 // The smallest rectangle inside `within` holding every pixel in which the two
 // pictures differ; empty when they are the same there.
+template <typename Pixel>
 QRect differingArea(const QImage& before, const QImage& after, const QRect& within)
 {
     const QRect area = within & after.rect();
     int top = -1, bottom = -1, left = area.right() + 1, right = area.left() - 1;
-    const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(Pixel);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        const auto* was = reinterpret_cast<const Pixel*>(before.constScanLine(y));
+        const auto* now = reinterpret_cast<const Pixel*>(after.constScanLine(y));
         if (std::memcmp(was + area.left(), now + area.left(), rowBytes) == 0)
             continue;
         if (top < 0)
@@ -29,6 +30,14 @@ QRect differingArea(const QImage& before, const QImage& after, const QRect& with
         right = std::max(right, x);
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where the colours differ or, under the same colour, the repeats: painting
+// an entry over its twin changes no colour and is still a change.
+QRect differingArea(const Pixels& before, const Pixels& after, const QRect& within)
+{
+    return differingArea<QRgb>(before.colours, after.colours, within)
+        | differingArea<uchar>(before.repeats, after.repeats, within);
 }
 
 bool sameImage(const QImage& a, const QImage& b)
@@ -47,8 +56,8 @@ History::History(Surface& canvas)
 void History::takeBaseline()
 {
     // Shallow copies: the canvas's next change detaches its own picture.
-    m_baseline = m_canvas.drawnImage();
-    m_baselineBackground = m_canvas.background();
+    m_baseline = m_canvas.pixels();
+    m_baselineBackground = m_canvas.backgroundPixels();
     m_seenChangeCount = m_canvas.changeCount();
     m_canvas.resetChangedArea();
     m_openName = QStringLiteral("Draw");
@@ -56,11 +65,11 @@ void History::takeBaseline()
 
 void History::commit(const QString& name)
 {
-    const bool backgroundReplaced = !sameImage(m_canvas.background(), m_baselineBackground);
+    const bool backgroundReplaced = !sameImage(m_canvas.background(), m_baselineBackground.colours);
     if (!hasOpenChanges() && !backgroundReplaced)
         return;
     // A new background repaints the whole canvas, which its step then holds.
-    const QImage& now = m_canvas.drawnImage();
+    const Pixels now = m_canvas.pixels();
     const QRect area
         = backgroundReplaced ? now.rect() : differingArea(m_baseline, now, m_canvas.changedArea());
     if (area.isEmpty()) {
@@ -70,7 +79,7 @@ void History::commit(const QString& name)
 
     CanvasStep step {name, area.topLeft(), m_baseline.copy(area), now.copy(area), std::nullopt};
     if (backgroundReplaced)
-        step.backgrounds = CanvasStep::Backgrounds { m_baselineBackground, m_canvas.background() };
+        step.backgrounds = CanvasStep::Backgrounds { m_baselineBackground, m_canvas.backgroundPixels() };
     takeBaseline();
 
     // A new step ends the steps that were undone; a clean point among them
@@ -93,15 +102,15 @@ void History::discardOpenChanges()
     if (!hasOpenChanges())
         return;
     const QRect area = m_canvas.changedArea();
-    m_canvas.drawPicture(m_baseline, area, area.topLeft());
+    m_canvas.drawPixels(m_baseline, area, area.topLeft());
     takeBaseline();
 }
 
 void History::absorb()
 {
-    m_baselineBackground = m_canvas.background();
+    m_baselineBackground = m_canvas.backgroundPixels();
     // Pixels changed before it (a line's first pixel) stay open for their step.
-    if (differingArea(m_baseline, m_canvas.drawnImage(), m_canvas.changedArea()).isEmpty())
+    if (differingArea(m_baseline, m_canvas.pixels(), m_canvas.changedArea()).isEmpty())
         takeBaseline();
     ++m_revision;
 }

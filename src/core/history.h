@@ -87,8 +87,8 @@ private:
     // How many steps were applied when the document matched its file.
     std::optional<std::size_t> m_clean = 0;
     // The canvas and its background as the last step left them.
-    QImage m_baseline;
-    QImage m_baselineBackground;
+    Pixels m_baseline;
+    Pixels m_baselineBackground;
     quint64 m_seenChangeCount = 0;
     qsizetype m_bytes = 0;
     qsizetype m_byteLimit = defaultByteLimit;

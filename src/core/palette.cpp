@@ -37,15 +37,21 @@ std::size_t Palette::slotFor(Colour colour)
 
 void Palette::assign(const std::array<Colour, paletteSize>& colours)
 {
-    m_colours = colours;
     m_slots.fill(Slot {});
     for (int index = 0; index < paletteSize; ++index) {
-        const Colour colour = m_colours[static_cast<std::size_t>(index)];
-        std::size_t slot = slotFor(colour);
-        while (m_slots[slot].index >= 0 && m_slots[slot].colour != colour)
+        const auto entry = static_cast<std::size_t>(index);
+        m_colours[entry] = plainColour(colours[entry]);
+        // Each entry goes in under its colour and repeat, so every entry of a
+        // colour held twice has a slot of its own.
+        int repeat = 0;
+        while (findExact(withRepeat(m_colours[entry], repeat)))
+            ++repeat;
+        m_repeats[entry] = repeat;
+        const Colour ink = withRepeat(m_colours[entry], repeat);
+        std::size_t slot = slotFor(ink);
+        while (m_slots[slot].index >= 0)
             slot = (slot + 1) % slotCount;
-        if (m_slots[slot].index < 0)
-            m_slots[slot] = Slot {colour, index}; // a later duplicate keeps the lower index
+        m_slots[slot] = Slot {ink, index};
     }
 }
 
@@ -53,6 +59,14 @@ std::optional<int> Palette::findIndex(Colour colour) const
 {
     if (colour < 0)
         return std::nullopt;
+    if (const auto index = findExact(colour))
+        return index;
+    // A picture from before, say, whose repeats no longer match.
+    return repeatOf(colour) > 0 ? findExact(plainColour(colour)) : std::nullopt;
+}
+
+std::optional<int> Palette::findExact(Colour colour) const
+{
     for (std::size_t slot = slotFor(colour);; slot = (slot + 1) % slotCount) {
         const Slot& entry = m_slots[slot];
         if (entry.index < 0)
@@ -86,7 +100,7 @@ std::optional<int> findPaletteIndex(const Palette& fsPalette, Colour colour)
 
 Colour paletteColour(const Palette& fsPalette, int index)
 {
-    return fsPalette.colour(index);
+    return fsPalette.ink(index);
 }
 
 const Palette& fsPalette()

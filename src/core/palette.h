@@ -13,13 +13,18 @@ inline constexpr int paletteSize = 128;
 inline constexpr int whiteIndex = 31;
 
 // The 128 colours of the FS aircraft palette, with a colour-to-index lookup
-// built once. Matching is exact and the lowest index wins, so the six greys
-// that occur twice always resolve to their first index.
+// built once. Matching is exact; the six greys that occur twice resolve to
+// their first index unless the colour names its repeat (see Colour).
 class Palette {
 public:
     Palette();
 
+    // The colour as it is shown.
     Colour colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
+    // The colour as painting with this entry writes it: its repeat says which
+    // of the entries of a colour the palette holds twice it is.
+    Colour ink(int index) const { return withRepeat(colour(index), m_repeats[static_cast<std::size_t>(index)]); }
+    // A repeat the palette does not hold falls back to the colour's first entry.
     std::optional<int> findIndex(Colour colour) const;
 
     // Replaces every entry and rebuilds the lookup.
@@ -33,7 +38,10 @@ private:
     };
     static std::size_t slotFor(Colour colour);
 
+    std::optional<int> findExact(Colour colour) const;
+
     std::array<Colour, paletteSize> m_colours {};
+    std::array<int, paletteSize> m_repeats {};
     std::array<Slot, slotCount> m_slots {};
 };
 
@@ -51,4 +59,5 @@ QImage paletteStripImage();
 void loadPalette(Palette& fsPalette, const QImage& strip);
 
 std::optional<int> findPaletteIndex(const Palette& fsPalette, Colour colour);
+// The entry's ink: what painting with it writes.
 Colour paletteColour(const Palette& fsPalette, int index);

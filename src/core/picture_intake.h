@@ -3,6 +3,7 @@
 #include "core/palette.h"
 #include "core/palette_snap.h"
 #include "core/picture_fit.h"
+#include "core/pixels.h"
 
 #include <QImage>
 
@@ -13,6 +14,9 @@ struct EditorState;
 // writes. A null picture gives a null one. The Import dialog's preview is this
 // very picture.
 QImage intakeImage(const QImage& decoded, const Palette& palette, PictureIntake how);
+// The same with each pixel's repeat: a picture that kept its FS indices keeps
+// 122 to 127 apart from the greys they repeat.
+Pixels intakePixels(const QImage& decoded, const Palette& palette, PictureIntake how);
 
 // Makes the picture, taken in, the canvas's background picture, which
 // replaces what the canvas shows. The caption and the current file stay.

@@ -10,6 +10,7 @@
 
 Surface::Surface(int widthPixels, int heightPixels, double unitsPerPixel, Colour backColour)
     : m_image(widthPixels, heightPixels, QImage::Format_RGB32)
+    , m_repeats(firstRepeats(m_image.size()))
     , m_unitsPerPixel(unitsPerPixel)
     , m_pixelsPerUnit(1.0 / unitsPerPixel)
     , m_backColour(backColour)
@@ -29,7 +30,7 @@ Surface Surface::overlay(int widthPixels, int heightPixels)
 
 void Surface::erase(const QRect& area)
 {
-    fillRect(area.left(), area.top(), area.right(), area.bottom(), isOverlay() ? 0u : toRgb(m_backColour));
+    fillRect(area.left(), area.top(), area.right(), area.bottom(), isOverlay() ? Ink {0u, 0} : inkOf(m_backColour));
 }
 
 int Surface::toPixel(double units) const
@@ -50,15 +51,16 @@ void Surface::noteChange(const QRect& area)
     m_unshownArea |= area;
 }
 
-void Surface::plot(int x, int y, QRgb rgb)
+void Surface::plot(int x, int y, Ink ink)
 {
     if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height()) {
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = ink.rgb;
+        m_repeats.scanLine(y)[x] = ink.repeat;
         noteChange(QRect(x, y, 1, 1));
     }
 }
 
-void Surface::span(int x1, int x2, int y, QRgb rgb)
+void Surface::span(int x1, int x2, int y, Ink ink)
 {
     if (y < 0 || y >= m_image.height())
         return;
@@ -67,7 +69,8 @@ void Surface::span(int x1, int x2, int y, QRgb rgb)
     if (x1 > x2)
         return;
     QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-    std::fill(row + x1, row + x2 + 1, rgb);
+    std::fill(row + x1, row + x2 + 1, ink.rgb);
+    std::fill(m_repeats.scanLine(y) + x1, m_repeats.scanLine(y) + x2 + 1, ink.repeat);
     noteChange(QRect(QPoint(x1, y), QPoint(x2, y)));
 }
 
@@ -77,12 +80,13 @@ Colour Surface::point(double x, double y) const
     const int py = toPixel(y);
     if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height())
         return noColour;
-    return fromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(py))[px]);
+    return withRepeat(fromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(py))[px]),
+                      m_repeats.constScanLine(py)[px]);
 }
 
 void Surface::setPixel(double x, double y, Colour colour)
 {
-    plot(toPixel(x), toPixel(y), toRgb(colour));
+    plot(toPixel(x), toPixel(y), inkOf(colour));
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
@@ -96,10 +100,10 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
     const int dy = -std::abs(endY - y);
     const int stepX = x < endX ? 1 : -1;
     const int stepY = y < endY ? 1 : -1;
-    const QRgb rgb = toRgb(colour);
+    const Ink ink = inkOf(colour);
     int error = dx + dy;
     for (;;) {
-        plot(x, y, rgb);
+        plot(x, y, ink);
         if (x == endX && y == endY)
             break;
         const int twice = 2 * error;
@@ -117,7 +121,7 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
 void Surface::row(double x1, double x2, double y, Colour colour)
 {
     const int from = toPixel(x1), to = toPixel(x2);
-    span(std::min(from, to), std::max(from, to), toPixel(y), toRgb(colour));
+    span(std::min(from, to), std::max(from, to), toPixel(y), inkOf(colour));
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, Colour colour)
@@ -131,17 +135,17 @@ void Surface::box(double x1, double y1, double x2, double y2, Colour colour)
 void Surface::filledBox(double x1, double y1, double x2, double y2, Colour colour)
 {
     fillRect(std::min(toPixel(x1), toPixel(x2)), std::min(toPixel(y1), toPixel(y2)), std::max(toPixel(x1), toPixel(x2)),
-             std::max(toPixel(y1), toPixel(y2)), toRgb(colour));
+             std::max(toPixel(y1), toPixel(y2)), inkOf(colour));
 }
 
 void Surface::fillArea(double x1, double y1, double x2, double y2, Colour colour)
 {
-    fillRect(toPixel(x1), toPixel(y1), toPixel(x2) - 1, toPixel(y2) - 1, toRgb(colour));
+    fillRect(toPixel(x1), toPixel(y1), toPixel(x2) - 1, toPixel(y2) - 1, inkOf(colour));
 }
 
 // Corners included, clipped to the image. One change is noted for the whole
 // rectangle: the zoom view fills 4,096 cells at a time.
-void Surface::fillRect(int left, int top, int right, int bottom, QRgb rgb)
+void Surface::fillRect(int left, int top, int right, int bottom, Ink ink)
 {
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -152,7 +156,11 @@ void Surface::fillRect(int left, int top, int right, int bottom, QRgb rgb)
     const auto stride = m_image.bytesPerLine();
     uchar* line = m_image.bits() + top * stride;
     for (int y = top; y <= bottom; ++y, line += stride)
-        std::fill(reinterpret_cast<QRgb*>(line) + left, reinterpret_cast<QRgb*>(line) + right + 1, rgb);
+        std::fill(reinterpret_cast<QRgb*>(line) + left, reinterpret_cast<QRgb*>(line) + right + 1, ink.rgb);
+    const auto repeatStride = m_repeats.bytesPerLine();
+    uchar* repeats = m_repeats.bits() + top * repeatStride;
+    for (int y = top; y <= bottom; ++y, repeats += repeatStride)
+        std::fill(repeats + left, repeats + right + 1, ink.repeat);
     noteChange(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
@@ -178,12 +186,12 @@ void walkOctant(int r, Step step)
 
 } // namespace
 
-void Surface::outlineCircle(int cx, int cy, int r, QRgb rgb)
+void Surface::outlineCircle(int cx, int cy, int r, Ink ink)
 {
     walkOctant(r, [&](int x, int y) {
         for (const auto& [px, py] : {std::pair {x, y}, {y, x}, {-y, x}, {-x, y},
                                      {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-            plot(cx + px, cy + py, rgb);
+            plot(cx + px, cy + py, ink);
     });
 }
 
@@ -191,7 +199,7 @@ void Surface::circle(double centreX, double centreY, double radius, Colour colou
 {
     const int r = toPixel(radius);
     if (r >= 0)
-        outlineCircle(toPixel(centreX), toPixel(centreY), r, toRgb(colour));
+        outlineCircle(toPixel(centreX), toPixel(centreY), r, inkOf(colour));
 }
 
 void Surface::filledCircle(double centreX, double centreY, double radius, Colour colour, Colour fillColour)
@@ -203,35 +211,52 @@ void Surface::filledCircle(double centreX, double centreY, double radius, Colour
         return;
     // Each octant step gives the outline's half-width on four rows, which are
     // also the spans of the inside.
-    const QRgb inside = toRgb(fillColour);
+    const Ink inside = inkOf(fillColour);
     walkOctant(r, [&](int x, int y) {
         span(cx - x, cx + x, cy + y, inside);
         span(cx - x, cx + x, cy - y, inside);
         span(cx - y, cx + y, cy + x, inside);
         span(cx - y, cx + y, cy - x, inside);
     });
-    outlineCircle(cx, cy, r, toRgb(colour));
+    outlineCircle(cx, cy, r, inkOf(colour));
 }
 
 void Surface::replaceColour(Colour target, Colour replacement)
 {
     if (target == noColour)
         return; // no pixel holds it
-    const QRgb with = toRgb(replacement);
+    const Ink with = inkOf(replacement);
+    const Colour targetColour = plainColour(target);
+    const auto targetRepeat = static_cast<uchar>(repeatOf(target));
     const int width = m_image.width();
     const int height = m_image.height();
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        uchar* repeats = m_repeats.scanLine(y);
         // Compared as a point read sees it, without the unused alpha byte;
         // written without a branch so the loop vectorises.
-        for (QRgb* pixel = row; pixel != row + width; ++pixel)
-            *pixel = fromRgb(*pixel) == target ? with : *pixel;
+        for (int x = 0; x < width; ++x) {
+            const bool hit = fromRgb(row[x]) == targetColour && repeats[x] == targetRepeat;
+            row[x] = hit ? with.rgb : row[x];
+            repeats[x] = hit ? with.repeat : repeats[x];
+        }
     }
     noteChange(m_image.rect());
 }
 
 void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
 {
+    drawPixels(Pixels {picture, QImage()}, area, to);
+}
+
+Pixels Surface::pixels(const QRect& area) const
+{
+    return {m_image.copy(area), m_repeats.copy(area)};
+}
+
+void Surface::drawPixels(const Pixels& pixels, const QRect& area, QPoint to)
+{
+    const QImage& picture = pixels.colours;
     Q_ASSERT(picture.format() == QImage::Format_RGB32);
     const QRect source = area & picture.rect();
     const QRect target = QRect(to, source.size()) & m_image.rect();
@@ -248,6 +273,14 @@ void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
     const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
     for (int y = target.top(); y <= target.bottom(); ++y, from += sourceStride, into += targetStride)
         std::memcpy(into, from, rowBytes);
+    const auto width = static_cast<std::size_t>(target.width());
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        uchar* repeats = m_repeats.scanLine(y) + target.left();
+        if (pixels.repeats.isNull())
+            std::memset(repeats, 0, width);
+        else
+            std::memcpy(repeats, pixels.repeats.constScanLine(y + offset.y()) + target.left() + offset.x(), width);
+    }
     noteChange(target);
 }
 
@@ -259,7 +292,11 @@ QFont aliasedFont(QFont font)
 
 void Surface::text(const QString& text, double x, double y, const QFont& font, Colour colour)
 {
-    QPainter painter(&m_image);
+    // The letters are drawn on a see-through sheet first: each pixel they
+    // ink then takes the colour and its repeat, and no other pixel changes.
+    QImage sheet(m_image.size(), QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     const QFont aliased = aliasedFont(font);
@@ -268,34 +305,60 @@ void Surface::text(const QString& text, double x, double y, const QFont& font, C
     const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
     QRect drawn;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+    painter.end();
     // The box the text is laid out in is not all it inks: a J's hook reaches
     // left of it, a slanted letter past its end. A letter's height around it
     // holds every overhang; the history keeps only what really changed.
     const int reach = QFontMetrics(aliased).height();
-    noteChange(drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect());
+    const QRect inked = drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect();
+    const Ink ink = inkOf(colour);
+    for (int py = inked.top(); py <= inked.bottom(); ++py) {
+        const auto* letters = reinterpret_cast<const QRgb*>(sheet.constScanLine(py));
+        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(py));
+        uchar* repeats = m_repeats.scanLine(py);
+        for (int px = inked.left(); px <= inked.right(); ++px) {
+            if (qAlpha(letters[px]) != 0) {
+                row[px] = ink.rgb;
+                repeats[px] = ink.repeat;
+            }
+        }
+    }
+    noteChange(inked);
 }
 
 void Surface::clear()
 {
-    noteChange(m_image.rect());
-    m_image.fill(toRgb(m_backColour));
-    if (m_background.isNull())
-        return;
-    QPainter painter(&m_image);
-    painter.drawImage(0, 0, m_background);
+    fillRect(0, 0, m_image.width() - 1, m_image.height() - 1, inkOf(m_backColour));
+    if (!m_background.isNull())
+        drawPixels(m_background, m_background.rect(), QPoint(0, 0));
 }
 
 void Surface::setBackground(const QImage& picture)
 {
+    setBackground(Pixels {picture, QImage()});
+}
+
+void Surface::setBackground(const Pixels& picture)
+{
     if (picture.isNull()) {
-        m_background = QImage();
+        m_background = Pixels();
     } else {
         QImage laid(picture.size(), QImage::Format_RGB32);
         laid.fill(toRgb(m_backColour));
         QPainter painter(&laid);
-        painter.drawImage(0, 0, picture);
+        painter.drawImage(0, 0, picture.colours);
         painter.end();
-        m_background = laid;
+        // A see-through pixel shows the back colour, its first entry.
+        QImage repeats = picture.repeats.isNull() ? firstRepeats(picture.size()) : picture.repeats;
+        if (picture.colours.hasAlphaChannel()) {
+            for (int y = 0; y < picture.size().height(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(y));
+                uchar* into = repeats.scanLine(y);
+                for (int x = 0; x < picture.size().width(); ++x)
+                    into[x] = qAlpha(from[x]) == 255 ? into[x] : 0;
+            }
+        }
+        m_background = Pixels {laid, repeats};
     }
     clear();
 }

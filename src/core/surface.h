@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/pixels.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,6 +14,8 @@
 // (pixels for the canvas, twips for the swatch, chart and progress strip, a
 // scale of its own for the zoom view). Every primitive is drawn without
 // anti-aliasing, so each pixel it touches holds exactly the drawing colour.
+// Beside the image the surface keeps each pixel's repeat (see Colour): which
+// of the palette's entries of its colour the pixel was painted with.
 class Surface {
 public:
     Surface(int widthPixels, int heightPixels, double unitsPerPixel = 1.0,
@@ -31,7 +34,7 @@ public:
 
     Colour backColour() const { return m_backColour; }
 
-    // noColour outside the surface.
+    // The colour with its repeat; noColour outside the surface.
     Colour point(double x, double y) const;
     void setPixel(double x, double y, Colour colour);
     void line(double x1, double y1, double x2, double y2, Colour colour);
@@ -50,11 +53,18 @@ public:
     // painted. Lines of a multi-line text follow at the font's line spacing.
     void text(const QString& text, double x, double y, const QFont& font, Colour colour);
 
-    // Every pixel of `target` becomes `replacement`; noColour matches none.
+    // Every pixel of `target` (its repeat too) becomes `replacement`;
+    // noColour matches none.
     void replaceColour(Colour target, Colour replacement);
     // Copies `area` of a picture onto the surface with its top-left at `to`,
-    // pixel for pixel; the picture must be RGB32, as every surface is.
+    // pixel for pixel; the picture must be RGB32, as every surface is. A
+    // picture without repeats holds every colour's first entry.
     void drawPicture(const QImage& picture, const QRect& area, QPoint to);
+    void drawPixels(const Pixels& pixels, const QRect& area, QPoint to);
+    // Copies of the pixels of `area` with their repeats, or all of them
+    // (shallow: the surface's next change detaches its own).
+    Pixels pixels(const QRect& area) const;
+    Pixels pixels() const { return {m_image, m_repeats}; }
 
     // Removes all drawing: the background picture where there is one, the
     // back colour elsewhere.
@@ -67,9 +77,13 @@ public:
     // corner; the rest shows the back colour. Transparent parts are laid on
     // the back colour.
     void setBackground(const QImage& picture);
-    const QImage& background() const { return m_background; }
+    void setBackground(const Pixels& picture);
+    const QImage& background() const { return m_background.colours; }
+    const Pixels& backgroundPixels() const { return m_background; }
     // Background plus drawing.
     const QImage& drawnImage() const { return m_image; }
+    // Grayscale8, the size of the image: each pixel's repeat.
+    const QImage& repeats() const { return m_repeats; }
 
     // Goes up by at least one whenever a call changes any pixel, so a caller
     // can tell whether a command changed the picture without comparing it.
@@ -82,14 +96,23 @@ public:
     QRect takeUnshownArea() { return std::exchange(m_unshownArea, QRect()); }
 
 private:
-    void plot(int x, int y, QRgb rgb);
-    void span(int x1, int x2, int y, QRgb rgb);
-    void fillRect(int left, int top, int right, int bottom, QRgb rgb);
-    void outlineCircle(int cx, int cy, int r, QRgb rgb);
+    // What a pixel is painted with: its colour as the image holds it, and
+    // its repeat.
+    struct Ink {
+        QRgb rgb;
+        uchar repeat;
+    };
+    static Ink inkOf(Colour colour) { return {toRgb(colour), static_cast<uchar>(repeatOf(colour))}; }
+
+    void plot(int x, int y, Ink ink);
+    void span(int x1, int x2, int y, Ink ink);
+    void fillRect(int left, int top, int right, int bottom, Ink ink);
+    void outlineCircle(int cx, int cy, int r, Ink ink);
     void noteChange(const QRect& area);
 
     QImage m_image;
-    QImage m_background;
+    QImage m_repeats;
+    Pixels m_background;
     double m_unitsPerPixel;
     double m_pixelsPerUnit;
     Colour m_backColour;

@@ -24,9 +24,14 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
     Q_ASSERT(bytes.size() >= textureBytes);
     // What each of the 256 byte values shows, looked up once.
     std::array<QRgb, 256> shown {};
-    for (int byte = 0; byte < 256; ++byte)
-        shown[static_cast<std::size_t>(byte)] = toRgb(palette.colour(decodeTextureByte(static_cast<uchar>(byte)).index));
-    DecodedTexture decoded {QImage(canvasSize, canvasSize, QImage::Format_RGB32), false};
+    std::array<uchar, 256> repeat {};
+    for (int byte = 0; byte < 256; ++byte) {
+        const Colour ink = palette.ink(decodeTextureByte(static_cast<uchar>(byte)).index);
+        shown[static_cast<std::size_t>(byte)] = toRgb(ink);
+        repeat[static_cast<std::size_t>(byte)] = static_cast<uchar>(repeatOf(ink));
+    }
+    DecodedTexture decoded {QImage(canvasSize, canvasSize, QImage::Format_RGB32),
+                            QImage(canvasSize, canvasSize, QImage::Format_Grayscale8), false};
     QImage& picture = decoded.picture;
     const auto* file = reinterpret_cast<const unsigned char*>(bytes.constData());
     // File rows are canvas columns; the picture is written a canvas row at a
@@ -35,11 +40,13 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
     unsigned char highest = 0;
     for (int y = 0; y < canvasSize; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        uchar* repeats = decoded.repeats.scanLine(y);
         for (int x = 0; x < canvasSize; ++x) {
             const FilePosition at = canvasToFilePosition(x, y);
             const unsigned char byte = file[at.r * canvasSize + at.c];
             highest = std::max(highest, byte);
             line[x] = shown[byte];
+            repeats[x] = repeat[byte];
         }
         report(progress, y + 1);
     }
@@ -47,29 +54,36 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
     return decoded;
 }
 
-EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress)
+EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress,
+                             const QImage& repeats)
 {
     Q_ASSERT(picture.size() == QSize(canvasSize, canvasSize));
+    Q_ASSERT(repeats.isNull() || repeats.size() == picture.size());
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const uchar* const bits = rgb.constBits();
     const auto bytesPerLine = rgb.bytesPerLine();
+    const uchar* const repeatBits = repeats.isNull() ? nullptr : repeats.constBits();
+    const auto repeatsPerLine = repeats.bytesPerLine();
     EncodedTexture encoded {QByteArray(textureBytes, Qt::Uninitialized), false};
     // The conversion pass looks every pixel up; the output pass hands the
     // indices over in file order.
     std::array<unsigned char, textureBytes> indices;
     bool outsideColoursSeen = false;
     auto* index = indices.data();
-    QRgb previous = 0; // never an RGB32 pixel, whose alpha is always 255
+    QRgb previous = 0; // never an RGB32 pixel, whose alpha is always 255, nor one of repeat 255
     unsigned char previousIndex = 0;
     for (int r = 0; r < canvasSize; ++r) {
         for (int c = 0; c < canvasSize; ++c) {
             const QPoint at = filePositionToCanvas(r, c);
-            const QRgb pixel = reinterpret_cast<const QRgb*>(bits + at.y() * bytesPerLine)[at.x()];
+            // The repeat goes into the alpha byte, which RGB32 holds at 255:
+            // one comparison then tells a new colour or a new repeat.
+            const QRgb repeat = repeatBits ? repeatBits[at.y() * repeatsPerLine + at.x()] : 0;
+            const QRgb pixel = reinterpret_cast<const QRgb*>(bits + at.y() * bytesPerLine)[at.x()] ^ (repeat << 24);
             // Textures are painted in areas of one colour: the last answer
             // is kept for the next pixel of the same colour.
             if (pixel != previous) {
                 previous = pixel;
-                const std::optional<int> found = palette.findIndex(fromRgb(pixel));
+                const std::optional<int> found = palette.findIndex(withRepeat(fromRgb(pixel), static_cast<int>(repeat)));
                 outsideColoursSeen |= !found.has_value();
                 previousIndex = static_cast<unsigned char>(found.value_or(whiteIndex));
             }

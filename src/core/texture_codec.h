@@ -46,6 +46,7 @@ constexpr FilePosition canvasToFilePosition(int x, int y)
 
 struct DecodedTexture {
     QImage picture; // 256 x 256, RGB32, in canvas placement
+    QImage repeats; // beside it: each pixel's repeat (see Colour), so every byte comes back
     bool sceneryColoursSeen = false;
 };
 
@@ -59,11 +60,13 @@ struct EncodedTexture {
     bool outsideColoursSeen = false;
 };
 
-// Encodes a 256 x 256 picture as texture bytes: each colour becomes its
-// palette index (the lowest, where a colour occurs twice) and a colour outside
-// the palette becomes whiteIndex. The conversion and the output are two passes
-// of 256 rows each, both reported to `progress`.
-EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress = {});
+// Encodes a 256 x 256 picture as texture bytes: each colour, with its repeat
+// from `repeats` where it is given, becomes its palette index (the lowest,
+// where a colour occurs twice and no repeat says otherwise) and a colour
+// outside the palette becomes whiteIndex. The conversion and the output are
+// two passes of 256 rows each, both reported to `progress`.
+EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress = {},
+                             const QImage& repeats = {});
 
 // The same texture as an 8-bit picture in canvas placement whose colour table
 // is the palette in index order: every byte kept as it is, so indices that

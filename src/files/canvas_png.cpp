@@ -2,14 +2,21 @@
 
 #include "core/outside_colours.h"
 #include "core/palette.h"
+#include "core/palette_pixels.h"
 #include "core/palette_snap.h"
 #include "files/picture_file.h"
 
-QByteArray encodeFsIndexedPng(const QImage& canvas)
+QByteArray encodeFsIndexedPng(const Pixels& canvas)
 {
-    // Nearest gives a palette colour its own lowest index, so this is exact
-    // wherever the canvas holds palette colours.
-    return encodeIndexedPng(snapToPaletteIndices(canvas, fsPalette(), SnapMethod::Nearest));
+    if (std::optional<QImage> indices = indicesOfPixels(canvas, fsPalette()))
+        return encodeIndexedPng(*indices);
+    return encodeIndexedPng(snapToPaletteIndices(canvas.colours, fsPalette(), SnapMethod::Nearest));
+}
+
+QImage canvasPictureToWrite(const Pixels& canvas)
+{
+    std::optional<QImage> indices = indicesOfPixels(canvas, fsPalette());
+    return indices ? *indices : canvas.colours;
 }
 
 QByteArray encodeCanvasPng(const QImage& canvas)
@@ -21,6 +28,6 @@ QByteArray encodeCanvasPng(const QImage& canvas)
     if (picture.isNull())
         return {};
     if (outsideColourCount(picture, fsPalette()) == 0)
-        return encodeFsIndexedPng(picture);
+        return encodeFsIndexedPng(Pixels {picture, QImage()});
     return encodePicture(picture, "png");
 }

@@ -26,7 +26,7 @@ void exportCommand(EditorState& state)
         FileDialogMode::Export, suggestedPath(state.document.currentPath));
     if (!chosen)
         return;
-    const QByteArray bytes = encodeFsIndexedPng(state.document.canvas.drawnImage());
+    const QByteArray bytes = encodeFsIndexedPng(state.document.canvas.pixels());
     const int error = bytes.isEmpty() ? EIO : saveFileAtomically(*chosen, [&bytes] { return bytes; });
     if (error != 0)
         showSaveFailure(state, error);

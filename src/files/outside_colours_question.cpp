@@ -19,15 +19,30 @@ QString questionText(int count)
                          "colours and save, or save them as white?");
 }
 
+// The pixels snapped to the palette: a pixel in a palette colour keeps its
+// colour and its repeat, one outside takes its nearest colour's first entry.
+Pixels snapped(const Pixels& pixels, const Palette& palette)
+{
+    Pixels result {snapToPalette(pixels.colours, palette, SnapMethod::Nearest), firstRepeats(pixels.size())};
+    for (int y = 0; y < pixels.size().height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(pixels.colours.constScanLine(y));
+        const auto* now = reinterpret_cast<const QRgb*>(result.colours.constScanLine(y));
+        uchar* repeats = result.repeats.scanLine(y);
+        for (int x = 0; x < pixels.size().width(); ++x)
+            repeats[x] = was[x] == now[x] ? static_cast<uchar>(pixels.repeat(x, y)) : 0;
+    }
+    return result;
+}
+
 void snapCanvas(EditorState& state)
 {
     Surface& canvas = state.document.canvas;
-    const QImage drawn = snapToPalette(canvas.drawnImage(), state.fsPalette, SnapMethod::Nearest);
+    const Pixels drawn = snapped(canvas.pixels(), state.fsPalette);
     // The background picture is snapped too, so clearing the canvas does not
     // bring the outside colours back.
     if (!canvas.background().isNull())
-        canvas.setBackground(snapToPalette(canvas.background(), state.fsPalette, SnapMethod::Nearest));
-    canvas.drawPicture(drawn, drawn.rect(), QPoint(0, 0));
+        canvas.setBackground(snapped(canvas.backgroundPixels(), state.fsPalette));
+    canvas.drawPixels(drawn, drawn.rect(), QPoint(0, 0));
 }
 
 } // namespace

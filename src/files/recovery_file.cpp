@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -38,40 +39,51 @@ std::unique_ptr<QLockFile> makeLock(const QString& recoveryPath)
 }
 
 // Pixels as they are, row by row: exact, and far quicker than a compressed
-// picture format on every write.
-void writeImage(QDataStream& out, const QImage& image)
+// picture format on every write. Each pixel's repeat goes into the byte that
+// RGB32 holds at 255, as 255 less the repeat: a file from before repeats were
+// kept reads as every pixel its colour's first entry, and an editor from
+// before reads this file as it always read its files.
+void writeImage(QDataStream& out, const Pixels& pixels)
 {
-    const QImage rgb = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = pixels.isNull() ? QImage() : pixels.colours.convertToFormat(QImage::Format_RGB32);
     out << qint32(rgb.width()) << qint32(rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        out.writeRawData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
+    std::vector<QRgb> line(static_cast<std::size_t>(rgb.width()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            line[static_cast<std::size_t>(x)] = (from[x] & 0xFFFFFFu) | QRgb(255 - pixels.repeat(x, y)) << 24;
+        out.writeRawData(reinterpret_cast<const char*>(line.data()), rgb.width() * 4);
+    }
 }
 
-std::optional<QImage> readImage(QDataStream& in)
+std::optional<Pixels> readImage(QDataStream& in)
 {
     qint32 width = 0, height = 0;
     in >> width >> height;
     if (in.status() != QDataStream::Ok || width < 0 || height < 0 || qint64(width) * height > maxRecoveredPixels)
         return std::nullopt;
     if (width == 0 || height == 0)
-        return QImage();
+        return Pixels();
     // A size the rest of the file cannot hold is damage, found before the
     // picture is made.
     if (in.device()->bytesAvailable() < qint64(width) * height * 4)
         return std::nullopt;
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
+    Pixels pixels {QImage(width, height, QImage::Format_RGB32), QImage(width, height, QImage::Format_Grayscale8)};
+    if (pixels.colours.isNull() || pixels.repeats.isNull())
         return std::nullopt;
     for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(pixels.colours.scanLine(y));
+        uchar* repeats = pixels.repeats.scanLine(y);
         if (in.readRawData(reinterpret_cast<char*>(line), width * 4) != width * 4)
             return std::nullopt;
         // RGB32 pixels are opaque by definition; a file that says otherwise
         // would put pixels on the canvas that draw and save unlike they show.
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            repeats[x] = static_cast<uchar>(255 - qAlpha(line[x]));
             line[x] |= 0xFF000000u;
+        }
     }
-    return image;
+    return pixels;
 }
 
 // A string as QDataStream writes it, refused when it claims more bytes than
@@ -106,8 +118,8 @@ QByteArray encodeRecovery(const EditorState& state)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << recoveryMagic << recoveryVersion << document.currentPath << document.currentTitle << state.view.caption;
-    writeImage(out, document.canvas.drawnImage());
-    writeImage(out, document.canvas.background());
+    writeImage(out, document.canvas.pixels());
+    writeImage(out, document.canvas.backgroundPixels());
     return bytes;
 }
 
@@ -126,13 +138,13 @@ RecoveryReading readRecovery(const QByteArray& bytes)
     RecoveredWork work;
     if (!readText(in, work.path) || !readText(in, work.title) || !readText(in, work.caption))
         return {std::nullopt, RecoveryProblem::Damaged};
-    const std::optional<QImage> canvas = readImage(in);
+    const std::optional<Pixels> canvas = readImage(in);
     if (in.status() != QDataStream::Ok || !canvas || canvas->size() != QSize(canvasSize, canvasSize))
         return {std::nullopt, RecoveryProblem::Damaged};
     work.canvas = *canvas;
     // The canvas shows everything the user sees; a background cut short only
     // takes away what a later Copy or stroke would have shown beneath.
-    const std::optional<QImage> background = readImage(in);
+    const std::optional<Pixels> background = readImage(in);
     if (background && in.status() == QDataStream::Ok && in.atEnd())
         work.background = *background;
     else

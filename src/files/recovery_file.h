@@ -3,6 +3,8 @@
 #include "core/editor_state.h"
 
 #include <QByteArray>
+#include "core/pixels.h"
+
 #include <QImage>
 #include <QLockFile>
 #include <QString>
@@ -13,8 +15,8 @@
 
 // Enough to put the document back as it was after a crash.
 struct RecoveredWork {
-    QImage canvas;     // the drawn canvas, 256 x 256 RGB32
-    QImage background; // null when the canvas had none
+    Pixels canvas;     // the drawn canvas, 256 x 256 RGB32, with its repeats
+    Pixels background; // null when the canvas had none
     QString path;
     QString title;
     QString caption;

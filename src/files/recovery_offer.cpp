@@ -69,7 +69,7 @@ void restoreWork(EditorState& state, const RecoveredWork& work)
 {
     Document& document = state.document;
     document.canvas.setBackground(work.background);
-    document.canvas.drawPicture(work.canvas, work.canvas.rect(), QPoint(0, 0));
+    document.canvas.drawPixels(work.canvas, work.canvas.rect(), QPoint(0, 0));
     document.currentPath = work.path;
     document.currentTitle = work.title;
     state.view.caption = work.caption;

@@ -1,5 +1,6 @@
 #include "files/save_command.h"
 
+#include "files/canvas_png.h"
 #include "files/file_access.h"
 #include "files/file_messages.h"
 #include "files/outside_colours_question.h"
@@ -49,10 +50,14 @@ std::optional<int> writeFile(EditorState& state, const QString& path, const std:
 }
 
 // What the canvas shows, drawing included; a canvas that never had a
-// background picture saves too.
+// background picture saves too. A PNG holds the FS indices, so every pixel
+// keeps its own; a bitmap is written in colours, as it always was.
 std::optional<int> savePicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
-    const QByteArray bytes = format.encode(state.document.canvas.drawnImage());
+    const Surface& canvas = state.document.canvas;
+    const bool keepsIndices = format.suffixes.contains(QStringLiteral("png"));
+    const QByteArray bytes
+        = format.encode(keepsIndices ? canvasPictureToWrite(canvas.pixels()) : canvas.drawnImage());
     if (bytes.isEmpty())
         return EIO;
     return writeFile(state, path, [&bytes] { return bytes; });

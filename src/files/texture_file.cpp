@@ -19,7 +19,7 @@ bool showTexture(EditorState& state, const QByteArray& bytes)
     // Painted a row at a time, so the strip fills again as the picture appears.
     Surface& canvas = state.document.canvas;
     for (int y = 0; y < canvasSize; ++y) {
-        canvas.drawPicture(decoded.picture, QRect(0, y, canvasSize, 1), QPoint(0, y));
+        canvas.drawPixels({decoded.picture, decoded.repeats}, QRect(0, y, canvasSize, 1), QPoint(0, y));
         showProgress(state, y + 1);
     }
     return decoded.sceneryColoursSeen;
@@ -28,7 +28,7 @@ bool showTexture(EditorState& state, const QByteArray& bytes)
 EncodedTexture canvasAsTexture(EditorState& state)
 {
     return encodeTexture(state.document.canvas.drawnImage(), state.fsPalette,
-                         [&state](int rows) { showProgress(state, rows); });
+                         [&state](int rows) { showProgress(state, rows); }, state.document.canvas.repeats());
 }
 
 QString loadedCaption(const QString& name)

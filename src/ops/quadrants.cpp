@@ -39,17 +39,18 @@ QPoint origin(Quadrant quadrant)
 }
 
 // A quadrant's content, mirrored as the copy asks. Qt's mirroring moves
-// whole pixels, so every colour keeps its exact value.
-QImage readQuadrant(const Surface& canvas, Quadrant quadrant, Mirror mirror)
+// whole pixels, so every colour keeps its exact value and every pixel its
+// repeat.
+Pixels readQuadrant(const Surface& canvas, Quadrant quadrant, Mirror mirror)
 {
-    const QImage content = canvas.drawnImage().copy(QRect(origin(quadrant), QSize(quadrantSize, quadrantSize)));
+    const Pixels content = canvas.pixels(QRect(origin(quadrant), QSize(quadrantSize, quadrantSize)));
     switch (mirror) {
     case Mirror::None:
         return content;
     case Mirror::LeftToRight:
-        return content.mirrored(true, false);
+        return content.transformed([](const QImage& plane) { return plane.mirrored(true, false); });
     case Mirror::TopToBottom:
-        return content.mirrored(false, true);
+        return content.transformed([](const QImage& plane) { return plane.mirrored(false, true); });
     }
     return content;
 }
@@ -60,11 +61,11 @@ void transformQuadrants(EditorState& state, const Transformation& copies)
 {
     WaitCursor hourglass(state.services.dialogs);
     Surface& canvas = state.document.canvas;
-    std::vector<QImage> sources;
+    std::vector<Pixels> sources;
     for (const QuadrantCopy& copy : copies)
         sources.push_back(readQuadrant(canvas, copy.source, copy.mirror));
     for (std::size_t i = 0; i < copies.size(); ++i)
-        canvas.drawPicture(sources[i], sources[i].rect(), origin(copies[i].destination));
+        canvas.drawPixels(sources[i], sources[i].rect(), origin(copies[i].destination));
 }
 
 TransformItem item(const char* code, const char* caption, Transformation copies)

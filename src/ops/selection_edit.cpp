@@ -2,7 +2,10 @@
 
 #include "core/defined_picture.h"
 #include "core/document_step.h"
+#include "core/fs_indexed_picture.h"
+#include "core/palette_pixels.h"
 #include "files/canvas_png.h"
+#include "ops/clipboard.h"
 #include "files/pasted_picture.h"
 #include "files/picture_messages.h"
 #include "tools/selection_tool.h"
@@ -19,26 +22,6 @@ namespace {
 QRect editedArea(const EditorState& state)
 {
     return state.tool.selection.area.value_or(QRect(0, 0, canvasSize, canvasSize));
-}
-
-void putOnClipboard(const QImage& picture)
-{
-    auto* offered = new QMimeData;
-    // The PNG first: another editor (and this one) reads the palette indices
-    // back exactly, while the image serves programs that take no PNG.
-    // A floating picture keeps its transparent pixels, which indices cannot.
-    QByteArray png;
-    if (picture.hasAlphaChannel()) {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    } else {
-        png = encodeCanvasPng(picture);
-    }
-    if (!png.isEmpty())
-        offered->setData(QStringLiteral("image/png"), png);
-    offered->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(offered);
 }
 
 void fillWithSecondary(EditorState& state, const QRect& area, const QString& name)
@@ -124,10 +107,10 @@ QImage floatingPicture(const QImage& picture, const Palette& palette, SnapMethod
 void copySelectionCommand(EditorState& state)
 {
     if (isFloating(state)) {
-        putOnClipboard(state.tool.selection.floating);
+        offerPicture({state.tool.selection.floating, state.tool.selection.floatingRepeats});
         return;
     }
-    putOnClipboard(state.document.canvas.drawnImage().copy(editedArea(state)));
+    offerPicture(state.document.canvas.pixels(editedArea(state)));
 }
 
 void cutSelectionCommand(EditorState& state)
@@ -168,7 +151,10 @@ void pasteFloatingCommand(EditorState& state)
     const std::optional<QRect> place = state.tool.selection.area ? state.tool.selection.area
                                                                  : state.view.magnifiedArea;
     const QPoint at = place ? QPoint(std::max(0, place->left()), std::max(0, place->top())) : QPoint(0, 0);
-    floatPicture(state, floating, at);
+    // A picture in FS indices (this editor's own copy) says which entry each
+    // repeated grey is.
+    const std::optional<QImage> indices = fsIndexedPicture(read.image);
+    floatPicture(state, floating, at, indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage());
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");
 }

@@ -22,7 +22,7 @@ void paintChart(EditorState& state)
     Surface& chart = state.view.chart;
     for (int row = 0; row < chartRows; ++row) {
         for (int column = 0; column < chartColumns; ++column) {
-            const Colour colour = state.fsPalette.colour(chartColumns * row + column);
+            const Colour colour = state.fsPalette.ink(chartColumns * row + column);
             const int left = column * cellPixels * twipsPerPixel;
             const int top = row * cellPixels * twipsPerPixel;
             chart.fillArea(left, top, left + cellPixels * twipsPerPixel,

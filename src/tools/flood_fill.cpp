@@ -29,10 +29,16 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
     // than the fill. The first write may give the surface a picture of its
     // own (the history keeps the old one), so the rows are found again after
     // every write.
+    // A pixel matches in colour and repeat: a fill over one of the greys the
+    // palette holds twice stops at its twin.
+    const QImage& repeatPlane = surface.repeats();
     const qsizetype stride = image.bytesPerLine();
+    const qsizetype repeatStride = repeatPlane.bytesPerLine();
     const uchar* rows = image.constBits();
-    const auto matches = [&rows, stride, target](int px, int py) {
-        return fromRgb(reinterpret_cast<const QRgb*>(rows + py * stride)[px]) == target;
+    const uchar* repeats = repeatPlane.constBits();
+    const auto matches = [&rows, &repeats, stride, repeatStride, target](int px, int py) {
+        return withRepeat(fromRgb(reinterpret_cast<const QRgb*>(rows + py * stride)[px]), repeats[py * repeatStride + px])
+            == target;
     };
 
     // Scan-line fill: each seed grows into the whole run of its row, which is
@@ -57,6 +63,7 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
         // already painted, so the run is never seeded again.
         surface.row(left, right, seed.y, colour);
         rows = image.constBits();
+        repeats = repeatPlane.constBits();
         const int from = std::max(left - reach, 0);
         const int to = std::min(right + reach, width - 1);
         for (const int row : {seed.y - 1, seed.y + 1}) {

@@ -22,7 +22,9 @@ std::variant<GradientBands, QString> planGradient(const EditorState& state, QPoi
         return QStringLiteral("Error: second point must be below and to the right of first!");
 
     const QString sameColours = QStringLiteral("Error: the colours you choose cannot be the same colour!");
-    if (tool.primaryColour == tool.secondaryColour)
+    // Two entries of one grey look the same: a gradient between them would
+    // show nothing of the entries it walks through.
+    if (plainColour(tool.primaryColour) == plainColour(tool.secondaryColour))
         return sameColours;
 
     // A colour outside the palette takes part as entry 0.

@@ -53,11 +53,12 @@ void selectButtonDown(EditorState& state, int x, int y, Qt::KeyboardModifiers mo
     } else if (state.tool.drawTool == Tool::Select && selection.area && selection.area->contains(at)) {
         const QRect area = *selection.area;
         Surface& canvas = state.document.canvas;
-        const QImage lifted = canvas.drawnImage().copy(area).convertToFormat(QImage::Format_ARGB32);
+        const Pixels taken = canvas.pixels(area);
+        const QImage lifted = taken.colours.convertToFormat(QImage::Format_ARGB32);
         if (!lifted.isNull()) {
             if (!modifiers.testFlag(Qt::ControlModifier))
                 canvas.filledBox(area.left(), area.top(), area.right(), area.bottom(), state.tool.secondaryColour);
-            floatPicture(state, lifted, area.topLeft());
+            floatPicture(state, lifted, area.topLeft(), taken.repeats);
             selection.lifted = true;
             selection.grab = at - area.topLeft();
             return;
@@ -109,12 +110,13 @@ void nudgeSelection(EditorState& state, int dx, int dy)
         selection.area = keptOnCanvas(selection.area->translated(dx, dy));
 }
 
-void floatPicture(EditorState& state, const QImage& picture, QPoint at)
+void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats)
 {
     if (isFloating(state))
         dropFloating(state);
     Selection& selection = state.tool.selection;
     selection.floating = picture;
+    selection.floatingRepeats = repeats;
     selection.floatingAt = at;
     selection.grab.reset();
     selection.anchor.reset();
@@ -127,17 +129,18 @@ void dropFloating(EditorState& state)
     Selection& selection = state.tool.selection;
     if (!isFloating(state))
         return;
-    const QImage picture = std::exchange(selection.floating, QImage());
+    const Pixels picture {std::exchange(selection.floating, QImage()), std::exchange(selection.floatingRepeats, QImage())};
     selection.grab.reset();
     const QRect onCanvas = QRect(selection.floatingAt, picture.size()).intersected(wholeCanvas);
     selection.area = onCanvas.isEmpty() ? std::nullopt : std::optional(onCanvas);
     Surface& canvas = state.document.canvas;
     for (int y = onCanvas.top(); y <= onCanvas.bottom(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y - selection.floatingAt.y()));
+        const int pictureY = y - selection.floatingAt.y();
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(pictureY));
         for (int x = onCanvas.left(); x <= onCanvas.right(); ++x) {
-            const QRgb pixel = line[x - selection.floatingAt.x()];
-            if (qAlpha(pixel) == 255)
-                canvas.setPixel(x, y, fromRgb(pixel));
+            const int pictureX = x - selection.floatingAt.x();
+            if (qAlpha(line[pictureX]) == 255)
+                canvas.setPixel(x, y, withRepeat(fromRgb(line[pictureX]), picture.repeat(pictureX, pictureY)));
         }
     }
     commitStep(state.document, std::exchange(selection.lifted, false) ? QStringLiteral("Move Selection")
@@ -148,6 +151,7 @@ void cancelFloating(EditorState& state)
 {
     Selection& selection = state.tool.selection;
     selection.floating = QImage();
+    selection.floatingRepeats = QImage();
     selection.grab.reset();
     if (std::exchange(selection.lifted, false))
         state.document.history.discardOpenChanges();
@@ -157,16 +161,24 @@ void flipFloating(EditorState& state, Qt::Orientation across)
 {
     if (!isFloating(state))
         return;
-    QImage& floating = state.tool.selection.floating;
-    floating = floating.mirrored(across == Qt::Horizontal, across == Qt::Vertical);
+    Selection& selection = state.tool.selection;
+    const auto flip = [across](const QImage& plane) {
+        return plane.mirrored(across == Qt::Horizontal, across == Qt::Vertical);
+    };
+    selection.floating = flip(selection.floating);
+    if (!selection.floatingRepeats.isNull())
+        selection.floatingRepeats = flip(selection.floatingRepeats);
 }
 
 void turnFloating(EditorState& state)
 {
     if (!isFloating(state))
         return;
-    QImage& floating = state.tool.selection.floating;
-    floating = floating.transformed(QTransform().rotate(90));
+    Selection& selection = state.tool.selection;
+    const auto turn = [](const QImage& plane) { return plane.transformed(QTransform().rotate(90)); };
+    selection.floating = turn(selection.floating);
+    if (!selection.floatingRepeats.isNull())
+        selection.floatingRepeats = turn(selection.floatingRepeats);
 }
 
 void escapeSelection(EditorState& state)

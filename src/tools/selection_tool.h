@@ -28,7 +28,7 @@ bool isFloating(const EditorState& state);
 QRect floatingArea(const EditorState& state);
 // Lays `picture` (ARGB32, palette colours, opaque or transparent pixels) over
 // the canvas with its top-left at `at`, dropping whatever floated before.
-void floatPicture(EditorState& state, const QImage& picture, QPoint at);
+void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats = QImage());
 // Paints the floating picture's opaque pixels into the canvas as one step
 // called "Paste" ("Move Selection" for lifted pixels, the hole included), and the area it covered on the canvas becomes the selection.
 void dropFloating(EditorState& state);

@@ -130,3 +130,27 @@ TEST_F(FileDialogEndToEnd, SavingOverAnotherFileAsksFirst)
     EXPECT_EQ(texture::read(path(QStringLiteral("old.0af"))), old);
     EXPECT_EQ(editor->title(editor->window()), QStringLiteral("Pelmora Lite"));
 }
+
+// Indices 122 to 127 have the colours of 10, 15, 18, 21, 24 and 28: a texture
+// holding every index, opened and saved under another name with no change,
+// is the same file.
+TEST_F(FileDialogEndToEnd, ATextureOfEveryIndexSavedUnchangedIsTheSameFile)
+{
+    QByteArray bytes(65536, Qt::Uninitialized);
+    QRandomGenerator random(122);
+    for (int offset = 0; offset < bytes.size(); ++offset)
+        bytes[offset] = static_cast<char>(offset < 128 ? offset : random.bounded(128));
+    ASSERT_TRUE(texture::write(path(QStringLiteral("every.oaf")), bytes));
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+o"), QStringLiteral("Open"), QStringLiteral("every.oaf"),
+                                       QStringLiteral("Pelmora Lite - every.oaf")));
+    ASSERT_NO_FATAL_FAILURE(chooseFile(QStringLiteral("alt+s"), QStringLiteral("Save As"), QStringLiteral("same.oaf"),
+                                       QStringLiteral("Pelmora - same.oaf")));
+    const QByteArray saved = texture::read(path(QStringLiteral("same.oaf")));
+    ASSERT_EQ(saved.size(), 65536);
+    int changed = 0;
+    for (int offset = 0; offset < saved.size(); ++offset)
+        changed += saved[offset] != bytes[offset];
+    EXPECT_EQ(changed, 0);
+}

@@ -91,15 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecoveredWork& work = *reading.work;
     FUZZ_CHECK(dialogs.questions == 1);
     FUZZ_CHECK(dialogs.titles.empty());
-    checkDefinedAndOpaque(work.canvas);
+    checkDefinedAndOpaque(work.canvas.colours);
     FUZZ_CHECK(work.canvas.size() == QSize(canvasSize, canvasSize));
     const QImage& drawn = state.document.canvas.drawnImage();
     checkDefinedAndOpaque(drawn);
-    FUZZ_CHECK(drawn == work.canvas);
-    FUZZ_CHECK(state.document.canvas.background() == work.background);
-    FUZZ_CHECK(work.background.isNull() || work.background.format() == QImage::Format_RGB32);
+    FUZZ_CHECK(drawn == work.canvas.colours);
+    FUZZ_CHECK(state.document.canvas.repeats() == work.canvas.repeats);
+    FUZZ_CHECK(state.document.canvas.background() == work.background.colours);
+    FUZZ_CHECK(work.background.isNull() || work.background.colours.format() == QImage::Format_RGB32);
     if (!work.background.isNull())
-        checkDefinedAndOpaque(work.background);
+        checkDefinedAndOpaque(work.background.colours);
     FUZZ_CHECK(state.document.currentPath == work.path && state.view.caption == work.caption);
     FUZZ_CHECK(state.document.history.isModified());
     FUZZ_CHECK(keptFiles().empty());
