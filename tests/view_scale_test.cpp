@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 #include <sstream>
 
 // These tests also run at a display scale of 2 (tests/CMakeLists.txt): each
@@ -181,8 +182,8 @@ TEST_F(ViewScaleTest, TheScaleIsRememberedForTheNextRun)
     }
 }
 
-// The screen here is 800 x 600 (400 x 300 at a display scale of 2): at 2x and
-// more the window is larger than it, and keeps its title bar on it.
+// The window opens on a screen of 2560 x 1600 (tests/offscreen_screens.json),
+// where it is laid out; at 4x it no longer fits there and moves up and left.
 TEST_F(ViewScaleTest, AScaledWindowMovesOnlyAsFarAsKeepsItOnScreen)
 {
     QApplication::processEvents();
@@ -248,4 +249,73 @@ TEST_F(ViewScaleTest, TheFontDialogScalesWithTheView)
     EXPECT_EQ(dialog->size(), QSize(252, 161) * 2);
     EXPECT_EQ(control(fontControls::sizes)->geometry(), QRect(QPoint(136, 16) * 2, QSize(41, 134) * 2));
     EXPECT_EQ(control(fontControls::underline)->font().pixelSize(), 18);
+}
+
+// The window tests' screens (tests/offscreen_screens.json), largest first,
+// each with the largest scale whose window, magnifier beside the form, it
+// holds: the window is 1230 x 760 at 2x and 1817 x 1118 at 3x, frame aside.
+TEST_F(ViewScaleTest, OnlyTheScalesWhoseWindowFitsItsScreenAreOffered)
+{
+    const struct {
+        const char* screen;
+        int largest;
+        bool keepsSize;
+    } screens[] = {
+        {"big", 4, true}, // 2560 x 1600
+        {"hd", 2, false}, // 1920 x 1080: 3x is too high
+        {"square", 2, false}, // 1280 x 1024: 3x is too wide, and so is the window at 2x on hd
+        {"laptop", 1, false}, // 1366 x 768: 2x is too high
+        {"big", 4, true}, // back again: every scale offered, and nothing changed for the user
+    };
+    QApplication::processEvents();
+    chooseViewScale(4);
+    int shown = 4;
+    for (const auto& [name, largest, keepsSize] : screens) {
+        SCOPED_TRACE(name);
+        const QSize before = window->size();
+        QScreen* screen = nullptr;
+        for (QScreen* each : QGuiApplication::screens())
+            if (each->name() == QLatin1String(name))
+                screen = each;
+        ASSERT_NE(screen, nullptr);
+        const QRect available = screen->availableGeometry();
+        // Dragged there by its title bar; the window then takes the screen's
+        // measure and moves wholly onto it.
+        window->move(available.topLeft() + QPoint(40, 30));
+        const auto largestOffered = [this] {
+            int offered = 0;
+            for (int scale = 1; scale <= largestViewScale; ++scale) {
+                if (control<QAction>(QStringLiteral("viewScale%1").arg(scale))->isEnabled())
+                    offered = scale;
+            }
+            return offered;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window->windowHandle()->screen() == screen && largestOffered() == largest
+                && available.contains(window->frameGeometry());
+        })) << "frame " << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+
+        if (keepsSize) {
+            EXPECT_EQ(window->size(), before);
+        }
+        shown = std::min(shown, largest);
+        EXPECT_EQ(state().view.scale, shown);
+        EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(shown))->isChecked());
+        const QString room = QStringLiteral("%1 \u00d7 %2").arg(available.width()).arg(available.height());
+        for (int scale = 1; scale <= largestViewScale; ++scale) {
+            auto* item = control<QAction>(QStringLiteral("viewScale%1").arg(scale));
+            EXPECT_EQ(item->isEnabled(), scale <= largest) << scale;
+            // A scale not offered says why.
+            EXPECT_EQ(item->toolTip().contains(room), scale > largest) << item->toolTip().toStdString();
+        }
+        // A scale not offered cannot be chosen; the largest offered can, and
+        // its window fits.
+        if (largest < largestViewScale) {
+            chooseViewScale(largest + 1);
+            EXPECT_EQ(state().view.scale, shown);
+        }
+        chooseViewScale(largest);
+        EXPECT_TRUE(available.contains(window->frameGeometry()));
+        chooseViewScale(shown);
+    }
 }

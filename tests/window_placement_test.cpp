@@ -2,11 +2,14 @@
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QScreen>
+#include <map>
 #include <sstream>
 
 // The window tests here also run at a display scale of 2 on a screen too
-// low to hold either window where it is laid out (tests/CMakeLists.txt).
+// low to hold either window where it is laid out, and on a screen of 1280 x
+// 1024 (tests/CMakeLists.txt).
 
 TEST(FramePosition, LaidOutWhereTheAreaHoldsTheFrameElseMovedOnlyAsFarAsKeepsItWhole)
 {
@@ -68,4 +71,35 @@ TEST_F(WindowTest, MainWindowAndFontDialogOpenWhereLaidOutAndWhollyOnScreen)
     click(controls::fontButton);
     QApplication::processEvents();
     expectPlaced(control(QStringLiteral("Form3")), {5415 / 15, 5370 / 15});
+}
+
+// View 4x chosen on a large screen, then a start on a smaller one: the window
+// opens at the largest scale whose window the screen holds, and the choice
+// stays for a screen that holds it.
+TEST_F(WindowTest, ARememberedScaleOpensAtTheLargestScaleItsScreenHolds)
+{
+    const std::map<QString, int> largest = {
+        {QStringLiteral("big"), 4}, // 2560 x 1600
+        {QStringLiteral("square"), 2}, // 1280 x 1024
+        {QStringLiteral("low"), 1}, // 800 x 500
+    };
+    QSettings().setValue(QStringLiteral("view/scale"), 4);
+    window = std::make_unique<MainWindow>(dialogs);
+    ASSERT_TRUE(window->start(QString()));
+    QApplication::processEvents();
+    const QString screen = window->screen()->name();
+    ASSERT_EQ(largest.count(screen), 1u) << "a screen this test does not know: " << screen.toStdString();
+    const int expected = largest.at(screen);
+    EXPECT_EQ(state().view.scale, expected);
+    EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(expected))->isChecked());
+    if (expected < 4) {
+        EXPECT_FALSE(control<QAction>(QStringLiteral("viewScale%1").arg(expected + 1))->isEnabled());
+    }
+    // Placed at that scale, as near where it is laid out as the screen
+    // holds it: not at a larger one and then made smaller.
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << describe(frame) << " on " << describe(available);
+    EXPECT_EQ(frame.topLeft(), framePosition({3030 / 15, 4110 / 15}, frame.size(), available));
+    EXPECT_EQ(QSettings().value(QStringLiteral("view/scale")).toInt(), 4);
 }

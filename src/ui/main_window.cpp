@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <map>
 
@@ -364,8 +365,15 @@ bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
     m_state.view.paletteStrip.setBackground(paletteStripImage());
     loadPalette(m_state.fsPalette, m_state.view.paletteStrip.drawnImage());
     paintChart(m_state);
-    fitWindowToScreen();
+    // A scale remembered from a larger screen starts at the largest one
+    // this screen holds.
+    const QScreen* opensOn = QGuiApplication::screenAt(laidOutPosition);
+    if (!opensOn)
+        opensOn = screen();
+    offerScalesThatFit(opensOn);
+    fitWindowToScreen(opensOn);
     showPlaced(*this, laidOutPosition);
+    watchScreen();
     m_state.tool.primaryColour = classicBlack;
     m_state.tool.secondaryColour = classicWhite;
     drawSwatchInner(m_state);

@@ -20,6 +20,7 @@ class QMenu;
 class QTimer;
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 class QToolBar;
 class RecentFilesMenu;
 class TextPreview;
@@ -63,8 +64,9 @@ private:
     // The magnifier dock and its View commands (main_window_magnifier.cpp).
     void buildMagnifier();
     void addMagnifierCommands(QMenu* view);
-    // The first window's size: the form and the magnifier, within the screen.
-    void fitWindowToScreen();
+    // The first window's size: the form and the magnifier, within the screen
+    // it opens on.
+    void fitWindowToScreen(const QScreen* screen);
     void buildTransformMenu();
     void buildMenuBar();
     // Tools: every tool with its key, the brushes, the colour swap; the tool
@@ -80,6 +82,21 @@ private:
     void showTools();
     // View: the scale chosen, remembered for the next run and shown.
     void chooseViewScale(int scale);
+    // The scale shown, without remembering it; the window keeps on its screen.
+    void setViewScale(int scale);
+    // The screen's available area, less the window's frame.
+    QSize roomOnScreen() const;
+    // A shown window larger than that shrinks, no further than its layout
+    // lets it; either way it moves only as far as keeps it on the screen.
+    void fitWithinScreen();
+    // Offers the scales whose window the screen's available area holds, and
+    // steps down to the largest of them if the scale shown is larger; a shown
+    // window larger than the screen shrinks to it. Scale 1 is always offered
+    // (main_window_view.cpp).
+    void offerScalesThatFit(const QScreen* screen);
+    // Offers them again whenever the window moves to another screen or its
+    // screen's available area changes.
+    void watchScreen();
     // Lays the window out at the state's scale; refresh() then places the
     // text preview.
     void showViewScale();
@@ -133,4 +150,6 @@ private:
     QActionGroup* m_viewScales = nullptr;
     RecentFilesMenu* m_recentMenu = nullptr;
     std::unique_ptr<ScaledLayout> m_scaledForm;
+    // The watch on the available area of the screen the window is on.
+    QMetaObject::Connection m_screenAreaWatch;
 };

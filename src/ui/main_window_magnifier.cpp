@@ -5,6 +5,7 @@
 #include "ui/canvas_overlays.h"
 #include "ui/magnifier.h"
 #include "ui/picture_box.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,16 +104,12 @@ void MainWindow::addMagnifierCommands(QMenu* view)
     view->addSeparator();
 }
 
-void MainWindow::fitWindowToScreen()
+void MainWindow::fitWindowToScreen(const QScreen* screen)
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QSize available = screen->availableGeometry().size();
-    // The window system's frame is not known before the window is shown;
-    // a title bar and borders take about this much.
-    const QSize frame(16, 40);
     // As high as the form needs: the magnifier beside it takes the width.
     const QSize wanted(sizeHint().width(), minimumSizeHint().height());
-    resize(wanted.expandedTo(minimumSizeHint()).boundedTo(available - frame));
+    resize(wanted.expandedTo(minimumSizeHint()).boundedTo(available - frameAllowance(*this)));
 }

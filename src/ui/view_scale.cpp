@@ -26,6 +26,9 @@ void rememberViewScale(int scale)
 
 QActionGroup* addViewScaleItems(QMenu* menu)
 {
+    // A scale whose window the screen cannot hold is disabled, and its tool
+    // tip says so; a menu shows tool tips only when asked.
+    menu->setToolTipsVisible(true);
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     for (int scale = 1; scale <= largestViewScale; ++scale) {
@@ -49,7 +52,8 @@ QFont scaledFont(const QFont& font, int scale)
 }
 
 ScaledLayout::ScaledLayout(QWidget& window, QWidget& form, const QList<QWidget*>& popups)
-    : m_form(form)
+    : m_window(window)
+    , m_form(form)
     , m_formSize(form.size())
 {
     const auto addFont = [this](QWidget* widget) {
@@ -91,4 +95,14 @@ void ScaledLayout::apply(int scale)
         }
     }
     m_form.setFixedSize(m_formSize * scale);
+}
+
+QSize ScaledLayout::leastWindowSize(int scale, int now)
+{
+    if (scale == now)
+        return m_window.minimumSizeHint();
+    apply(scale);
+    const QSize least = m_window.minimumSizeHint();
+    apply(now);
+    return least;
 }

@@ -17,7 +17,7 @@ int rememberedViewScale();
 void rememberViewScale(int scale);
 
 // The View menu's scales, checkable and exclusive; each action's data is its
-// scale.
+// scale. The menu shows the tool tips that say why a scale is not offered.
 QActionGroup* addViewScaleItems(QMenu* menu);
 
 // A font `scale` times the size of `font`, in the unit it was set in.
@@ -35,6 +35,12 @@ public:
 
     void apply(int scale);
 
+    // The window's least size at `scale`, the layout being at `now`: found by
+    // laying it out at `scale` and back, since the menu bar and the docks
+    // grow with their fonts in ways only their own layouts know. Nothing is
+    // shown in between.
+    QSize leastWindowSize(int scale, int now);
+
 private:
     struct Control {
         QPointer<QWidget> widget;
@@ -45,6 +51,7 @@ private:
         QFont laidOut;
     };
 
+    QWidget& m_window;
     QWidget& m_form;
     QSize m_formSize;
     QList<Control> m_controls;

@@ -38,6 +38,12 @@ void showPlaced(QWidget& window, QPoint laidOut)
     QTimer::singleShot(0, &window, [&window, laidOut] { place(window, laidOut); });
 }
 
+QSize frameAllowance(const QWidget& window)
+{
+    const QSize usual(16, 40);
+    return (window.frameGeometry().size() - window.size()).expandedTo(usual);
+}
+
 void keepOnScreen(QWidget& window)
 {
     // A window sized by its layout takes its new size only when the layout

@@ -17,6 +17,11 @@ QPoint framePosition(QPoint laidOut, QSize frame, QRect available);
 // shown, so it is placed before and again after.
 void showPlaced(QWidget& window, QPoint laidOut);
 
+// The room a window system's frame (title bar and borders) takes round a
+// window: as measured once it is shown, but never less than a usual frame,
+// since some window managers tell theirs only after the window has appeared.
+QSize frameAllowance(const QWidget& window);
+
 // After a shown window changed its size: moves its frame only as far as keeps
 // it wholly on its screen, as framePosition does.
 void keepOnScreen(QWidget& window);

@@ -11,6 +11,12 @@
 // Each test has its own X server, its own editor and its own folder.
 class EndToEnd : public ::testing::Test {
 protected:
+    // The X server's screen size.
+    explicit EndToEnd(QSize screen = QSize(800, 600))
+        : display(screen)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(display.started()) << "Xvfb could not be started";
@@ -20,9 +26,11 @@ protected:
 
     // Starts the editor and waits for its main window; call it inside
     // ASSERT_NO_FATAL_FAILURE.
-    void startEditor(const QStringList& arguments = {}, bool magnifierShown = false)
+    void startEditor(const QStringList& arguments = {}, bool magnifierShown = false,
+                     const QByteArray& settings = {})
     {
-        editor = std::make_unique<EditorProcess>(display, dataHome.path(), arguments, magnifierShown);
+        editor = std::make_unique<EditorProcess>(display, dataHome.path(), arguments, magnifierShown,
+                                                 settings);
         if (!editor->window().isEmpty())
             return;
         // Most likely it ended; let it finish so that its messages can be read.

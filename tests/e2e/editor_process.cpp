@@ -8,14 +8,14 @@
 #endif
 
 EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments,
-                             bool magnifierShown)
+                             bool magnifierShown, const QByteArray& settings)
     : m_display(display)
 {
     QDir(m_settings.path()).mkpath(QStringLiteral("Pelmora"));
-    QFile settings(m_settings.filePath(QStringLiteral("Pelmora/Pelmora Lite.conf")));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write(magnifierShown ? "[magnifier]\nshown=true\n" : "[magnifier]\nshown=false\n");
-    settings.close();
+    QFile file(m_settings.filePath(QStringLiteral("Pelmora/Pelmora Lite.conf")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write((magnifierShown ? "[magnifier]\nshown=true\n" : "[magnifier]\nshown=false\n") + settings);
+    file.close();
 
     QProcessEnvironment environment = display.environment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);

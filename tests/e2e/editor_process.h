@@ -15,8 +15,10 @@ public:
     // keeps its recovery files: a test's own folder, never the user's.
     // The magnifier starts closed unless asked for: the form's canvas then
     // shows the canvas alone, with no outline of the magnified area.
+    // `settings` are further lines of the settings file, as an earlier run
+    // left them ("[view]\nscale=4\n").
     EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments = {},
-                  bool magnifierShown = false);
+                  bool magnifierShown = false, const QByteArray& settings = {});
     ~EditorProcess();
 
     // The main window, once it is shown; empty if it never appeared.

@@ -7,6 +7,12 @@
 // other files name theirs alike.
 class NeverLoseWork : public EndToEnd {
 protected:
+    // A screen that holds the window at View 2x, which one test chooses.
+    NeverLoseWork()
+        : EndToEnd(QSize(1280, 1024))
+    {
+    }
+
     static constexpr QPoint fillBoxButton {280 + 28, 216 + 12};
     static constexpr QPoint exitButton {5040 / 15 + 20, 3240 / 15 + 10};
 

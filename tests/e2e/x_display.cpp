@@ -16,7 +16,8 @@ bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds tim
     return true;
 }
 
-XDisplay::XDisplay()
+XDisplay::XDisplay(QSize size)
+    : m_size(size)
 {
     // Numbers from a random point, so that suites running side by side seldom
     // try the same one; a server that lost a race for its number exits, and
@@ -35,8 +36,9 @@ bool XDisplay::start()
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Without -noreset the server resets whenever its last client leaves,
     // and a client connecting during the reset is refused.
-    m_server.start(QStringLiteral("Xvfb"), {name(), QStringLiteral("-screen"), QStringLiteral("0"),
-                                             QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+    const QString screen = QStringLiteral("%1x%2x24").arg(m_size.width()).arg(m_size.height());
+    m_server.start(QStringLiteral("Xvfb"), {name(), QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                             QStringLiteral("-nolisten"),
                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!m_server.waitForStarted(5000))
         return false;

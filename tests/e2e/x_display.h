@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -16,7 +17,8 @@ using namespace std::chrono_literals;
 // object lives. Only the processes started here are ever ended, by their id.
 class XDisplay {
 public:
-    XDisplay();
+    // A screen of `size` pixels at 24 bits a pixel.
+    explicit XDisplay(QSize size = QSize(800, 600));
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
@@ -49,6 +51,7 @@ private:
     bool start();
     void stop();
 
+    QSize m_size;
     int m_number = -1;
     bool m_started = false;
     QProcess m_server;
