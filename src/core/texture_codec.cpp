@@ -38,6 +38,7 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
     // time, which reads the small file across but writes the large picture
     // in order.
     unsigned char highest = 0;
+    uchar anyRepeat = 0;
     for (int y = 0; y < canvasSize; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         uchar* repeats = decoded.repeats.scanLine(y);
@@ -47,9 +48,12 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
             highest = std::max(highest, byte);
             line[x] = shown[byte];
             repeats[x] = repeat[byte];
+            anyRepeat |= repeat[byte];
         }
         report(progress, y + 1);
     }
+    if (anyRepeat == 0)
+        decoded.repeats = QImage();
     decoded.sceneryColoursSeen = decodeTextureByte(highest).scenery;
     return decoded;
 }

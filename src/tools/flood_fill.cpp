@@ -35,10 +35,10 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
     const qsizetype stride = image.bytesPerLine();
     const qsizetype repeatStride = repeatPlane.bytesPerLine();
     const uchar* rows = image.constBits();
-    const uchar* repeats = repeatPlane.constBits();
+    const uchar* repeats = repeatPlane.isNull() ? nullptr : repeatPlane.constBits();
     const auto matches = [&rows, &repeats, stride, repeatStride, target](int px, int py) {
-        return withRepeat(fromRgb(reinterpret_cast<const QRgb*>(rows + py * stride)[px]), repeats[py * repeatStride + px])
-            == target;
+        const Colour colour = fromRgb(reinterpret_cast<const QRgb*>(rows + py * stride)[px]);
+        return (repeats ? withRepeat(colour, repeats[py * repeatStride + px]) : colour) == target;
     };
 
     // Scan-line fill: each seed grows into the whole run of its row, which is
@@ -63,7 +63,7 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
         // already painted, so the run is never seeded again.
         surface.row(left, right, seed.y, colour);
         rows = image.constBits();
-        repeats = repeatPlane.constBits();
+        repeats = repeatPlane.isNull() ? nullptr : repeatPlane.constBits();
         const int from = std::max(left - reach, 0);
         const int to = std::min(right + reach, width - 1);
         for (const int row : {seed.y - 1, seed.y + 1}) {
