@@ -327,20 +327,21 @@ void Surface::text(const QString& text, double x, double y, const QFont& font, C
     // holds every overhang; the history keeps only what really changed.
     const QFontMetrics metrics(aliased, &m_image);
     const int reach = metrics.height();
-    const QRect laidOut = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
-    const QRect inked = laidOut.adjusted(-reach, -reach, reach, reach) & m_image.rect();
-    if (inked.isEmpty())
-        return;
     if (!needsRepeats(ink.repeat)) {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(aliased);
         painter.setPen(QColor::fromRgb(ink.rgb));
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
-        noteChange(inked);
+        QRect drawn;
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+        noteChange(drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect());
         return;
     }
+    const QRect laidOut = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect inked = laidOut.adjusted(-reach, -reach, reach, reach) & m_image.rect();
+    if (inked.isEmpty())
+        return;
     // With repeats the letters go on a see-through sheet first: each pixel
     // they ink then takes the colour and its repeat, and no other pixel changes.
     QImage sheet(inked.size(), QImage::Format_ARGB32);
