@@ -36,8 +36,14 @@ QRect differingArea(const QImage& before, const QImage& after, const QRect& with
 // an entry over its twin changes no colour and is still a change.
 QRect differingArea(const Pixels& before, const Pixels& after, const QRect& within)
 {
-    return differingArea<QRgb>(before.colours, after.colours, within)
-        | differingArea<uchar>(before.repeats, after.repeats, within);
+    const QRect colours = differingArea<QRgb>(before.colours, after.colours, within);
+    if (before.repeats.isNull() && after.repeats.isNull())
+        return colours;
+    // No repeats are the first entry everywhere.
+    const auto orFirst = [&after](const QImage& repeats) {
+        return repeats.isNull() ? firstRepeats(after.size()) : repeats;
+    };
+    return colours | differingArea<uchar>(orFirst(before.repeats), orFirst(after.repeats), within);
 }
 
 bool sameImage(const QImage& a, const QImage& b)

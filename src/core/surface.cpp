@@ -10,7 +10,6 @@
 
 Surface::Surface(int widthPixels, int heightPixels, double unitsPerPixel, Colour backColour)
     : m_image(widthPixels, heightPixels, QImage::Format_RGB32)
-    , m_repeats(firstRepeats(m_image.size()))
     , m_unitsPerPixel(unitsPerPixel)
     , m_pixelsPerUnit(1.0 / unitsPerPixel)
     , m_backColour(backColour)
@@ -51,11 +50,22 @@ void Surface::noteChange(const QRect& area)
     m_unshownArea |= area;
 }
 
+bool Surface::needsRepeats(uchar repeat)
+{
+    if (m_repeats.isNull()) {
+        if (repeat == 0)
+            return false;
+        m_repeats = firstRepeats(m_image.size());
+    }
+    return true;
+}
+
 void Surface::plot(int x, int y, Ink ink)
 {
     if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height()) {
         reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = ink.rgb;
-        m_repeats.scanLine(y)[x] = ink.repeat;
+        if (needsRepeats(ink.repeat))
+            m_repeats.scanLine(y)[x] = ink.repeat;
         noteChange(QRect(x, y, 1, 1));
     }
 }
@@ -70,7 +80,8 @@ void Surface::span(int x1, int x2, int y, Ink ink)
         return;
     QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
     std::fill(row + x1, row + x2 + 1, ink.rgb);
-    std::fill(m_repeats.scanLine(y) + x1, m_repeats.scanLine(y) + x2 + 1, ink.repeat);
+    if (needsRepeats(ink.repeat))
+        std::fill(m_repeats.scanLine(y) + x1, m_repeats.scanLine(y) + x2 + 1, ink.repeat);
     noteChange(QRect(QPoint(x1, y), QPoint(x2, y)));
 }
 
@@ -81,7 +92,7 @@ Colour Surface::point(double x, double y) const
     if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height())
         return noColour;
     return withRepeat(fromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(py))[px]),
-                      m_repeats.constScanLine(py)[px]);
+                      m_repeats.isNull() ? 0 : m_repeats.constScanLine(py)[px]);
 }
 
 void Surface::setPixel(double x, double y, Colour colour)
@@ -157,10 +168,12 @@ void Surface::fillRect(int left, int top, int right, int bottom, Ink ink)
     uchar* line = m_image.bits() + top * stride;
     for (int y = top; y <= bottom; ++y, line += stride)
         std::fill(reinterpret_cast<QRgb*>(line) + left, reinterpret_cast<QRgb*>(line) + right + 1, ink.rgb);
-    const auto repeatStride = m_repeats.bytesPerLine();
-    uchar* repeats = m_repeats.bits() + top * repeatStride;
-    for (int y = top; y <= bottom; ++y, repeats += repeatStride)
-        std::fill(repeats + left, repeats + right + 1, ink.repeat);
+    if (needsRepeats(ink.repeat)) {
+        const auto repeatStride = m_repeats.bytesPerLine();
+        uchar* repeats = m_repeats.bits() + top * repeatStride;
+        for (int y = top; y <= bottom; ++y, repeats += repeatStride)
+            std::fill(repeats + left, repeats + right + 1, ink.repeat);
+    }
     noteChange(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
@@ -230,18 +243,29 @@ void Surface::replaceColour(Colour target, Colour replacement)
     const auto targetRepeat = static_cast<uchar>(repeatOf(target));
     const int width = m_image.width();
     const int height = m_image.height();
+    noteChange(m_image.rect());
+    if (m_repeats.isNull() && targetRepeat != 0)
+        return; // every pixel is its colour's first entry
+    if (!needsRepeats(with.repeat)) {
+        // No repeats anywhere, before or after: colours alone decide.
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+            // Compared as a point read sees it, without the unused alpha byte;
+            // written without a branch so the loop vectorises.
+            for (QRgb* pixel = row; pixel != row + width; ++pixel)
+                *pixel = fromRgb(*pixel) == targetColour ? with.rgb : *pixel;
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
         uchar* repeats = m_repeats.scanLine(y);
-        // Compared as a point read sees it, without the unused alpha byte;
-        // written without a branch so the loop vectorises.
         for (int x = 0; x < width; ++x) {
             const bool hit = fromRgb(row[x]) == targetColour && repeats[x] == targetRepeat;
             row[x] = hit ? with.rgb : row[x];
             repeats[x] = hit ? with.repeat : repeats[x];
         }
     }
-    noteChange(m_image.rect());
 }
 
 void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
@@ -251,7 +275,7 @@ void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
 
 Pixels Surface::pixels(const QRect& area) const
 {
-    return {m_image.copy(area), m_repeats.copy(area)};
+    return {m_image.copy(area), m_repeats.isNull() ? QImage() : m_repeats.copy(area)};
 }
 
 void Surface::drawPixels(const Pixels& pixels, const QRect& area, QPoint to)
@@ -273,13 +297,16 @@ void Surface::drawPixels(const Pixels& pixels, const QRect& area, QPoint to)
     const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
     for (int y = target.top(); y <= target.bottom(); ++y, from += sourceStride, into += targetStride)
         std::memcpy(into, from, rowBytes);
-    const auto width = static_cast<std::size_t>(target.width());
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        uchar* repeats = m_repeats.scanLine(y) + target.left();
-        if (pixels.repeats.isNull())
-            std::memset(repeats, 0, width);
-        else
-            std::memcpy(repeats, pixels.repeats.constScanLine(y + offset.y()) + target.left() + offset.x(), width);
+    // Repeats are copied where the picture has them or the surface has any.
+    if (needsRepeats(pixels.repeats.isNull() ? 0 : 1)) {
+        const auto width = static_cast<std::size_t>(target.width());
+        for (int y = target.top(); y <= target.bottom(); ++y) {
+            uchar* repeats = m_repeats.scanLine(y) + target.left();
+            if (pixels.repeats.isNull())
+                std::memset(repeats, 0, width);
+            else
+                std::memcpy(repeats, pixels.repeats.constScanLine(y + offset.y()) + target.left() + offset.x(), width);
+        }
     }
     noteChange(target);
 }
@@ -292,32 +319,47 @@ QFont aliasedFont(QFont font)
 
 void Surface::text(const QString& text, double x, double y, const QFont& font, Colour colour)
 {
-    // The letters are drawn on a see-through sheet first: each pixel they
-    // ink then takes the colour and its repeat, and no other pixel changes.
-    QImage sheet(m_image.size(), QImage::Format_ARGB32);
+    const QFont aliased = aliasedFont(font);
+    const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
+    const Ink ink = inkOf(colour);
+    // The box the text is laid out in is not all it inks: a J's hook reaches
+    // left of it, a slanted letter past its end. A letter's height around it
+    // holds every overhang; the history keeps only what really changed.
+    const QFontMetrics metrics(aliased, &m_image);
+    const int reach = metrics.height();
+    if (!needsRepeats(ink.repeat)) {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(aliased);
+        painter.setPen(QColor::fromRgb(ink.rgb));
+        QRect drawn;
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+        noteChange(drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect());
+        return;
+    }
+    const QRect laidOut = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect inked = laidOut.adjusted(-reach, -reach, reach, reach) & m_image.rect();
+    if (inked.isEmpty())
+        return;
+    // With repeats the letters go on a see-through sheet first: each pixel
+    // they ink then takes the colour and its repeat, and no other pixel changes.
+    QImage sheet(inked.size(), QImage::Format_ARGB32);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const QFont aliased = aliasedFont(font);
     painter.setFont(aliased);
-    painter.setPen(QColor::fromRgb(toRgb(colour)));
-    const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
-    QRect drawn;
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+    painter.setPen(QColor::fromRgb(ink.rgb));
+    painter.translate(-inked.topLeft());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
-    // The box the text is laid out in is not all it inks: a J's hook reaches
-    // left of it, a slanted letter past its end. A letter's height around it
-    // holds every overhang; the history keeps only what really changed.
-    const int reach = QFontMetrics(aliased).height();
-    const QRect inked = drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect();
-    const Ink ink = inkOf(colour);
     for (int py = inked.top(); py <= inked.bottom(); ++py) {
-        const auto* letters = reinterpret_cast<const QRgb*>(sheet.constScanLine(py));
+        const auto* letters = reinterpret_cast<const QRgb*>(sheet.constScanLine(py - inked.top()));
         auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(py));
         uchar* repeats = m_repeats.scanLine(py);
         for (int px = inked.left(); px <= inked.right(); ++px) {
-            if (qAlpha(letters[px]) != 0) {
+            if (qAlpha(letters[px - inked.left()]) != 0) {
                 row[px] = ink.rgb;
                 repeats[px] = ink.repeat;
             }
@@ -349,8 +391,8 @@ void Surface::setBackground(const Pixels& picture)
         painter.drawImage(0, 0, picture.colours);
         painter.end();
         // A see-through pixel shows the back colour, its first entry.
-        QImage repeats = picture.repeats.isNull() ? firstRepeats(picture.size()) : picture.repeats;
-        if (picture.colours.hasAlphaChannel()) {
+        QImage repeats = picture.repeats;
+        if (!repeats.isNull() && picture.colours.hasAlphaChannel()) {
             for (int y = 0; y < picture.size().height(); ++y) {
                 const auto* from = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(y));
                 uchar* into = repeats.scanLine(y);

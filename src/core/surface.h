@@ -82,7 +82,8 @@ public:
     const Pixels& backgroundPixels() const { return m_background; }
     // Background plus drawing.
     const QImage& drawnImage() const { return m_image; }
-    // Grayscale8, the size of the image: each pixel's repeat.
+    // Grayscale8, the size of the image: each pixel's repeat; null while
+    // every pixel is its colour's first entry, which costs nothing to keep.
     const QImage& repeats() const { return m_repeats; }
 
     // Goes up by at least one whenever a call changes any pixel, so a caller
@@ -104,6 +105,9 @@ private:
     };
     static Ink inkOf(Colour colour) { return {toRgb(colour), static_cast<uchar>(repeatOf(colour))}; }
 
+    // Whether a pixel of this repeat must be written into the repeats,
+    // which are made on the first repeat other than 0.
+    bool needsRepeats(uchar repeat);
     void plot(int x, int y, Ink ink);
     void span(int x1, int x2, int y, Ink ink);
     void fillRect(int left, int top, int right, int bottom, Ink ink);

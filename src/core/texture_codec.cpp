@@ -38,6 +38,7 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
     // time, which reads the small file across but writes the large picture
     // in order.
     unsigned char highest = 0;
+    uchar anyRepeat = 0;
     for (int y = 0; y < canvasSize; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         uchar* repeats = decoded.repeats.scanLine(y);
@@ -47,43 +48,44 @@ DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, co
             highest = std::max(highest, byte);
             line[x] = shown[byte];
             repeats[x] = repeat[byte];
+            anyRepeat |= repeat[byte];
         }
         report(progress, y + 1);
     }
+    if (anyRepeat == 0)
+        decoded.repeats = QImage();
     decoded.sceneryColoursSeen = decodeTextureByte(highest).scenery;
     return decoded;
 }
 
-EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress,
-                             const QImage& repeats)
+namespace {
+
+// The conversion pass: every pixel looked up, in file order. With repeats,
+// each pixel's goes into the alpha byte, which RGB32 holds at 255, so that
+// one comparison tells a new colour or a new repeat.
+template <bool withRepeats>
+bool lookUpIndices(const QImage& rgb, const QImage& repeats, const Palette& palette, unsigned char* index,
+                   const ProgressCallback& progress)
 {
-    Q_ASSERT(picture.size() == QSize(canvasSize, canvasSize));
-    Q_ASSERT(repeats.isNull() || repeats.size() == picture.size());
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const uchar* const bits = rgb.constBits();
     const auto bytesPerLine = rgb.bytesPerLine();
-    const uchar* const repeatBits = repeats.isNull() ? nullptr : repeats.constBits();
+    const uchar* const repeatBits = withRepeats ? repeats.constBits() : nullptr;
     const auto repeatsPerLine = repeats.bytesPerLine();
-    EncodedTexture encoded {QByteArray(textureBytes, Qt::Uninitialized), false};
-    // The conversion pass looks every pixel up; the output pass hands the
-    // indices over in file order.
-    std::array<unsigned char, textureBytes> indices;
     bool outsideColoursSeen = false;
-    auto* index = indices.data();
     QRgb previous = 0; // never an RGB32 pixel, whose alpha is always 255, nor one of repeat 255
     unsigned char previousIndex = 0;
     for (int r = 0; r < canvasSize; ++r) {
         for (int c = 0; c < canvasSize; ++c) {
             const QPoint at = filePositionToCanvas(r, c);
-            // The repeat goes into the alpha byte, which RGB32 holds at 255:
-            // one comparison then tells a new colour or a new repeat.
-            const QRgb repeat = repeatBits ? repeatBits[at.y() * repeatsPerLine + at.x()] : 0;
-            const QRgb pixel = reinterpret_cast<const QRgb*>(bits + at.y() * bytesPerLine)[at.x()] ^ (repeat << 24);
+            QRgb pixel = reinterpret_cast<const QRgb*>(bits + at.y() * bytesPerLine)[at.x()];
+            if constexpr (withRepeats)
+                pixel ^= QRgb(repeatBits[at.y() * repeatsPerLine + at.x()]) << 24;
             // Textures are painted in areas of one colour: the last answer
             // is kept for the next pixel of the same colour.
             if (pixel != previous) {
                 previous = pixel;
-                const std::optional<int> found = palette.findIndex(withRepeat(fromRgb(pixel), static_cast<int>(repeat)));
+                const int repeat = withRepeats ? 255 - qAlpha(pixel) : 0;
+                const std::optional<int> found = palette.findIndex(withRepeat(fromRgb(pixel), repeat));
                 outsideColoursSeen |= !found.has_value();
                 previousIndex = static_cast<unsigned char>(found.value_or(whiteIndex));
             }
@@ -91,7 +93,24 @@ EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, cons
         }
         report(progress, r + 1);
     }
-    encoded.outsideColoursSeen = outsideColoursSeen;
+    return outsideColoursSeen;
+}
+
+} // namespace
+
+EncodedTexture encodeTexture(const QImage& picture, const Palette& palette, const ProgressCallback& progress,
+                             const QImage& repeats)
+{
+    Q_ASSERT(picture.size() == QSize(canvasSize, canvasSize));
+    Q_ASSERT(repeats.isNull() || repeats.size() == picture.size());
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    EncodedTexture encoded {QByteArray(textureBytes, Qt::Uninitialized), false};
+    // The conversion pass looks every pixel up; the output pass hands the
+    // indices over in file order.
+    std::array<unsigned char, textureBytes> indices;
+    encoded.outsideColoursSeen = repeats.isNull()
+        ? lookUpIndices<false>(rgb, repeats, palette, indices.data(), progress)
+        : lookUpIndices<true>(rgb, repeats, palette, indices.data(), progress);
     char* out = encoded.bytes.data();
     for (int r = 0; r < canvasSize; ++r) {
         out = std::copy_n(reinterpret_cast<const char*>(indices.data()) + r * canvasSize, canvasSize, out);

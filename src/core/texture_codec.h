@@ -46,7 +46,7 @@ constexpr FilePosition canvasToFilePosition(int x, int y)
 
 struct DecodedTexture {
     QImage picture; // 256 x 256, RGB32, in canvas placement
-    QImage repeats; // beside it: each pixel's repeat (see Colour), so every byte comes back
+    QImage repeats; // beside it: each pixel's repeat (see Colour), so every byte comes back; null when all are 0
     bool sceneryColoursSeen = false;
 };
 

@@ -69,6 +69,7 @@ std::optional<Pixels> readImage(QDataStream& in)
     if (in.device()->bytesAvailable() < qint64(width) * height * 4)
         return std::nullopt;
     Pixels pixels {QImage(width, height, QImage::Format_RGB32), QImage(width, height, QImage::Format_Grayscale8)};
+    uchar anyRepeat = 0;
     if (pixels.colours.isNull() || pixels.repeats.isNull())
         return std::nullopt;
     for (int y = 0; y < height; ++y) {
@@ -80,9 +81,12 @@ std::optional<Pixels> readImage(QDataStream& in)
         // would put pixels on the canvas that draw and save unlike they show.
         for (int x = 0; x < width; ++x) {
             repeats[x] = static_cast<uchar>(255 - qAlpha(line[x]));
+            anyRepeat |= repeats[x];
             line[x] |= 0xFF000000u;
         }
     }
+    if (anyRepeat == 0)
+        pixels.repeats = QImage(); // every pixel its colour's first entry
     return pixels;
 }
 

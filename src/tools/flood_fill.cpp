@@ -11,39 +11,15 @@ struct FillSeed {
     int y;
 };
 
-} // namespace
-
-void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
+// Scan-line fill: each seed grows into the whole run of its row, which is
+// painted at once; the rows above and below get one seed per run of matching
+// pixels that touches it. `matches` reads the surface as it is after every
+// write: the image reads what is already painted, so no run is seeded again.
+template <typename Matches>
+void scanLineFill(Surface& surface, int x, int y, Colour colour, bool diagonals, const Matches& matches)
 {
-    const QImage& image = surface.drawnImage();
-    const int width = image.width();
-    const int height = image.height();
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        return;
-    const Colour target = surface.point(x, y);
-    // Filled pixels no longer match, so each is filled once; a fill in the
-    // area's own colour would never stop matching and changes nothing anyway.
-    if (target == colour)
-        return;
-    // Read straight from the rows: a call per pixel read would cost more
-    // than the fill. The first write may give the surface a picture of its
-    // own (the history keeps the old one), so the rows are found again after
-    // every write.
-    // A pixel matches in colour and repeat: a fill over one of the greys the
-    // palette holds twice stops at its twin.
-    const QImage& repeatPlane = surface.repeats();
-    const qsizetype stride = image.bytesPerLine();
-    const qsizetype repeatStride = repeatPlane.bytesPerLine();
-    const uchar* rows = image.constBits();
-    const uchar* repeats = repeatPlane.constBits();
-    const auto matches = [&rows, &repeats, stride, repeatStride, target](int px, int py) {
-        return withRepeat(fromRgb(reinterpret_cast<const QRgb*>(rows + py * stride)[px]), repeats[py * repeatStride + px])
-            == target;
-    };
-
-    // Scan-line fill: each seed grows into the whole run of its row, which is
-    // painted at once; the rows above and below get one seed per run of
-    // matching pixels that touches it.
+    const int width = surface.widthPixels();
+    const int height = surface.heightPixels();
     std::vector<FillSeed> seeds;
     seeds.reserve(256);
     seeds.push_back({x, y});
@@ -59,11 +35,8 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
         int right = seed.x;
         while (right < width - 1 && matches(right + 1, seed.y))
             ++right;
-        // Drawn before the neighbours are scanned: the image reads what is
-        // already painted, so the run is never seeded again.
         surface.row(left, right, seed.y, colour);
-        rows = image.constBits();
-        repeats = repeatPlane.constBits();
+        matches.reload();
         const int from = std::max(left - reach, 0);
         const int to = std::min(right + reach, width - 1);
         for (const int row : {seed.y - 1, seed.y + 1}) {
@@ -78,6 +51,66 @@ void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
             }
         }
     }
+}
+
+// Reads pixels straight from the rows: a call per pixel read would cost more
+// than the fill. A write may give the surface a picture of its own (the
+// history keeps the old one), or its first repeats, so the rows are found
+// again after every write. With repeats a pixel matches in colour and
+// repeat: a fill over one of the greys the palette holds twice stops at its
+// twin.
+template <bool withRepeats>
+class PixelMatch {
+public:
+    PixelMatch(const Surface& surface, Colour target)
+        : m_image(surface.drawnImage())
+        , m_repeatPlane(surface.repeats())
+        , m_stride(m_image.bytesPerLine())
+        , m_target(target)
+    {
+        reload();
+    }
+    void reload() const
+    {
+        m_rows = m_image.constBits();
+        if constexpr (withRepeats)
+            m_repeats = m_repeatPlane.isNull() ? nullptr : m_repeatPlane.constBits();
+    }
+    bool operator()(int px, int py) const
+    {
+        const Colour colour = fromRgb(reinterpret_cast<const QRgb*>(m_rows + py * m_stride)[px]);
+        if constexpr (withRepeats)
+            return (m_repeats ? withRepeat(colour, m_repeats[py * m_repeatPlane.bytesPerLine() + px]) : colour)
+                == m_target;
+        else
+            return colour == m_target;
+    }
+
+private:
+    const QImage& m_image;
+    const QImage& m_repeatPlane;
+    const qsizetype m_stride;
+    const Colour m_target;
+    mutable const uchar* m_rows = nullptr;
+    mutable const uchar* m_repeats = nullptr;
+};
+
+} // namespace
+
+void floodFill(Surface& surface, int x, int y, Colour colour, bool diagonals)
+{
+    if (x < 0 || y < 0 || x >= surface.widthPixels() || y >= surface.heightPixels())
+        return;
+    const Colour target = surface.point(x, y);
+    // Filled pixels no longer match, so each is filled once; a fill in the
+    // area's own colour would never stop matching and changes nothing anyway.
+    if (target == colour)
+        return;
+    // Without repeats before or after, colours alone tell the area.
+    if (surface.repeats().isNull() && repeatOf(colour) == 0)
+        scanLineFill(surface, x, y, colour, diagonals, PixelMatch<false>(surface, target));
+    else
+        scanLineFill(surface, x, y, colour, diagonals, PixelMatch<true>(surface, target));
 }
 
 TextStep fillClick(EditorState& state, int button, int x, int y, bool diagonals)
