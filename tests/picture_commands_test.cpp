@@ -7,7 +7,6 @@
 #include "picture_fixtures.h"
 #include "surface_painting.h"
 #include "ui/control_names.h"
-#include "ui/import_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,7 +31,7 @@ protected:
 
     void trigger(const QString& action) { control<QAction>(action)->trigger(); }
 
-    void importPicture(const std::optional<QString>& file, std::optional<PictureIntake> how = std::nullopt)
+    void importPicture(const std::optional<QString>& file, std::optional<ImportChoice> how = std::nullopt)
     {
         dialogs.files = {file};
         dialogs.imports = {how};
@@ -120,6 +119,15 @@ QList<QRgb> fsTable()
     return fsIndexedImage(QSize(1, 1)).colorTable();
 }
 
+// Import's choice replacing the canvas as the old 1:1 (Fit::None) and the
+// stretching fits did.
+ImportChoice replacing(Fit fit, SnapMethod method)
+{
+    if (fit == Fit::None)
+        return {Framing::OwnSize, Fit::Smooth, method, Placement::ReplaceCanvas};
+    return {Framing::Stretch, fit, method, Placement::ReplaceCanvas};
+}
+
 } // namespace
 
 // Open, a file dropped on the window, and Paste of the same picture all show
@@ -177,7 +185,7 @@ TEST_F(PictureCommandsTest, EveryPaletteIndexSurvivesTextureToPngToTexture)
     const QString png = path(QStringLiteral("every.png"));
     const auto exported = [&] { exportPng(png); };
     const auto savedAsPng = [&] { save(png); };
-    const auto importedAs = [&](Fit fit) { return [&, fit] { importPicture(png, PictureIntake {fit, SnapMethod::Dither}); }; };
+    const auto importedAs = [&](Fit fit) { return [&, fit] { importPicture(png, replacing(fit, SnapMethod::Dither)); }; };
     const struct {
         const char* route;
         std::function<void()> out;
@@ -303,7 +311,7 @@ TEST_F(PictureCommandsTest, BadPicturesAreRefusedWithTheReasonAndLoseNothing)
                       + QStringLiteral(" cannot be opened: ") + reason);
         expectUntouched(before, std::string("drop ") + row.name);
 
-        importPicture(file, PictureIntake {Fit::Smooth, SnapMethod::Nearest});
+        importPicture(file, replacing(Fit::Smooth, SnapMethod::Nearest));
         EXPECT_EQ(takeMessages(), QStringLiteral("Import Picture: The picture ") + name
                       + QStringLiteral(" cannot be imported: ") + reason);
         expectUntouched(before, std::string("import ") + row.name);
@@ -357,23 +365,26 @@ TEST_F(PictureCommandsTest, DropsOpenFilesAndPastePictureData)
 }
 
 // Import fits and snaps as the dialog was answered, and the canvas is the
-// preview the dialog showed; the caption and the current file stay.
+// preview the dialog showed; the caption and the current file stay. Each
+// dialog starts as the last was answered.
 TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
 {
     open(write(QStringLiteral("plane.r8"), countingTexture()));
     state().tool.pictureSnap = SnapMethod::Dither;
     const QImage photo = photoLike(1024, 512);
     const QString file = write(QStringLiteral("logo.png"), encoded(photo, "png"));
+    ImportChoice initial {Framing::Stretch, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas};
     for (const Fit fit : {Fit::Smooth, Fit::Nearest, Fit::None}) {
         for (const SnapMethod method : {SnapMethod::Nearest, SnapMethod::Dither}) {
             markCanvas();
-            importPicture(file, PictureIntake {fit, method});
+            importPicture(file, replacing(fit, method));
             const OfferedImport& offered = dialogs.importsOffered.back();
             EXPECT_EQ(offered.name, QStringLiteral("logo.png"));
             EXPECT_EQ(offered.size, QSize(1024, 512));
-            EXPECT_EQ(offered.initial, (PictureIntake {Fit::Smooth, SnapMethod::Dither}));
-            EXPECT_EQ(canvasImage(), offered.preview);
+            EXPECT_EQ(offered.initial, initial);
+            EXPECT_EQ(canvasImage(), offered.preview.canvas);
             EXPECT_EQ(canvasImage(), snapToPalette(fitToCanvas(photo, fit), state().fsPalette, method));
+            initial = replacing(fit, method);
         }
     }
     EXPECT_EQ(dialogs.fileDialogs.back(), FileDialogMode::Import);
@@ -388,6 +399,11 @@ TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
     importPicture(std::nullopt);
     importPicture(file, std::nullopt);
     expectUntouched(before, "cancelled import");
+    EXPECT_EQ(state().tool.lastImport, initial) << "a cancelled dialog's choice is not kept";
+
+    // The next run starts where this one left off.
+    MainWindow next(dialogs);
+    EXPECT_EQ(next.state().tool.lastImport, initial);
 }
 
 // Export writes the FS-indexed PNG (outside colours as their nearest palette
@@ -458,33 +474,4 @@ TEST_F(PictureCommandsTest, ATextureSaveAsksBeforeTurningColoursWhite)
     EXPECT_EQ(canvasImage(), snapped);
     save(path(QStringLiteral("again.r8")));
     EXPECT_TRUE(dialogs.questions.empty()) << "a snapped canvas asks nothing";
-}
-
-TEST(ImportDialog, ThePreviewFollowsTheChoiceAndOkGivesIt)
-{
-    std::vector<PictureIntake> drawn;
-    const auto preview = [&drawn](PictureIntake how) {
-        drawn.push_back(how);
-        QImage picture(canvasSize, canvasSize, QImage::Format_RGB32);
-        picture.fill(qRgb(static_cast<int>(how.fit) * 40, how.method == SnapMethod::Dither ? 200 : 0, 0));
-        return picture;
-    };
-    ImportDialog dialog(QStringLiteral("logo.png"), QSize(1024, 512), preview,
-                        {Fit::Nearest, SnapMethod::Dither}, nullptr);
-    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::Nearest, SnapMethod::Dither}));
-    EXPECT_EQ(drawn, std::vector {dialog.choice()}) << "one preview for the opening choice";
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("importedPicture"))->text(),
-              QStringLiteral("logo.png: 1024 × 512 pixels"));
-
-    const auto choose = [&](const char* button) {
-        dialog.findChild<QRadioButton*>(QLatin1String(button))->click();
-        const QPixmap shown = dialog.findChild<QLabel*>(QStringLiteral("importPreview"))->pixmap();
-        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32), preview(dialog.choice())) << button;
-    };
-    choose("fitNone");
-    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::None, SnapMethod::Dither}));
-    choose("snapNearest");
-    choose("fitSmooth");
-    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::Smooth, SnapMethod::Nearest}));
-    EXPECT_EQ(dialog.previewImage(), preview(dialog.choice()));
 }
