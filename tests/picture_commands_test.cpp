@@ -3,6 +3,7 @@
 #include "core/picture_fit.h"
 #include "files/picture_formats.h"
 #include "files/save_command.h"
+#include "tools/selection_tool.h"
 #include "files_fixture.h"
 #include "picture_fixtures.h"
 #include "surface_painting.h"
@@ -404,6 +405,72 @@ TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
     // The next run starts where this one left off.
     MainWindow next(dialogs);
     EXPECT_EQ(next.state().tool.lastImport, initial);
+}
+
+// Fit inside a 4:3 logo replacing the canvas: the picture takes the 256 x 192
+// band it fits in and the canvas above and below stays, as the preview
+// showed it.
+TEST_F(PictureCommandsTest, ImportFittedInsideLeavesTheRestOfTheCanvas)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    const QImage before = canvasImage();
+    const QString file = write(QStringLiteral("photo.png"), encoded(photoLike(400, 300), "png"));
+    importPicture(file, ImportChoice {Framing::Inside, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas});
+    const QImage after = canvasImage();
+    EXPECT_EQ(after, dialogs.importsOffered.back().preview.canvas);
+    EXPECT_EQ(after.copy(0, 0, 256, 32), before.copy(0, 0, 256, 32));
+    EXPECT_EQ(after.copy(0, 224, 256, 32), before.copy(0, 224, 256, 32));
+    EXPECT_NE(after.copy(0, 32, 256, 192), before.copy(0, 32, 256, 192));
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Import Picture"));
+    EXPECT_EQ(takeMessages(), QString());
+}
+
+// A logo with transparent surroundings imported as a floating picture: the
+// canvas is untouched until it is dropped; it floats with the very pixels
+// the preview made; moved and dropped, it changes only the pixels under its
+// opaque part, as one step that one Undo takes back whole.
+TEST_F(PictureCommandsTest, ImportPlacedFloatingThenDroppedIsOneStep)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    const QImage before = canvasImage();
+    QImage logo(40, 30, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    for (int y = 5; y < 25; ++y)
+        for (int x = 8 + y % 3; x < 32; ++x)
+            logo.setPixel(x, y, state().fsPalette.colour(64 + x % 5) | 0xFF000000u);
+    const QString file = write(QStringLiteral("logo.png"), encoded(logo, "png"));
+    const std::size_t stepsBefore = state().document.history.stepCount();
+
+    importPicture(file, ImportChoice {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating});
+    const ImportResult& shown = dialogs.importsOffered.back().preview;
+    ASSERT_TRUE(isFloating(state()));
+    EXPECT_EQ(state().tool.selection.floating.constBits(), shown.floating.constBits()) << "made once";
+    EXPECT_EQ(state().tool.selection.floatingAt, shown.at);
+    EXPECT_EQ(canvasImage(), before);
+    EXPECT_EQ(state().document.history.stepCount(), stepsBefore);
+
+    nudgeSelection(state(), 3, -2);
+    trigger(QStringLiteral("dropAction"));
+    EXPECT_FALSE(isFloating(state()));
+    EXPECT_EQ(state().document.history.stepCount(), stepsBefore + 1);
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Import Picture"));
+    const QImage after = canvasImage();
+    const QPoint at = shown.at + QPoint(3, -2);
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const QPoint inLogo = QPoint(x, y) - at;
+            const bool opaque = logo.rect().contains(inLogo) && qAlpha(logo.pixel(inLogo)) == 255;
+            wrong += after.pixel(x, y) != (opaque ? logo.pixel(inLogo) : before.pixel(x, y));
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    trigger(QStringLiteral("undoAction"));
+    EXPECT_EQ(canvasImage(), before);
+    trigger(QStringLiteral("redoAction"));
+    EXPECT_EQ(canvasImage(), after);
+    EXPECT_EQ(takeMessages(), QString());
 }
 
 // Export writes the FS-indexed PNG (outside colours as their nearest palette

@@ -90,11 +90,9 @@ ImportResult floatingImport(const QImage& decoded, const Palette& palette, const
                             const ImportChoice& choice, QPoint ownSizeAt)
 {
     const FramedArea framed = framedArea(decoded.size(), choice.framing);
-    // Smooth scaling averages premultiplied colours, so that a transparent
+    // Qt's smooth scaling averages premultiplied colours, so a transparent
     // pixel's colour does not bleed into the edge it borders.
-    const QImage source = decoded.hasAlphaChannel()
-        ? straightColours(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        : definedPicture(decoded);
+    const QImage source = decoded.hasAlphaChannel() ? straightColours(decoded) : definedPicture(decoded);
     const QImage part = choice.framing == Framing::OwnSize
         ? source
         : scaledPart(source, framed.source, framed.onCanvas.size(), choice.scaling);
