@@ -91,13 +91,15 @@ QImage scaledPart(const QImage& picture, const QRect& source, QSize size, Fit sc
 {
     if (picture.isNull() || source.isEmpty() || size.isEmpty())
         return {};
+    if (picture.depth() != 32)
+        return scaledPart(picture.convertToFormat(QImage::Format_ARGB32), source, size, scaling);
     if (scaling != Fit::Smooth)
         return nearestPart(picture, source, size);
     // Qt's smooth scaling averages every source pixel a target pixel covers
-    // when shrinking, so a large photo does not shimmer. Cutting out the part
-    // first costs a copy, which the whole picture does not need.
-    const QImage part = source == picture.rect() ? picture : picture.copy(source);
-    if (part.isNull())
-        return {};
+    // when shrinking, so a large photo does not shimmer. The part is scaled
+    // where it lies in the picture's memory: a copy of a photo's square
+    // would cost more than the scaling.
+    const QImage part(picture.constScanLine(source.top()) + source.left() * 4, source.width(), source.height(),
+                      picture.bytesPerLine(), picture.format());
     return part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
