@@ -16,7 +16,7 @@ namespace {
 
 // A picture the test says when it has finished reading, whose every result
 // is counted and told apart by its colour.
-class FakeSource : public ImportSource {
+class FakeImportSource : public ImportSource {
 public:
     std::atomic<bool> done {false};
     std::atomic<int> percent {0};
@@ -40,26 +40,26 @@ public:
 };
 
 template <typename Widget>
-Widget* part(const QWidget& dialog, const char* name)
+Widget* importPart(const QWidget& dialog, const char* name)
 {
     auto* found = dialog.findChild<Widget*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
 
-QPushButton* okButton(const QWidget& dialog)
+QPushButton* importOk(const QWidget& dialog)
 {
     return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
 }
 
-QImage previewShown(const QWidget& dialog)
+QImage importPreviewShown(const QWidget& dialog)
 {
-    return part<QLabel>(dialog, "importPreview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    return importPart<QLabel>(dialog, "importPreview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Runs the real Import dialog through the real seam and, once it is up with
 // its preview, hands it to `answer`.
-std::optional<ImportAnswer> runDialog(ImportSource& source, ImportChoice initial,
+std::optional<ImportAnswer> runImportDialog(ImportSource& source, ImportChoice initial,
                                       const std::function<void(ImportDialog&)>& answer)
 {
     QtDialogs dialogs;
@@ -67,7 +67,7 @@ std::optional<ImportAnswer> runDialog(ImportSource& source, ImportChoice initial
     std::function<void()> answerWhenUp;
     answerWhenUp = [&] {
         auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !okButton(*dialog)->isEnabled()) {
+        if (!dialog || !dialog->isVisible() || !importOk(*dialog)->isEnabled()) {
             QTimer::singleShot(10, &waiting, answerWhenUp);
             return;
         }
@@ -84,26 +84,26 @@ std::optional<ImportAnswer> runDialog(ImportSource& source, ImportChoice initial
 // once the picture is there.
 TEST(ImportDialogTest, TheDialogIsUpAtOnceAndThePreviewFollowsTheReading)
 {
-    FakeSource source;
+    FakeImportSource source;
     source.percent = 40;
     ImportDialog dialog(QStringLiteral("logo.png"), source,
                         {Framing::OwnSize, Fit::Nearest, SnapMethod::Dither, Placement::Floating}, nullptr);
     dialog.show();
-    auto* progress = part<QProgressBar>(dialog, "importProgress");
-    EXPECT_FALSE(okButton(dialog)->isEnabled());
-    EXPECT_EQ(part<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: reading the picture..."));
-    EXPECT_FALSE(part<QRadioButton>(dialog, "scaleSmooth")->isEnabled())
+    auto* progress = importPart<QProgressBar>(dialog, "importProgress");
+    EXPECT_FALSE(importOk(dialog)->isEnabled());
+    EXPECT_EQ(importPart<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: reading the picture..."));
+    EXPECT_FALSE(importPart<QRadioButton>(dialog, "scaleSmooth")->isEnabled())
         << "a picture at its own size is not scaled";
     QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
     EXPECT_EQ(progress->value(), 40);
     EXPECT_EQ(source.made, 0);
 
     source.done = true;
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(importOk(dialog)->isEnabled(), 5000);
     EXPECT_FALSE(progress->isVisible());
-    EXPECT_EQ(part<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: 1024 × 512 pixels"));
+    EXPECT_EQ(importPart<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: 1024 × 512 pixels"));
     EXPECT_EQ(source.made, 1);
-    EXPECT_EQ(previewShown(dialog), source.lastMade.canvas);
+    EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas);
     EXPECT_EQ(dialog.choice(), (ImportChoice {Framing::OwnSize, Fit::Nearest, SnapMethod::Dither, Placement::Floating}));
 }
 
@@ -111,16 +111,16 @@ TEST(ImportDialogTest, TheDialogIsUpAtOnceAndThePreviewFollowsTheReading)
 // (the same pixels in memory) and makes nothing more.
 TEST(ImportDialogTest, OkGivesThePreviewsResultWithoutMakingItAgain)
 {
-    FakeSource source;
+    FakeImportSource source;
     source.done = true;
     int madeBeforeOk = -1;
-    const std::optional<ImportAnswer> answer = runDialog(source, {}, [&](ImportDialog& dialog) {
+    const std::optional<ImportAnswer> answer = runImportDialog(source, {}, [&](ImportDialog& dialog) {
         for (const char* choice : {"frameInside", "scaleNearest", "snapDither", "placeFloating", "frameFill"}) {
-            part<QRadioButton>(dialog, choice)->click();
-            EXPECT_EQ(previewShown(dialog), source.lastMade.canvas) << choice;
+            importPart<QRadioButton>(dialog, choice)->click();
+            EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas) << choice;
         }
         madeBeforeOk = source.made;
-        okButton(dialog)->click();
+        importOk(dialog)->click();
     });
     ASSERT_TRUE(answer);
     EXPECT_EQ(madeBeforeOk, 6) << "the opening choice and one for each change";
@@ -133,7 +133,7 @@ TEST(ImportDialogTest, OkGivesThePreviewsResultWithoutMakingItAgain)
 // command then says why), before anything is made of it.
 TEST(ImportDialogTest, APictureThatCannotBeReadClosesTheDialog)
 {
-    FakeSource source;
+    FakeImportSource source;
     source.size = QSize();
     source.done = true;
     ImportDialog dialog(QStringLiteral("cut.png"), source, {}, nullptr);

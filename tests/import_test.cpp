@@ -8,10 +8,10 @@
 
 namespace {
 
-const QRect wholeCanvas(0, 0, 256, 256);
+const QRect fullCanvasArea(0, 0, 256, 256);
 
 // Three upright stripes of palette colours, 100 pixels wide each.
-QImage stripes(const Palette& palette)
+QImage threeStripes(const Palette& palette)
 {
     QImage picture(300, 100, QImage::Format_RGB32);
     for (int x = 0; x < 300; ++x)
@@ -58,14 +58,14 @@ TEST(ImportFraming, FourFitsAgainstHandComputedSizes)
         {{300, 1000}, {89, 0, 77, 256}, {0, 350, 300, 300}},       // 76.8 wide rounds up
         {{100, 99}, {0, 1, 256, 253}, {0, 0, 99, 99}},             // 253.4 rounds down
         {{1000, 1}, {0, 127, 256, 1}, {499, 0, 1, 1}},             // 0.256 keeps one pixel
-        {{256, 256}, wholeCanvas, wholeCanvas},
+        {{256, 256}, fullCanvasArea, fullCanvasArea},
     };
     for (const auto& c : cases) {
         const QRect whole(QPoint(0, 0), c.size);
         const std::string what = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
         EXPECT_EQ(framedArea(c.size, Framing::Inside), (FramedArea {whole, c.inside})) << what;
-        EXPECT_EQ(framedArea(c.size, Framing::Fill), (FramedArea {c.fillSource, wholeCanvas})) << what;
-        EXPECT_EQ(framedArea(c.size, Framing::Stretch), (FramedArea {whole, wholeCanvas})) << what;
+        EXPECT_EQ(framedArea(c.size, Framing::Fill), (FramedArea {c.fillSource, fullCanvasArea})) << what;
+        EXPECT_EQ(framedArea(c.size, Framing::Stretch), (FramedArea {whole, fullCanvasArea})) << what;
         EXPECT_EQ(framedArea(c.size, Framing::OwnSize), (FramedArea {whole, whole})) << what;
     }
 }
@@ -77,7 +77,7 @@ TEST(ImportFraming, FourFitsAgainstHandComputedSizes)
 TEST(ImportedPicture, ReplacingTakesThePixelsTheFramingCoversAndLeavesTheRest)
 {
     const Palette palette;
-    const QImage picture = stripes(palette);
+    const QImage picture = threeStripes(palette);
     const QImage canvas = markedCanvas(palette);
     const struct {
         Framing framing;
@@ -85,8 +85,8 @@ TEST(ImportedPicture, ReplacingTakesThePixelsTheFramingCoversAndLeavesTheRest)
         int second, third; // where the second and third stripes start on the canvas
     } cases[] = {
         {Framing::Inside, {0, 85, 256, 85}, 85, 171},
-        {Framing::Fill, wholeCanvas, 0, 256},  // the middle stripe alone
-        {Framing::Stretch, wholeCanvas, 85, 171},
+        {Framing::Fill, fullCanvasArea, 0, 256},  // the middle stripe alone
+        {Framing::Stretch, fullCanvasArea, 85, 171},
         {Framing::OwnSize, {0, 0, 256, 100}, 100, 200},
     };
     for (const auto& c : cases) {
@@ -151,7 +151,7 @@ TEST(ImportedPicture, FloatingKeepsTheTransparencyAndPlacesItAsFramed)
                 if (!c.opaque.isEmpty())
                     wrong += c.opaque.contains(x, y) != (qAlpha(pixel) == 255);
                 const QPoint onCanvas = c.at + QPoint(x, y);
-                if (wholeCanvas.contains(onCanvas))
+                if (fullCanvasArea.contains(onCanvas))
                     wrong += result.canvas.pixel(onCanvas) != (qAlpha(pixel) == 255 ? logoColour : canvas.pixel(onCanvas));
             }
         }
