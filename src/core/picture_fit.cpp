@@ -93,13 +93,20 @@ QImage scaledPart(const QImage& picture, const QRect& source, QSize size, Fit sc
         return {};
     if (picture.depth() != 32)
         return scaledPart(picture.convertToFormat(QImage::Format_ARGB32), source, size, scaling);
+    if (source.size() == size)
+        return source == picture.rect() ? picture : picture.copy(source);
     if (scaling != Fit::Smooth)
         return nearestPart(picture, source, size);
     // Qt's smooth scaling averages every source pixel a target pixel covers
     // when shrinking, so a large photo does not shimmer. The part is scaled
     // where it lies in the picture's memory: a copy of a photo's square
-    // would cost more than the scaling.
+    // would cost more than the scaling. Qt hands the pixels back unscaled
+    // only at their own size, which is answered above; were it ever to, they
+    // are copied before the picture they belong to can go.
     const QImage part(picture.constScanLine(source.top()) + source.left() * 4, source.width(), source.height(),
                       picture.bytesPerLine(), picture.format());
-    return part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.constBits() == part.constBits())
+        scaled = scaled.copy();
+    return scaled;
 }
