@@ -62,14 +62,15 @@ void BM_ImportLarge(benchmark::State& run)
         return;
     }
     const Palette palette;
-    QImage canvas(256, 256, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
+    QImage white(256, 256, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Pixels canvas {white, firstRepeats(white.size())};
     const ImportChoice choice {Framing::Stretch, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas};
     for (auto _ : run) {
         ReadProgress progress;
         const PictureRead read = readPictureReporting(path, progress);
         const ImportResult imported = importedPicture(read.image, palette, canvas, choice, {});
-        benchmark::DoNotOptimize(imported.canvas.constBits());
+        benchmark::DoNotOptimize(imported.canvas.colours.constBits());
         if (imported.canvas.size() != QSize(256, 256))
             run.SkipWithError("the picture was not imported");
     }
@@ -82,13 +83,14 @@ void BM_ImportPreview(benchmark::State& run)
 {
     const QImage photo = photoLike(4000, 3000, 7);
     const Palette palette;
-    QImage canvas(256, 256, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
+    QImage white(256, 256, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Pixels canvas {white, firstRepeats(white.size())};
     const ImportChoice choice {static_cast<Framing>(run.range(0)), Fit::Smooth, SnapMethod::Dither,
                                static_cast<Placement>(run.range(1))};
     for (auto _ : run) {
         const ImportResult imported = importedPicture(photo, palette, canvas, choice, {});
-        benchmark::DoNotOptimize(imported.canvas.constBits());
+        benchmark::DoNotOptimize(imported.canvas.colours.constBits());
     }
 }
 BENCHMARK(BM_ImportPreview)

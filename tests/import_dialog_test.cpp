@@ -34,7 +34,7 @@ public:
         QImage canvas(256, 256, QImage::Format_RGB32);
         canvas.fill(qRgb(static_cast<int>(choice.framing) * 60, static_cast<int>(choice.scaling) * 100,
                          static_cast<int>(choice.method) * 100 + static_cast<int>(choice.placement) * 50));
-        lastMade = {canvas, {}, {}};
+        lastMade = {{canvas, {}}, {}, {}};
         return lastMade;
     }
 };
@@ -103,7 +103,7 @@ TEST(ImportDialogTest, TheDialogIsUpAtOnceAndThePreviewFollowsTheReading)
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(importPart<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: 1024 × 512 pixels"));
     EXPECT_EQ(source.made, 1);
-    EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas);
+    EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas.colours);
     EXPECT_EQ(dialog.choice(), (ImportChoice {Framing::OwnSize, Fit::Nearest, SnapMethod::Dither, Placement::Floating}));
 }
 
@@ -117,7 +117,7 @@ TEST(ImportDialogTest, OkGivesThePreviewsResultWithoutMakingItAgain)
     const std::optional<ImportAnswer> answer = runImportDialog(source, {}, [&](ImportDialog& dialog) {
         for (const char* choice : {"frameInside", "scaleNearest", "snapDither", "placeFloating", "frameFill"}) {
             importPart<QRadioButton>(dialog, choice)->click();
-            EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas) << choice;
+            EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas.colours) << choice;
         }
         madeBeforeOk = source.made;
         importOk(dialog)->click();
@@ -126,7 +126,7 @@ TEST(ImportDialogTest, OkGivesThePreviewsResultWithoutMakingItAgain)
     EXPECT_EQ(madeBeforeOk, 6) << "the opening choice and one for each change";
     EXPECT_EQ(source.made, madeBeforeOk);
     EXPECT_EQ(answer->choice, (ImportChoice {Framing::Fill, Fit::Nearest, SnapMethod::Dither, Placement::Floating}));
-    EXPECT_EQ(answer->result.canvas.constBits(), source.lastMade.canvas.constBits());
+    EXPECT_EQ(answer->result.canvas.colours.constBits(), source.lastMade.canvas.colours.constBits());
 }
 
 // A picture that cannot be read closes the dialog as if cancelled (the

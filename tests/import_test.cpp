@@ -1,3 +1,5 @@
+#include "core/fs_indexed_picture.h"
+#include "core/palette_pixels.h"
 #include "core/picture_fit.h"
 #include "core/picture_intake.h"
 #include "files/picture_reading.h"
@@ -21,11 +23,11 @@ QImage threeStripes(const Palette& palette)
 }
 
 // A canvas of one palette colour that no picture here uses.
-QImage markedCanvas(const Palette& palette)
+Pixels markedCanvas(const Palette& palette)
 {
     QImage canvas(256, 256, QImage::Format_RGB32);
     canvas.fill(toRgb(palette.colour(90)));
-    return canvas;
+    return {canvas, firstRepeats(canvas.size())};
 }
 
 // A red logo on see-through white: 40 x 30, its opaque part 20 x 10 at (10, 10).
@@ -78,7 +80,7 @@ TEST(ImportedPicture, ReplacingTakesThePixelsTheFramingCoversAndLeavesTheRest)
 {
     const Palette palette;
     const QImage picture = threeStripes(palette);
-    const QImage canvas = markedCanvas(palette);
+    const Pixels canvas = markedCanvas(palette);
     const struct {
         Framing framing;
         QRect covered;
@@ -92,14 +94,14 @@ TEST(ImportedPicture, ReplacingTakesThePixelsTheFramingCoversAndLeavesTheRest)
     for (const auto& c : cases) {
         const ImportResult result = importedPicture(
             picture, palette, canvas, {c.framing, Fit::Nearest, SnapMethod::Nearest, Placement::ReplaceCanvas}, {});
-        ASSERT_EQ(result.canvas.size(), QSize(256, 256));
+        ASSERT_EQ(result.canvas.colours.size(), QSize(256, 256));
         EXPECT_TRUE(result.floating.isNull());
         int wrong = 0;
         for (int y = 0; y < 256; ++y) {
             for (int x = 0; x < 256; ++x) {
                 const int stripe = x < c.second ? 0 : x < c.third ? 1 : 2;
                 const int expected = c.covered.contains(x, y) ? 20 + stripe : 90;
-                wrong += result.canvas.pixel(x, y) != toRgb(palette.colour(expected));
+                wrong += result.canvas.colours.pixel(x, y) != toRgb(palette.colour(expected));
             }
         }
         EXPECT_EQ(wrong, 0) << "framing " << static_cast<int>(c.framing);
@@ -115,7 +117,7 @@ TEST(ImportedPicture, FloatingKeepsTheTransparencyAndPlacesItAsFramed)
 {
     const Palette palette;
     const QImage logo = logoOnClear(palette);
-    const QImage canvas = markedCanvas(palette);
+    const Pixels canvas = markedCanvas(palette);
     const QRgb logoColour = toRgb(palette.colour(5)) | 0xFF000000u;
     const struct {
         Framing framing;
@@ -136,13 +138,13 @@ TEST(ImportedPicture, FloatingKeepsTheTransparencyAndPlacesItAsFramed)
             + std::to_string(static_cast<int>(c.scaling));
         const ImportResult result = importedPicture(
             logo, palette, canvas, {c.framing, c.scaling, SnapMethod::Nearest, Placement::Floating}, {7, 9});
-        ASSERT_EQ(result.floating.size(), c.size) << what;
-        EXPECT_EQ(result.floating.format(), QImage::Format_ARGB32) << what;
+        ASSERT_EQ(result.floating.colours.size(), c.size) << what;
+        EXPECT_EQ(result.floating.colours.format(), QImage::Format_ARGB32) << what;
         EXPECT_EQ(result.at, c.at) << what;
         int opaque = 0, wrong = 0;
         for (int y = 0; y < c.size.height(); ++y) {
             for (int x = 0; x < c.size.width(); ++x) {
-                const QRgb pixel = result.floating.pixel(x, y);
+                const QRgb pixel = result.floating.colours.pixel(x, y);
                 opaque += qAlpha(pixel) == 255;
                 if (qAlpha(pixel) == 255)
                     wrong += pixel != logoColour;
@@ -152,7 +154,7 @@ TEST(ImportedPicture, FloatingKeepsTheTransparencyAndPlacesItAsFramed)
                     wrong += c.opaque.contains(x, y) != (qAlpha(pixel) == 255);
                 const QPoint onCanvas = c.at + QPoint(x, y);
                 if (fullCanvasArea.contains(onCanvas))
-                    wrong += result.canvas.pixel(onCanvas) != (qAlpha(pixel) == 255 ? logoColour : canvas.pixel(onCanvas));
+                    wrong += result.canvas.colours.pixel(onCanvas) != (qAlpha(pixel) == 255 ? logoColour : canvas.colours.pixel(onCanvas));
             }
         }
         EXPECT_EQ(wrong, 0) << what;
@@ -165,17 +167,17 @@ TEST(ImportedPicture, FloatingKeepsTheTransparencyAndPlacesItAsFramed)
 TEST(ImportedPicture, ACanvasSizedPictureIsTheCanvasAndAnOpaqueOneFloatsWhole)
 {
     const Palette palette;
-    const QImage canvas = markedCanvas(palette);
+    const Pixels canvas = markedCanvas(palette);
     const QImage photo = photoLike(256, 256, 3);
     const QImage snapped = snapToPalette(photo, palette, SnapMethod::Nearest);
     for (const Framing framing : {Framing::Inside, Framing::Fill, Framing::Stretch, Framing::OwnSize}) {
         const ImportResult replaced = importedPicture(
             photo, palette, canvas, {framing, Fit::Smooth, SnapMethod::Nearest, Placement::ReplaceCanvas}, {});
-        EXPECT_EQ(replaced.canvas, snapped) << static_cast<int>(framing);
+        EXPECT_EQ(replaced.canvas.colours, snapped) << static_cast<int>(framing);
         const ImportResult floated = importedPicture(
             photo, palette, canvas, {framing, Fit::Smooth, SnapMethod::Nearest, Placement::Floating}, {});
-        EXPECT_EQ(floated.floating.convertToFormat(QImage::Format_RGB32), snapped) << static_cast<int>(framing);
-        EXPECT_EQ(floated.canvas, snapped) << static_cast<int>(framing);
+        EXPECT_EQ(floated.floating.colours.convertToFormat(QImage::Format_RGB32), snapped) << static_cast<int>(framing);
+        EXPECT_EQ(floated.canvas.colours, snapped) << static_cast<int>(framing);
     }
 }
 
@@ -211,4 +213,40 @@ TEST(PictureReading, ReportsProgressStopsWhenToldAndReadsInTheBackground)
     BackgroundPictureRead missing(folder.filePath(QStringLiteral("missing.png")));
     missing.wait();
     EXPECT_EQ(missing.result().error, ENOENT);
+}
+
+// A picture in FS indices keeps every index, the repeated greys 122 to 127
+// included, wherever it lands unscaled, replacing or floating; scaled, its
+// colours are snapped like any picture's.
+TEST(ImportedPicture, APictureInFsIndicesKeepsItsIndicesWhereItIsNotScaled)
+{
+    const Palette palette;
+    const Pixels canvas = markedCanvas(palette);
+    const auto indexed = [](QSize size) {
+        QImage indices = fsIndexedImage(size);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                indices.setPixel(x, y, static_cast<uint>(120 + (x + y) % 8)); // 122 to 127 among them
+        return indices;
+    };
+    const QImage whole = indexed(QSize(256, 256));
+    const Pixels wholePixels = pixelsOfIndices(whole, palette);
+    for (const Framing framing : {Framing::Inside, Framing::Fill, Framing::Stretch, Framing::OwnSize}) {
+        const ImportResult replaced = importedPicture(
+            whole, palette, canvas, {framing, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas}, {});
+        EXPECT_EQ(replaced.canvas, wholePixels) << static_cast<int>(framing);
+        const ImportResult floated = importedPicture(
+            whole, palette, canvas, {framing, Fit::Smooth, SnapMethod::Dither, Placement::Floating}, {});
+        EXPECT_EQ(floated.floating.repeats, wholePixels.repeats) << static_cast<int>(framing);
+        EXPECT_EQ(floated.canvas, wholePixels) << static_cast<int>(framing);
+    }
+
+    const QImage logo = indexed(QSize(40, 30));
+    const ImportResult own = importedPicture(
+        logo, palette, canvas, {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating}, {3, 4});
+    EXPECT_EQ(own.floating.repeats, pixelsOfIndices(logo, palette).repeats);
+    EXPECT_EQ(own.canvas.copy(QRect(3, 4, 40, 30)), pixelsOfIndices(logo, palette));
+    const ImportResult scaled = importedPicture(
+        logo, palette, canvas, {Framing::Inside, Fit::Nearest, SnapMethod::Nearest, Placement::Floating}, {});
+    EXPECT_TRUE(scaled.floating.repeats.isNull());
 }

@@ -383,7 +383,7 @@ TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
             EXPECT_EQ(offered.name, QStringLiteral("logo.png"));
             EXPECT_EQ(offered.size, QSize(1024, 512));
             EXPECT_EQ(offered.initial, initial);
-            EXPECT_EQ(canvasImage(), offered.preview.canvas);
+            EXPECT_EQ(canvasImage(), offered.preview.canvas.colours);
             EXPECT_EQ(canvasImage(), snapToPalette(fitToCanvas(photo, fit), state().fsPalette, method));
             initial = replacing(fit, method);
         }
@@ -417,7 +417,7 @@ TEST_F(PictureCommandsTest, ImportFittedInsideLeavesTheRestOfTheCanvas)
     const QString file = write(QStringLiteral("photo.png"), encoded(photoLike(400, 300), "png"));
     importPicture(file, ImportChoice {Framing::Inside, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas});
     const QImage after = canvasImage();
-    EXPECT_EQ(after, dialogs.importsOffered.back().preview.canvas);
+    EXPECT_EQ(after, dialogs.importsOffered.back().preview.canvas.colours);
     EXPECT_EQ(after.copy(0, 0, 256, 32), before.copy(0, 0, 256, 32));
     EXPECT_EQ(after.copy(0, 224, 256, 32), before.copy(0, 224, 256, 32));
     EXPECT_NE(after.copy(0, 32, 256, 192), before.copy(0, 32, 256, 192));
@@ -444,7 +444,7 @@ TEST_F(PictureCommandsTest, ImportPlacedFloatingThenDroppedIsOneStep)
     importPicture(file, ImportChoice {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating});
     const ImportResult& shown = dialogs.importsOffered.back().preview;
     ASSERT_TRUE(isFloating(state()));
-    EXPECT_EQ(state().tool.selection.floating.constBits(), shown.floating.constBits()) << "made once";
+    EXPECT_EQ(state().tool.selection.floating.constBits(), shown.floating.colours.constBits()) << "made once";
     EXPECT_EQ(state().tool.selection.floatingAt, shown.at);
     EXPECT_EQ(canvasImage(), before);
     EXPECT_EQ(state().document.history.stepCount(), stepsBefore);

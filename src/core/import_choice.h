@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/intake_choice.h"
+#include "core/pixels.h"
 
 #include <QImage>
 #include <QPoint>
@@ -31,14 +32,16 @@ struct ImportChoice {
 };
 
 // What a choice makes of the picture: computed once, shown by the dialog's
-// preview, and then taken as it is.
+// preview, and then taken as it is. Both carry each pixel's repeat (see
+// Pixels), so that a picture in FS indices keeps 122 to 127 apart from the
+// greys they repeat.
 struct ImportResult {
     // The canvas as it will look, RGB32 256 x 256: for ReplaceCanvas what
     // the canvas becomes, for Floating the canvas with the picture laid over
     // it. Null when the memory could not be had.
-    QImage canvas;
+    Pixels canvas;
     // Floating only: the picture (ARGB32 in palette colours, each pixel
     // opaque or transparent) and its top-left on the canvas.
-    QImage floating;
+    Pixels floating;
     QPoint at;
 };

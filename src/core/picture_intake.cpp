@@ -3,8 +3,9 @@
 #include "core/canvas_picture.h"
 #include "core/defined_picture.h"
 #include "core/editor_state.h"
-#include "core/palette_pixels.h"
 #include "core/floating_picture.h"
+#include "core/fs_indexed_picture.h"
+#include "core/palette_pixels.h"
 
 QImage intakeImage(const QImage& decoded, const Palette& palette, PictureIntake how)
 {
@@ -32,18 +33,31 @@ namespace {
 
 const QRect intakeCanvasArea(0, 0, canvasSize, canvasSize);
 
-// The opaque pixels of `picture` (32-bit) copied onto `canvas` with the
-// picture's top-left at `at`; what lies off the canvas is left out.
-void layOpaquePixels(QImage& canvas, const QImage& picture, QPoint at)
+// A copy of the canvas's pixels to lay a picture over, both planes its own.
+Pixels canvasCopy(const Pixels& canvas)
+{
+    Pixels copy {canvas.colours.convertToFormat(QImage::Format_RGB32),
+                 canvas.repeats.isNull() ? firstRepeats(canvas.size()) : canvas.repeats.copy()};
+    copy.colours.detach();
+    return copy;
+}
+
+// The opaque pixels of `picture` (32-bit colours) laid onto `canvas` with the
+// picture's top-left at `at`, each with its repeat; what lies off the canvas
+// is left out.
+void layOpaquePixels(Pixels& canvas, const Pixels& picture, QPoint at)
 {
     const QRect covered = QRect(at, picture.size()).intersected(canvas.rect());
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y - at.y()));
-        auto* to = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        const auto* from = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(y - at.y()));
+        auto* to = reinterpret_cast<QRgb*>(canvas.colours.scanLine(y));
+        uchar* repeats = canvas.repeats.scanLine(y);
         for (int x = covered.left(); x <= covered.right(); ++x) {
             const QRgb pixel = from[x - at.x()];
-            if (qAlpha(pixel) == 255)
+            if (qAlpha(pixel) == 255) {
                 to[x] = pixel;
+                repeats[x] = static_cast<uchar>(picture.repeat(x - at.x(), y - at.y()));
+            }
         }
     }
 }
@@ -59,7 +73,14 @@ QImage framedPart(const QImage& defined, const FramedArea& framed, const ImportC
     return scaledPart(defined, framed.source, framed.onCanvas.size(), choice.scaling);
 }
 
-ImportResult replacingImport(const QImage& decoded, const Palette& palette, const QImage& canvas,
+// Whether the picture lands pixel for pixel, unscaled and uncut.
+bool landsUnscaled(QSize size, const FramedArea& framed, Framing framing)
+{
+    return framing == Framing::OwnSize
+        || (framed.source == QRect(QPoint(0, 0), size) && framed.onCanvas.size() == size);
+}
+
+ImportResult replacingImport(const QImage& decoded, const Palette& palette, const Pixels& canvas,
                              const ImportChoice& choice)
 {
     const FramedArea framed = framedArea(decoded.size(), choice.framing);
@@ -72,21 +93,17 @@ ImportResult replacingImport(const QImage& decoded, const Palette& palette, cons
         const QImage part = framedPart(definedPicture(decoded), framed, choice);
         indices = snapToPaletteIndices(part, palette, choice.method);
     }
-    QImage result = canvas.convertToFormat(QImage::Format_RGB32);
-    if (indices.isNull() || result.isNull())
+    if (indices.isNull())
         return {};
-    result.detach();
-    // The table holds the palette in index order and every value is below
-    // 128, so each pixel becomes its palette colour; indices 122 to 127 become
-    // the greys they repeat.
-    const QImage colours = indices.convertToFormat(QImage::Format_RGB32);
-    if (colours.isNull() || result.isNull())
+    const Pixels taken = pixelsOfIndices(indices, palette);
+    Pixels result = canvasCopy(canvas);
+    if (taken.isNull() || result.isNull() || result.repeats.isNull())
         return {};
-    layOpaquePixels(result, colours, framed.onCanvas.topLeft());
+    layOpaquePixels(result, taken, framed.onCanvas.topLeft());
     return {result, {}, {}};
 }
 
-ImportResult floatingImport(const QImage& decoded, const Palette& palette, const QImage& canvas,
+ImportResult floatingImport(const QImage& decoded, const Palette& palette, const Pixels& canvas,
                             const ImportChoice& choice, QPoint ownSizeAt)
 {
     const FramedArea framed = framedArea(decoded.size(), choice.framing);
@@ -96,11 +113,16 @@ ImportResult floatingImport(const QImage& decoded, const Palette& palette, const
     const QImage part = choice.framing == Framing::OwnSize
         ? source
         : scaledPart(source, framed.source, framed.onCanvas.size(), choice.scaling);
-    const QImage floating = floatingPicture(part, palette, choice.method);
-    QImage shown = canvas.convertToFormat(QImage::Format_RGB32);
-    if (floating.isNull() || shown.isNull())
+    Pixels floating {floatingPicture(part, palette, choice.method), {}};
+    // A picture in FS indices that lands unscaled says which entry each
+    // repeated grey is, as a paste of one does.
+    if (landsUnscaled(decoded.size(), framed, choice.framing)) {
+        if (const std::optional<QImage> indices = fsIndexedPicture(decoded))
+            floating.repeats = pixelsOfIndices(*indices, palette).repeats;
+    }
+    Pixels shown = canvasCopy(canvas);
+    if (floating.isNull() || shown.isNull() || shown.repeats.isNull())
         return {};
-    shown.detach();
     const QPoint at = choice.framing == Framing::OwnSize ? ownSizeAt : framed.onCanvas.topLeft();
     layOpaquePixels(shown, floating, at);
     return {shown, floating, at};
@@ -108,7 +130,7 @@ ImportResult floatingImport(const QImage& decoded, const Palette& palette, const
 
 } // namespace
 
-ImportResult importedPicture(const QImage& decoded, const Palette& palette, const QImage& canvas,
+ImportResult importedPicture(const QImage& decoded, const Palette& palette, const Pixels& canvas,
                              const ImportChoice& choice, QPoint ownSizeAt)
 {
     if (decoded.isNull() || canvas.isNull())

@@ -26,11 +26,11 @@ Pixels intakePixels(const QImage& decoded, const Palette& palette, PictureIntake
 bool takeInPicture(EditorState& state, const QImage& decoded, PictureIntake how);
 
 // What Import makes of a decoded picture framed, scaled and snapped as
-// chosen, over `canvas` (the canvas's pixels as they are now, RGB32).
-// Replacing, the picture takes the pixels it covers, laid on white where it
-// is transparent, and the rest of the canvas stays; a 256 x 256 picture in
-// the FS palette keeps its indices. Floating, it keeps its transparency (see
+// chosen, over `canvas` (the canvas's pixels as they are now). Replacing, the
+// picture takes the pixels it covers, laid on white where it is transparent,
+// and the rest of the canvas stays. Floating, it keeps its transparency (see
 // floatingPicture) and floats where its framing puts it, or at `ownSizeAt`
-// at its own size. A null result when the memory could not be had.
-ImportResult importedPicture(const QImage& decoded, const Palette& palette, const QImage& canvas,
+// at its own size. A picture in FS indices that is not scaled keeps its
+// indices either way. A null result when the memory could not be had.
+ImportResult importedPicture(const QImage& decoded, const Palette& palette, const Pixels& canvas,
                              const ImportChoice& choice, QPoint ownSizeAt);

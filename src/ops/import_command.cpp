@@ -18,7 +18,7 @@ public:
     FileImport(const QString& path, const EditorState& state)
         : m_read(path)
         , m_palette(state.fsPalette)
-        , m_canvas(state.document.canvas.drawnImage())
+        , m_canvas(state.document.canvas.pixels())
         , m_ownSizeAt(pastePlace(state))
     {
     }
@@ -42,7 +42,7 @@ public:
 private:
     BackgroundPictureRead m_read;
     const Palette& m_palette;
-    QImage m_canvas;
+    Pixels m_canvas;
     QPoint m_ownSizeAt;
 };
 
@@ -86,7 +86,8 @@ void importCommand(EditorState& state)
     if (result.canvas.isNull() || (answer->choice.placement == Placement::Floating && result.floating.isNull()))
         return refuse(outOfMemory());
     if (answer->choice.placement == Placement::Floating) {
-        floatPicture(state, result.floating, result.at, QImage(), QStringLiteral("Import Picture"));
+        floatPicture(state, result.floating.colours, result.at, result.floating.repeats,
+                     QStringLiteral("Import Picture"));
         state.view.status = QStringLiteral("Drag the imported picture or move it with the arrow keys; Enter drops "
                                            "it, Escape throws it away.");
         return;

@@ -185,5 +185,5 @@ void ImportDialog::showPreview()
     m_shown = m_source.make(chosen);
     if (slow)
         QApplication::restoreOverrideCursor();
-    m_previewLabel->setPixmap(QPixmap::fromImage(m_shown.canvas));
+    m_previewLabel->setPixmap(QPixmap::fromImage(m_shown.canvas.colours));
 }

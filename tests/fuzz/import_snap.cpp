@@ -18,23 +18,26 @@ void checkImported(const QImage& decoded, const Palette& palette, std::uint8_t c
 {
     const ImportChoice how {static_cast<Framing>(choice / 6 % 4), choice % 3 == 1 ? Fit::Nearest : Fit::Smooth,
                             static_cast<SnapMethod>(choice / 3 % 2), static_cast<Placement>(choice / 24 % 2)};
-    QImage canvas(canvasSize, canvasSize, QImage::Format_RGB32);
-    canvas.fill(toRgb(palette.colour(choice % paletteSize)));
+    QImage colours(canvasSize, canvasSize, QImage::Format_RGB32);
+    colours.fill(toRgb(palette.colour(choice % paletteSize)));
+    const Pixels canvas {colours, firstRepeats(colours.size())};
     const ImportResult result = importedPicture(decoded, palette, canvas, how, QPoint(choice % 7, choice % 5));
     FUZZ_CHECK(result.canvas.size() == QSize(canvasSize, canvasSize));
-    FUZZ_CHECK(result.canvas.format() == QImage::Format_RGB32);
-    checkPaletteColours(result.canvas, palette);
+    FUZZ_CHECK(result.canvas.colours.format() == QImage::Format_RGB32);
+    checkPaletteColours(result.canvas.colours, palette);
     if (how.placement == Placement::ReplaceCanvas) {
         FUZZ_CHECK(result.floating.isNull());
         return;
     }
-    FUZZ_CHECK(result.floating.format() == QImage::Format_ARGB32);
-    FUZZ_CHECK(how.framing == Framing::OwnSize ? result.floating.size() == decoded.size()
-                                               : result.floating.width() <= canvasSize
-                                                     && result.floating.height() <= canvasSize);
-    for (int y = 0; y < result.floating.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(result.floating.constScanLine(y));
-        for (int x = 0; x < result.floating.width(); ++x) {
+    const QImage& floating = result.floating.colours;
+    FUZZ_CHECK(floating.format() == QImage::Format_ARGB32);
+    FUZZ_CHECK(how.framing == Framing::OwnSize
+                   ? floating.size() == decoded.size()
+                   : floating.width() <= canvasSize && floating.height() <= canvasSize);
+    FUZZ_CHECK(result.floating.repeats.isNull() || result.floating.repeats.size() == floating.size());
+    for (int y = 0; y < floating.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(floating.constScanLine(y));
+        for (int x = 0; x < floating.width(); ++x) {
             FUZZ_CHECK(line[x] == 0 || qAlpha(line[x]) == 255);
             if (line[x] != 0)
                 FUZZ_CHECK(palette.findIndex(fromRgb(line[x])).has_value());
