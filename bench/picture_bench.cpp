@@ -1,6 +1,7 @@
 #include "core/defined_picture.h"
 #include "core/palette_snap.h"
 #include "core/picture_fit.h"
+#include "core/picture_intake.h"
 #include "files/picture_file.h"
 #include "picture_fixtures.h"
 
@@ -49,7 +50,9 @@ void BM_SnapLookupBuild(benchmark::State& run)
 }
 BENCHMARK(BM_SnapLookupBuild)->Unit(benchmark::kMillisecond);
 
-// A 4,000 x 3,000 photo from disk to a canvas: read, fitted smooth, dithered.
+// A 4,000 x 3,000 photo from disk to a canvas as Import takes it: read with
+// its progress reported, stretched smooth to 256 x 256, dithered and laid
+// over the canvas.
 void BM_ImportLarge(benchmark::State& run)
 {
     const QTemporaryDir folder;
@@ -59,14 +62,41 @@ void BM_ImportLarge(benchmark::State& run)
         return;
     }
     const Palette palette;
+    QImage white(256, 256, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Pixels canvas {white, firstRepeats(white.size())};
+    const ImportChoice choice {Framing::Stretch, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas};
     for (auto _ : run) {
-        const PictureRead read = readPicture(path);
-        const QImage snapped = snapToPalette(fitToCanvas(read.image, Fit::Smooth), palette, SnapMethod::Dither);
-        benchmark::DoNotOptimize(snapped.constBits());
-        if (snapped.size() != QSize(256, 256))
+        ReadProgress progress;
+        const PictureRead read = readPictureReporting(path, progress);
+        const ImportResult imported = importedPicture(read.image, palette, canvas, choice, {});
+        benchmark::DoNotOptimize(imported.canvas.colours.constBits());
+        if (imported.canvas.size() != QSize(256, 256))
             run.SkipWithError("the picture was not imported");
     }
 }
 BENCHMARK(BM_ImportLarge)->Unit(benchmark::kMillisecond);
+
+// What the Import dialog makes for each choice once a 4,000 x 3,000 photo is
+// read: inside, fill, stretch and own size, replacing and floating.
+void BM_ImportPreview(benchmark::State& run)
+{
+    const QImage photo = photoLike(4000, 3000, 7);
+    const Palette palette;
+    QImage white(256, 256, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Pixels canvas {white, firstRepeats(white.size())};
+    const ImportChoice choice {static_cast<Framing>(run.range(0)), Fit::Smooth, SnapMethod::Dither,
+                               static_cast<Placement>(run.range(1))};
+    for (auto _ : run) {
+        const ImportResult imported = importedPicture(photo, palette, canvas, choice, {});
+        benchmark::DoNotOptimize(imported.canvas.colours.constBits());
+    }
+}
+BENCHMARK(BM_ImportPreview)
+    ->ArgsProduct({{static_cast<int>(Framing::Inside), static_cast<int>(Framing::Fill),
+                    static_cast<int>(Framing::Stretch), static_cast<int>(Framing::OwnSize)},
+                   {static_cast<int>(Placement::ReplaceCanvas), static_cast<int>(Placement::Floating)}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

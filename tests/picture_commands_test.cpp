@@ -3,11 +3,11 @@
 #include "core/picture_fit.h"
 #include "files/picture_formats.h"
 #include "files/save_command.h"
+#include "tools/selection_tool.h"
 #include "files_fixture.h"
 #include "picture_fixtures.h"
 #include "surface_painting.h"
 #include "ui/control_names.h"
-#include "ui/import_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,7 +32,7 @@ protected:
 
     void trigger(const QString& action) { control<QAction>(action)->trigger(); }
 
-    void importPicture(const std::optional<QString>& file, std::optional<PictureIntake> how = std::nullopt)
+    void importPicture(const std::optional<QString>& file, std::optional<ImportChoice> how = std::nullopt)
     {
         dialogs.files = {file};
         dialogs.imports = {how};
@@ -120,6 +120,15 @@ QList<QRgb> fsTable()
     return fsIndexedImage(QSize(1, 1)).colorTable();
 }
 
+// Import's choice replacing the canvas as the old 1:1 (Fit::None) and the
+// stretching fits did.
+ImportChoice replacing(Fit fit, SnapMethod method)
+{
+    if (fit == Fit::None)
+        return {Framing::OwnSize, Fit::Smooth, method, Placement::ReplaceCanvas};
+    return {Framing::Stretch, fit, method, Placement::ReplaceCanvas};
+}
+
 } // namespace
 
 // Open, a file dropped on the window, and Paste of the same picture all show
@@ -177,7 +186,7 @@ TEST_F(PictureCommandsTest, EveryPaletteIndexSurvivesTextureToPngToTexture)
     const QString png = path(QStringLiteral("every.png"));
     const auto exported = [&] { exportPng(png); };
     const auto savedAsPng = [&] { save(png); };
-    const auto importedAs = [&](Fit fit) { return [&, fit] { importPicture(png, PictureIntake {fit, SnapMethod::Dither}); }; };
+    const auto importedAs = [&](Fit fit) { return [&, fit] { importPicture(png, replacing(fit, SnapMethod::Dither)); }; };
     const struct {
         const char* route;
         std::function<void()> out;
@@ -303,7 +312,7 @@ TEST_F(PictureCommandsTest, BadPicturesAreRefusedWithTheReasonAndLoseNothing)
                       + QStringLiteral(" cannot be opened: ") + reason);
         expectUntouched(before, std::string("drop ") + row.name);
 
-        importPicture(file, PictureIntake {Fit::Smooth, SnapMethod::Nearest});
+        importPicture(file, replacing(Fit::Smooth, SnapMethod::Nearest));
         EXPECT_EQ(takeMessages(), QStringLiteral("Import Picture: The picture ") + name
                       + QStringLiteral(" cannot be imported: ") + reason);
         expectUntouched(before, std::string("import ") + row.name);
@@ -357,23 +366,26 @@ TEST_F(PictureCommandsTest, DropsOpenFilesAndPastePictureData)
 }
 
 // Import fits and snaps as the dialog was answered, and the canvas is the
-// preview the dialog showed; the caption and the current file stay.
+// preview the dialog showed; the caption and the current file stay. Each
+// dialog starts as the last was answered.
 TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
 {
     open(write(QStringLiteral("plane.r8"), countingTexture()));
     state().tool.pictureSnap = SnapMethod::Dither;
     const QImage photo = photoLike(1024, 512);
     const QString file = write(QStringLiteral("logo.png"), encoded(photo, "png"));
+    ImportChoice initial {Framing::Stretch, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas};
     for (const Fit fit : {Fit::Smooth, Fit::Nearest, Fit::None}) {
         for (const SnapMethod method : {SnapMethod::Nearest, SnapMethod::Dither}) {
             markCanvas();
-            importPicture(file, PictureIntake {fit, method});
+            importPicture(file, replacing(fit, method));
             const OfferedImport& offered = dialogs.importsOffered.back();
             EXPECT_EQ(offered.name, QStringLiteral("logo.png"));
             EXPECT_EQ(offered.size, QSize(1024, 512));
-            EXPECT_EQ(offered.initial, (PictureIntake {Fit::Smooth, SnapMethod::Dither}));
-            EXPECT_EQ(canvasImage(), offered.preview);
+            EXPECT_EQ(offered.initial, initial);
+            EXPECT_EQ(canvasImage(), offered.preview.canvas.colours);
             EXPECT_EQ(canvasImage(), snapToPalette(fitToCanvas(photo, fit), state().fsPalette, method));
+            initial = replacing(fit, method);
         }
     }
     EXPECT_EQ(dialogs.fileDialogs.back(), FileDialogMode::Import);
@@ -388,6 +400,77 @@ TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
     importPicture(std::nullopt);
     importPicture(file, std::nullopt);
     expectUntouched(before, "cancelled import");
+    EXPECT_EQ(state().tool.lastImport, initial) << "a cancelled dialog's choice is not kept";
+
+    // The next run starts where this one left off.
+    MainWindow next(dialogs);
+    EXPECT_EQ(next.state().tool.lastImport, initial);
+}
+
+// Fit inside a 4:3 logo replacing the canvas: the picture takes the 256 x 192
+// band it fits in and the canvas above and below stays, as the preview
+// showed it.
+TEST_F(PictureCommandsTest, ImportFittedInsideLeavesTheRestOfTheCanvas)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    const QImage before = canvasImage();
+    const QString file = write(QStringLiteral("photo.png"), encoded(photoLike(400, 300), "png"));
+    importPicture(file, ImportChoice {Framing::Inside, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas});
+    const QImage after = canvasImage();
+    EXPECT_EQ(after, dialogs.importsOffered.back().preview.canvas.colours);
+    EXPECT_EQ(after.copy(0, 0, 256, 32), before.copy(0, 0, 256, 32));
+    EXPECT_EQ(after.copy(0, 224, 256, 32), before.copy(0, 224, 256, 32));
+    EXPECT_NE(after.copy(0, 32, 256, 192), before.copy(0, 32, 256, 192));
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Import Picture"));
+    EXPECT_EQ(takeMessages(), QString());
+}
+
+// A logo with transparent surroundings imported as a floating picture: the
+// canvas is untouched until it is dropped; it floats with the very pixels
+// the preview made; moved and dropped, it changes only the pixels under its
+// opaque part, as one step that one Undo takes back whole.
+TEST_F(PictureCommandsTest, ImportPlacedFloatingThenDroppedIsOneStep)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    const QImage before = canvasImage();
+    QImage logo(40, 30, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    for (int y = 5; y < 25; ++y)
+        for (int x = 8 + y % 3; x < 32; ++x)
+            logo.setPixel(x, y, state().fsPalette.colour(64 + x % 5) | 0xFF000000u);
+    const QString file = write(QStringLiteral("logo.png"), encoded(logo, "png"));
+    const std::size_t stepsBefore = state().document.history.stepCount();
+
+    importPicture(file, ImportChoice {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating});
+    const ImportResult& shown = dialogs.importsOffered.back().preview;
+    ASSERT_TRUE(isFloating(state()));
+    EXPECT_EQ(state().tool.selection.floating.constBits(), shown.floating.colours.constBits()) << "made once";
+    EXPECT_EQ(state().tool.selection.floatingAt, shown.at);
+    EXPECT_EQ(canvasImage(), before);
+    EXPECT_EQ(state().document.history.stepCount(), stepsBefore);
+
+    nudgeSelection(state(), 3, -2);
+    trigger(QStringLiteral("dropAction"));
+    EXPECT_FALSE(isFloating(state()));
+    EXPECT_EQ(state().document.history.stepCount(), stepsBefore + 1);
+    EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Import Picture"));
+    const QImage after = canvasImage();
+    const QPoint at = shown.at + QPoint(3, -2);
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const QPoint inLogo = QPoint(x, y) - at;
+            const bool opaque = logo.rect().contains(inLogo) && qAlpha(logo.pixel(inLogo)) == 255;
+            wrong += after.pixel(x, y) != (opaque ? logo.pixel(inLogo) : before.pixel(x, y));
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    trigger(QStringLiteral("undoAction"));
+    EXPECT_EQ(canvasImage(), before);
+    trigger(QStringLiteral("redoAction"));
+    EXPECT_EQ(canvasImage(), after);
+    EXPECT_EQ(takeMessages(), QString());
 }
 
 // Export writes the FS-indexed PNG (outside colours as their nearest palette
@@ -458,33 +541,4 @@ TEST_F(PictureCommandsTest, ATextureSaveAsksBeforeTurningColoursWhite)
     EXPECT_EQ(canvasImage(), snapped);
     save(path(QStringLiteral("again.r8")));
     EXPECT_TRUE(dialogs.questions.empty()) << "a snapped canvas asks nothing";
-}
-
-TEST(ImportDialog, ThePreviewFollowsTheChoiceAndOkGivesIt)
-{
-    std::vector<PictureIntake> drawn;
-    const auto preview = [&drawn](PictureIntake how) {
-        drawn.push_back(how);
-        QImage picture(canvasSize, canvasSize, QImage::Format_RGB32);
-        picture.fill(qRgb(static_cast<int>(how.fit) * 40, how.method == SnapMethod::Dither ? 200 : 0, 0));
-        return picture;
-    };
-    ImportDialog dialog(QStringLiteral("logo.png"), QSize(1024, 512), preview,
-                        {Fit::Nearest, SnapMethod::Dither}, nullptr);
-    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::Nearest, SnapMethod::Dither}));
-    EXPECT_EQ(drawn, std::vector {dialog.choice()}) << "one preview for the opening choice";
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("importedPicture"))->text(),
-              QStringLiteral("logo.png: 1024 × 512 pixels"));
-
-    const auto choose = [&](const char* button) {
-        dialog.findChild<QRadioButton*>(QLatin1String(button))->click();
-        const QPixmap shown = dialog.findChild<QLabel*>(QStringLiteral("importPreview"))->pixmap();
-        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32), preview(dialog.choice())) << button;
-    };
-    choose("fitNone");
-    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::None, SnapMethod::Dither}));
-    choose("snapNearest");
-    choose("fitSmooth");
-    EXPECT_EQ(dialog.choice(), (PictureIntake {Fit::Smooth, SnapMethod::Nearest}));
-    EXPECT_EQ(dialog.previewImage(), preview(dialog.choice()));
 }

@@ -14,13 +14,14 @@ struct AskedQuestion {
     QStringList answers; // as shown, access-key marks removed
 };
 
-// An Import dialog as shown: what it said about the picture, the choice it
-// started with, and its preview of the choice it was answered with.
+// An Import dialog as shown: what it said about the picture (its size once
+// read, empty when it could not be), the choice it started with, and its
+// preview of the choice it was answered with.
 struct OfferedImport {
     QString name;
     QSize size;
-    PictureIntake initial;
-    QImage preview;
+    ImportChoice initial;
+    ImportResult preview;
 };
 
 struct ShownMessage {
@@ -40,7 +41,7 @@ public:
     std::deque<QString> choices;
     std::vector<AskedQuestion> questions;
     std::deque<std::optional<QString>> files;
-    std::deque<std::optional<PictureIntake>> imports;
+    std::deque<std::optional<ImportChoice>> imports;
     std::vector<OfferedImport> importsOffered;
 
     std::vector<ShownMessage> messages;
@@ -63,17 +64,27 @@ public:
         return answer;
     }
 
-    std::optional<PictureIntake> chooseImport(const QString& name, QSize size,
-                                              const std::function<QImage(PictureIntake)>& preview,
-                                              PictureIntake initial) override
+    // As the real dialog does: it waits for the picture, closes by itself
+    // when it cannot be read, and answers with the very result its preview
+    // showed.
+    std::optional<ImportAnswer> chooseImport(const QString& name, ImportSource& source, ImportChoice initial) override
     {
-        std::optional<PictureIntake> answer;
+        std::optional<ImportChoice> answer;
         if (!imports.empty()) {
             answer = imports.front();
             imports.pop_front();
         }
-        importsOffered.push_back({name, size, initial, preview(answer.value_or(initial))});
-        return answer;
+        source.wait();
+        const QSize size = source.pictureSize();
+        if (size.isEmpty()) {
+            importsOffered.push_back({name, size, initial, {}});
+            return std::nullopt;
+        }
+        const ImportResult shown = source.make(answer.value_or(initial));
+        importsOffered.push_back({name, size, initial, shown});
+        if (!answer)
+            return std::nullopt;
+        return ImportAnswer {*answer, shown};
     }
 
     void setWaitCursor(bool waiting) override

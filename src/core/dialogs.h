@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/intake_choice.h"
+#include "core/import_choice.h"
 
 #include <QImage>
 #include <QSize>
@@ -17,6 +17,31 @@ enum class MessageAnswer { Ok, Yes, No, Dismissed };
 // Open and Save take textures and pictures; Import takes pictures, Export
 // writes a PNG.
 enum class FileDialogMode { Open, Save, Import, Export };
+
+// A picture being read for Import away from the window's thread, and what
+// each choice makes of it once read. The window's thread asks; the reading
+// goes on meanwhile.
+class ImportSource {
+public:
+    virtual ~ImportSource() = default;
+    // How far reading has come, 0 to 100.
+    virtual int percentRead() const = 0;
+    // Whether reading has ended, with a picture or without one.
+    virtual bool finished() const = 0;
+    // Blocks until reading has ended.
+    virtual void wait() = 0;
+    // Once finished: the picture's size, or an empty size when it could not
+    // be read.
+    virtual QSize pictureSize() const = 0;
+    // Once finished with a picture: what the choice makes of it, computed on
+    // the caller's thread each time it is asked.
+    virtual ImportResult make(const ImportChoice& choice) = 0;
+};
+
+struct ImportAnswer {
+    ImportChoice choice;
+    ImportResult result; // as make(choice) gave it to the preview
+};
 
 // Everything modal the handlers show, and the wait cursor. The window gives
 // the real dialogs; tests give a scripted stand-in that answers and records.
@@ -49,16 +74,15 @@ public:
     // file the dialog last held, so it can start there.
     virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) = 0;
     virtual void setWaitCursor(bool waiting) = 0;
-    // How a picture of the given name and size is to be imported, chosen
-    // while `preview` shows the canvas each choice gives; nothing when the
-    // user cancels. Dialogs that cannot ask cancel.
-    virtual std::optional<PictureIntake> chooseImport(const QString& name, QSize size,
-                                                      const std::function<QImage(PictureIntake)>& preview,
-                                                      PictureIntake initial)
+    // How the picture `source` is reading is to be imported, chosen while a
+    // preview shows what each choice makes; nothing when the user cancels or
+    // the picture could not be read (the command then says why). The answer
+    // carries the result the preview showed, so that nothing is computed
+    // twice. Dialogs that cannot ask cancel.
+    virtual std::optional<ImportAnswer> chooseImport(const QString& name, ImportSource& source, ImportChoice initial)
     {
         Q_UNUSED(name);
-        Q_UNUSED(size);
-        Q_UNUSED(preview);
+        Q_UNUSED(source);
         Q_UNUSED(initial);
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "core/colour.h"
 #include "core/dialogs.h"
 #include "core/history.h"
+#include "core/import_choice.h"
 #include "core/intake_choice.h"
 #include "core/palette.h"
 #include "core/surface.h"
@@ -65,6 +66,9 @@ struct Selection {
     // hole left behind) stays open until the picture is dropped or thrown
     // away.
     bool lifted = false;
+    // The name of the step dropping a picture that was not lifted makes:
+    // what brought it ("Paste", "Import Picture").
+    QString dropStep = QStringLiteral("Paste");
 };
 
 // How the user is painting: none of it is saved.
@@ -91,6 +95,9 @@ struct ToolState {
     // How Open, Paste and drops snap a picture to the palette (Dither
     // Pictures); the window keeps the choice between runs.
     SnapMethod pictureSnap = SnapMethod::Nearest;
+    // What Import Picture was last answered, which its next dialog starts
+    // with; the window keeps it between runs.
+    std::optional<ImportChoice> lastImport;
     Selection selection;
 };
 

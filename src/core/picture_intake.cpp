@@ -1,7 +1,10 @@
 #include "core/picture_intake.h"
 
 #include "core/canvas_picture.h"
+#include "core/defined_picture.h"
 #include "core/editor_state.h"
+#include "core/floating_picture.h"
+#include "core/fs_indexed_picture.h"
 #include "core/palette_pixels.h"
 
 QImage intakeImage(const QImage& decoded, const Palette& palette, PictureIntake how)
@@ -24,4 +27,115 @@ bool takeInPicture(EditorState& state, const QImage& decoded, PictureIntake how)
         return false;
     state.document.canvas.setBackground(taken);
     return true;
+}
+
+namespace {
+
+const QRect intakeCanvasArea(0, 0, canvasSize, canvasSize);
+
+// A copy of the canvas's pixels to lay a picture over, both planes its own.
+Pixels canvasCopy(const Pixels& canvas)
+{
+    Pixels copy {canvas.colours.convertToFormat(QImage::Format_RGB32),
+                 canvas.repeats.isNull() ? firstRepeats(canvas.size()) : canvas.repeats.copy()};
+    copy.colours.detach();
+    return copy;
+}
+
+// The opaque pixels of `picture` (32-bit colours) laid onto `canvas` with the
+// picture's top-left at `at`, each with its repeat; what lies off the canvas
+// is left out.
+void layOpaquePixels(Pixels& canvas, const Pixels& picture, QPoint at)
+{
+    const QRect covered = QRect(at, picture.size()).intersected(canvas.rect());
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(y - at.y()));
+        auto* to = reinterpret_cast<QRgb*>(canvas.colours.scanLine(y));
+        uchar* repeats = canvas.repeats.scanLine(y);
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            const QRgb pixel = from[x - at.x()];
+            if (qAlpha(pixel) == 255) {
+                to[x] = pixel;
+                repeats[x] = static_cast<uchar>(picture.repeat(x - at.x(), y - at.y()));
+            }
+        }
+    }
+}
+
+// The part of the defined picture that lands on the canvas, framed and scaled.
+QImage framedPart(const QImage& defined, const FramedArea& framed, const ImportChoice& choice)
+{
+    if (choice.framing == Framing::OwnSize) {
+        // Only what the canvas shows is snapped.
+        const QRect shown = framed.onCanvas.intersected(intakeCanvasArea);
+        return shown == defined.rect() ? defined : defined.copy(shown);
+    }
+    return scaledPart(defined, framed.source, framed.onCanvas.size(), choice.scaling);
+}
+
+// Whether the picture lands pixel for pixel, unscaled and uncut.
+bool landsUnscaled(QSize size, const FramedArea& framed, Framing framing)
+{
+    return framing == Framing::OwnSize
+        || (framed.source == QRect(QPoint(0, 0), size) && framed.onCanvas.size() == size);
+}
+
+ImportResult replacingImport(const QImage& decoded, const Palette& palette, const Pixels& canvas,
+                             const ImportChoice& choice)
+{
+    const FramedArea framed = framedArea(decoded.size(), choice.framing);
+    QImage indices;
+    if (framed.onCanvas == intakeCanvasArea && decoded.size() == intakeCanvasArea.size()) {
+        // Every framing of a canvas-sized picture is the picture itself;
+        // this way one in the FS palette keeps its indices.
+        indices = canvasPicture(decoded, palette, Fit::None, choice.method);
+    } else {
+        const QImage part = framedPart(definedPicture(decoded), framed, choice);
+        indices = snapToPaletteIndices(part, palette, choice.method);
+    }
+    if (indices.isNull())
+        return {};
+    const Pixels taken = pixelsOfIndices(indices, palette);
+    Pixels result = canvasCopy(canvas);
+    if (taken.isNull() || result.isNull() || result.repeats.isNull())
+        return {};
+    layOpaquePixels(result, taken, framed.onCanvas.topLeft());
+    return {result, {}, {}};
+}
+
+ImportResult floatingImport(const QImage& decoded, const Palette& palette, const Pixels& canvas,
+                            const ImportChoice& choice, QPoint ownSizeAt)
+{
+    const FramedArea framed = framedArea(decoded.size(), choice.framing);
+    // Qt's smooth scaling averages premultiplied colours, so a transparent
+    // pixel's colour does not bleed into the edge it borders.
+    const QImage source = decoded.hasAlphaChannel() ? straightColours(decoded) : definedPicture(decoded);
+    const QImage part = choice.framing == Framing::OwnSize
+        ? source
+        : scaledPart(source, framed.source, framed.onCanvas.size(), choice.scaling);
+    Pixels floating {floatingPicture(part, palette, choice.method), {}};
+    // A picture in FS indices that lands unscaled says which entry each
+    // repeated grey is, as a paste of one does.
+    if (landsUnscaled(decoded.size(), framed, choice.framing)) {
+        if (const std::optional<QImage> indices = fsIndexedPicture(decoded))
+            floating.repeats = pixelsOfIndices(*indices, palette).repeats;
+    }
+    Pixels shown = canvasCopy(canvas);
+    if (floating.isNull() || shown.isNull() || shown.repeats.isNull())
+        return {};
+    const QPoint at = choice.framing == Framing::OwnSize ? ownSizeAt : framed.onCanvas.topLeft();
+    layOpaquePixels(shown, floating, at);
+    return {shown, floating, at};
+}
+
+} // namespace
+
+ImportResult importedPicture(const QImage& decoded, const Palette& palette, const Pixels& canvas,
+                             const ImportChoice& choice, QPoint ownSizeAt)
+{
+    if (decoded.isNull() || canvas.isNull())
+        return {};
+    if (choice.placement == Placement::Floating)
+        return floatingImport(decoded, palette, canvas, choice, ownSizeAt);
+    return replacingImport(decoded, palette, canvas, choice);
 }

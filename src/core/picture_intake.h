@@ -2,6 +2,7 @@
 
 #include "core/palette.h"
 #include "core/palette_snap.h"
+#include "core/import_choice.h"
 #include "core/picture_fit.h"
 #include "core/pixels.h"
 
@@ -23,3 +24,13 @@ Pixels intakePixels(const QImage& decoded, const Palette& palette, PictureIntake
 // Returns false, with the canvas as it was, when the picture could not be
 // taken in (its memory could not be had).
 bool takeInPicture(EditorState& state, const QImage& decoded, PictureIntake how);
+
+// What Import makes of a decoded picture framed, scaled and snapped as
+// chosen, over `canvas` (the canvas's pixels as they are now). Replacing, the
+// picture takes the pixels it covers, laid on white where it is transparent,
+// and the rest of the canvas stays. Floating, it keeps its transparency (see
+// floatingPicture) and floats where its framing puts it, or at `ownSizeAt`
+// at its own size. A picture in FS indices that is not scaled keeps its
+// indices either way. A null result when the memory could not be had.
+ImportResult importedPicture(const QImage& decoded, const Palette& palette, const Pixels& canvas,
+                             const ImportChoice& choice, QPoint ownSizeAt);

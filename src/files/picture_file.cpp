@@ -45,10 +45,13 @@ int decodedFormatOf(QImageReader& reader)
 // the rest of a picture that stops early instead of failing; this is how it
 // shows. It is not a QBuffer on purpose: Qt's JPEG reader takes a QBuffer's
 // bytes directly, without asking the device.
+// With a progress record, each request notes how far the decoder has come,
+// and a request after `stop` gets nothing, as at the end of the bytes.
 class PictureBytes : public QIODevice {
 public:
-    explicit PictureBytes(const QByteArray& bytes)
+    explicit PictureBytes(const QByteArray& bytes, ReadProgress* progress = nullptr)
         : m_bytes(bytes)
+        , m_progress(progress)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -59,6 +62,12 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
+        if (m_progress) {
+            if (m_progress->stop.load(std::memory_order_relaxed))
+                return 0;
+            m_progress->percent.store(static_cast<int>(pos() * 100 / std::max<qint64>(1, m_bytes.size())),
+                                      std::memory_order_relaxed);
+        }
         const qint64 count = std::min(maxSize, m_bytes.size() - pos());
         if (count <= 0) {
             m_ranOut = maxSize > 0;
@@ -71,6 +80,7 @@ protected:
 
 private:
     QByteArray m_bytes;
+    ReadProgress* m_progress;
     bool m_ranOut = false;
 };
 
@@ -125,9 +135,7 @@ PictureRead decodedBitmap(const QByteArray& bytes)
     }
 }
 
-} // namespace
-
-PictureRead decodePicture(const QByteArray& bytes)
+PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress)
 {
     if (bytes.isEmpty())
         return refused(EINVAL, QStringLiteral("empty picture"));
@@ -150,12 +158,14 @@ PictureRead decodePicture(const QByteArray& bytes)
     // The picture is read afresh: asking for its size may read to the end on
     // its own (Qt's GIF reader counts its frames that way), and only running
     // out while decoding means the picture is cut short.
-    PictureBytes device(bytes);
+    PictureBytes device(bytes, progress);
     QImageReader reader(&device, probe.format());
     reader.setAllocationLimit(allocationLimitMegabytes(decodedFormatOf(probe)));
     // A photo taken with the camera on its side is meant to be seen upright.
     reader.setAutoTransform(true);
     const QImage image = reader.read();
+    if (progress && progress->stop)
+        return refused(ECANCELED, QStringLiteral("cancelled"));
     if (device.ranOut())
         return refused(endOfFileError, QStringLiteral("truncated"));
     if (image.isNull())
@@ -167,12 +177,29 @@ PictureRead decodePicture(const QByteArray& bytes)
     return {image, 0, {}};
 }
 
-PictureRead readPicture(const QString& path)
+PictureRead readReporting(const QString& path, ReadProgress* progress)
 {
     const FileBytes file = readFileHead(path, maxPictureFileBytes + 1);
     if (file.error != 0)
         return refused(file.error, qt_error_string(file.error));
-    return decodePicture(file.bytes);
+    return decodeReporting(file.bytes, progress);
+}
+
+} // namespace
+
+PictureRead decodePicture(const QByteArray& bytes)
+{
+    return decodeReporting(bytes, nullptr);
+}
+
+PictureRead readPicture(const QString& path)
+{
+    return readReporting(path, nullptr);
+}
+
+PictureRead readPictureReporting(const QString& path, ReadProgress& progress)
+{
+    return readReporting(path, &progress);
 }
 
 QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)

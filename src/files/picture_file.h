@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <atomic>
 
 // The largest picture taken from outside: far more than a 256 x 256 canvas
 // needs, and 64 MB as RGB32. Qt's readers get that size at the bytes a pixel
@@ -27,9 +28,20 @@ struct PictureRead {
     QString reason;
 };
 
+// How far the decoding of a picture has come, shared with the thread that
+// reads it: the share of the file's bytes the decoder has taken so far, in
+// percent. Setting `stop` from another thread makes the read give up at the
+// decoder's next request for bytes, refused with ECANCELED.
+struct ReadProgress {
+    std::atomic<int> percent {0};
+    std::atomic<bool> stop {false};
+};
+
 // Reads a picture file of any format Qt's image plugins read, recognised by
 // its contents, not its name. Bitmaps go through readBitmap's own checks.
 PictureRead readPicture(const QString& path);
+// The same, reporting how far it has come and stopping when told.
+PictureRead readPictureReporting(const QString& path, ReadProgress& progress);
 
 // The same for the bytes of a picture file held in memory, such as a picture
 // on the clipboard.

@@ -1,6 +1,5 @@
 #include "ops/selection_edit.h"
 
-#include "core/defined_picture.h"
 #include "core/document_step.h"
 #include "core/fs_indexed_picture.h"
 #include "core/palette_pixels.h"
@@ -31,39 +30,6 @@ void fillWithSecondary(EditorState& state, const QRect& area, const QString& nam
     commitStep(state.document, name);
 }
 
-bool isIndexedFormat(QImage::Format format)
-{
-    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
-}
-
-// The picture as unpremultiplied ARGB32 with its transparency kept: an
-// indexed picture (a GIF logo, a PNG with a transparent entry) is read
-// through its table here, as definedPicture reads it, so that a value past a
-// short table is black instead of whatever lies beyond it.
-QImage straightColours(const QImage& picture)
-{
-    if (!isIndexedFormat(picture.format()))
-        return picture.convertToFormat(QImage::Format_ARGB32);
-    QImage straight(picture.size(), QImage::Format_ARGB32);
-    if (straight.isNull())
-        return {};
-    const QList<QRgb> table = picture.colorTable();
-    const int greatest = picture.format() == QImage::Format_Indexed8 ? 255 : 1;
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(straight.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int value = indexedPixel(picture.constScanLine(y), picture.format(), x);
-            if (table.isEmpty()) {
-                const int level = value * 255 / greatest;
-                to[x] = qRgb(level, level, level);
-            } else {
-                to[x] = value < table.size() ? table[value] : qRgb(0, 0, 0);
-            }
-        }
-    }
-    return straight;
-}
-
 // Cut or Delete while a picture floats: it goes, and pixels lifted out of
 // the canvas leave their hole behind as the step.
 void throwFloatingAway(EditorState& state, const QString& name)
@@ -75,34 +41,6 @@ void throwFloatingAway(EditorState& state, const QString& name)
 }
 
 } // namespace
-
-QImage floatingPicture(const QImage& picture, const Palette& palette, SnapMethod method)
-{
-    if (picture.isNull())
-        return {};
-    const QImage straight = straightColours(picture);
-    QImage opaque(straight.size(), QImage::Format_RGB32);
-    if (opaque.isNull())
-        return {};
-    for (int y = 0; y < straight.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(opaque.scanLine(y));
-        for (int x = 0; x < straight.width(); ++x)
-            to[x] = from[x] | 0xFF000000u;
-    }
-    const QImage snapped = snapToPalette(opaque, palette, method);
-    QImage floating(straight.size(), QImage::Format_ARGB32);
-    if (snapped.isNull() || floating.isNull())
-        return {};
-    for (int y = 0; y < straight.height(); ++y) {
-        const auto* alpha = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
-        const auto* colour = reinterpret_cast<const QRgb*>(snapped.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(floating.scanLine(y));
-        for (int x = 0; x < straight.width(); ++x)
-            to[x] = qAlpha(alpha[x]) >= 128 ? (colour[x] | 0xFF000000u) : 0u;
-    }
-    return floating;
-}
 
 void copySelectionCommand(EditorState& state)
 {
@@ -132,6 +70,13 @@ void deleteSelectionCommand(EditorState& state)
     fillWithSecondary(state, editedArea(state), QStringLiteral("Delete"));
 }
 
+QPoint pastePlace(const EditorState& state)
+{
+    const std::optional<QRect> place = state.tool.selection.area ? state.tool.selection.area
+                                                                 : state.view.magnifiedArea;
+    return place ? QPoint(std::max(0, place->left()), std::max(0, place->top())) : QPoint(0, 0);
+}
+
 void pasteFloatingCommand(EditorState& state)
 {
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
@@ -148,13 +93,11 @@ void pasteFloatingCommand(EditorState& state)
                            read.error == 0 ? outOfMemory() : read);
         return;
     }
-    const std::optional<QRect> place = state.tool.selection.area ? state.tool.selection.area
-                                                                 : state.view.magnifiedArea;
-    const QPoint at = place ? QPoint(std::max(0, place->left()), std::max(0, place->top())) : QPoint(0, 0);
     // A picture in FS indices (this editor's own copy) says which entry each
     // repeated grey is.
     const std::optional<QImage> indices = fsIndexedPicture(read.image);
-    floatPicture(state, floating, at, indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage());
+    floatPicture(state, floating, pastePlace(state),
+                 indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage());
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");
 }

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "core/editor_state.h"
-#include "core/palette.h"
-#include "core/palette_snap.h"
-
-// A picture as it floats over the canvas: ARGB32 in palette colours, each
-// pixel opaque where the picture is at least half opaque and transparent
-// elsewhere. The colours are snapped as if the picture were fully opaque, so
-// a soft edge keeps its own colour instead of fading towards white.
-QImage floatingPicture(const QImage& picture, const Palette& palette, SnapMethod method);
+#include "core/floating_picture.h"
 
 // Edit > Copy: the floating picture, or else the selection, or else the whole
 // canvas, onto the clipboard at its own size, as a PNG in FS palette indices
@@ -25,5 +18,7 @@ void deleteSelectionCommand(EditorState& state);
 // selection's top-left, or else at that of the area the magnifier shows, or
 // else at the canvas's.
 void pasteFloatingCommand(EditorState& state);
+// Where Paste floats a picture, as it says above.
+QPoint pastePlace(const EditorState& state);
 // Save while a picture floats: it is dropped first, and the status bar says so.
 void dropFloatingBeforeSave(EditorState& state);

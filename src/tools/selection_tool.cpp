@@ -110,7 +110,7 @@ void nudgeSelection(EditorState& state, int dx, int dy)
         selection.area = keptOnCanvas(selection.area->translated(dx, dy));
 }
 
-void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats)
+void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats, const QString& step)
 {
     if (isFloating(state))
         dropFloating(state);
@@ -122,6 +122,7 @@ void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QI
     selection.anchor.reset();
     selection.area.reset();
     selection.lifted = false;
+    selection.dropStep = step;
 }
 
 void dropFloating(EditorState& state)
@@ -144,7 +145,7 @@ void dropFloating(EditorState& state)
         }
     }
     commitStep(state.document, std::exchange(selection.lifted, false) ? QStringLiteral("Move Selection")
-                                                                       : QStringLiteral("Paste"));
+                                                                       : selection.dropStep);
 }
 
 void cancelFloating(EditorState& state)

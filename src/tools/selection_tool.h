@@ -28,9 +28,13 @@ bool isFloating(const EditorState& state);
 QRect floatingArea(const EditorState& state);
 // Lays `picture` (ARGB32, palette colours, opaque or transparent pixels) over
 // the canvas with its top-left at `at`, dropping whatever floated before.
-void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats = QImage());
+// `repeats` says which entry each repeated grey is (see Pixels); dropping it
+// will be the step called `step`.
+void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats = QImage(),
+                  const QString& step = QStringLiteral("Paste"));
 // Paints the floating picture's opaque pixels into the canvas as one step
-// called "Paste" ("Move Selection" for lifted pixels, the hole included), and the area it covered on the canvas becomes the selection.
+// named as floatPicture was told ("Move Selection" for lifted pixels, the hole
+// included), and the area it covered on the canvas becomes the selection.
 void dropFloating(EditorState& state);
 // Throws the floating picture away: the canvas is as it was before it
 // floated, with lifted pixels back in their place.

@@ -2,7 +2,7 @@
 
 #include "files/drop_command.h"
 #include "files/export_command.h"
-#include "files/import_command.h"
+#include "ops/import_command.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +13,43 @@
 namespace {
 
 const QString ditherSetting = QStringLiteral("pictures/dither");
+const QString importFramingKey = QStringLiteral("import/framing");
+const QString importScalingKey = QStringLiteral("import/scaling");
+const QString importDitherKey = QStringLiteral("import/dither");
+const QString importPlacementKey = QStringLiteral("import/placement");
+
+// Words rather than numbers in the settings file, so that a reordered enum
+// cannot turn one remembered choice into another.
+const QStringList framingWords {QStringLiteral("inside"), QStringLiteral("fill"), QStringLiteral("stretch"),
+                                QStringLiteral("own size")};
+
+std::optional<ImportChoice> rememberedImport()
+{
+    const QSettings settings;
+    const auto framing = framingWords.indexOf(settings.value(importFramingKey).toString());
+    if (framing < 0)
+        return std::nullopt;
+    ImportChoice choice;
+    choice.framing = static_cast<Framing>(framing);
+    choice.scaling = settings.value(importScalingKey).toString() == QLatin1String("nearest") ? Fit::Nearest
+                                                                                           : Fit::Smooth;
+    choice.method = settings.value(importDitherKey).toBool() ? SnapMethod::Dither : SnapMethod::Nearest;
+    choice.placement = settings.value(importPlacementKey).toString() == QLatin1String("floating")
+        ? Placement::Floating
+        : Placement::ReplaceCanvas;
+    return choice;
+}
+
+void rememberImport(const ImportChoice& choice)
+{
+    QSettings settings;
+    settings.setValue(importFramingKey, framingWords.value(static_cast<int>(choice.framing)));
+    settings.setValue(importScalingKey,
+                      choice.scaling == Fit::Nearest ? QStringLiteral("nearest") : QStringLiteral("smooth"));
+    settings.setValue(importDitherKey, choice.method == SnapMethod::Dither);
+    settings.setValue(importPlacementKey, choice.placement == Placement::Floating ? QStringLiteral("floating")
+                                                                                  : QStringLiteral("replace"));
+}
 
 } // namespace
 
@@ -23,7 +60,14 @@ void MainWindow::addPictureCommands(QMenu* file)
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
     };
-    addCommand(QStringLiteral("&Import Picture..."), QStringLiteral("importPicture"), importCommand);
+    // The Import dialog starts as it was last answered, in this run or before.
+    m_state.tool.lastImport = rememberedImport();
+    addCommand(QStringLiteral("&Import Picture..."), QStringLiteral("importPicture"), [](EditorState& state) {
+        const std::optional<ImportChoice> before = state.tool.lastImport;
+        importCommand(state);
+        if (state.tool.lastImport && state.tool.lastImport != before)
+            rememberImport(*state.tool.lastImport);
+    });
     addCommand(QStringLiteral("&Export PNG..."), QStringLiteral("exportPng"), exportCommand);
 }
 

@@ -157,14 +157,12 @@ std::optional<QString> QtDialogs::chooseFile(FileDialogMode mode, const QString&
     return chosen;
 }
 
-std::optional<PictureIntake> QtDialogs::chooseImport(const QString& name, QSize size,
-                                                     const std::function<QImage(PictureIntake)>& preview,
-                                                     PictureIntake initial)
+std::optional<ImportAnswer> QtDialogs::chooseImport(const QString& name, ImportSource& source, ImportChoice initial)
 {
-    ImportDialog dialog(name, size, preview, initial, m_parent);
+    ImportDialog dialog(name, source, initial, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.choice();
+    return ImportAnswer {dialog.choice(), dialog.shownResult()};
 }
 
 void QtDialogs::setWaitCursor(bool waiting)

@@ -14,9 +14,8 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     std::optional<QString> chooseFile(FileDialogMode mode, const QString& currentPath) override;
-    std::optional<PictureIntake> chooseImport(const QString& name, QSize size,
-                                              const std::function<QImage(PictureIntake)>& preview,
-                                              PictureIntake initial) override;
+    std::optional<ImportAnswer> chooseImport(const QString& name, ImportSource& source,
+                                             ImportChoice initial) override;
     void setWaitCursor(bool waiting) override;
 
 protected:

@@ -24,8 +24,11 @@ EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, c
     m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
     if (!m_process.waitForStarted(5000))
         return;
-    if (auto window = waitForWindow(QStringLiteral("^Pelmora")))
+    if (auto window = waitForWindow(QStringLiteral("^Pelmora"))) {
         m_window = *window;
+        // Before any message can have brought the status bar.
+        formOrigin();
+    }
 }
 
 EditorProcess::~EditorProcess()
@@ -108,7 +111,11 @@ QRect EditorProcess::geometry(const QString& window) const
 QPoint EditorProcess::formOrigin() const
 {
     const QRect client = geometry(m_window);
-    return client.bottomLeft() + QPoint(0, 1 - formSize.height());
+    // Found from the bottom once, and kept as a distance from the top: the
+    // status bar that comes with the first message appears below the form.
+    if (!m_formBelowTop)
+        m_formBelowTop = client.bottomLeft() + QPoint(0, 1 - formSize.height()) - client.topLeft();
+    return client.topLeft() + *m_formBelowTop;
 }
 
 void EditorProcess::click(QPoint onForm, int button) const

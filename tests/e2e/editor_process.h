@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSize>
 #include <QTemporaryDir>
+#include <optional>
 
 // The real editor binary on a private X display, driven as a person would:
 // real pointer clicks and key presses through the XTEST extension.
@@ -43,9 +44,11 @@ public:
 
     // Every position the tests use is a point on the form, the laid-out
     // controls of the main window; this is the one place that finds the form
-    // on screen. The form fills the bottom of the window's client area, so
-    // whatever sits above it (a menu bar) moves it down. Measured each time:
-    // the window may still be placed after it appears.
+    // on screen. Until the first message in the status bar the form fills the
+    // bottom of the window's client area, so whatever sits above it (a menu
+    // bar, a tool bar) moves it down; its distance from the top is kept from
+    // the first measurement. Measured each time: the window may still be
+    // placed after it appears.
     QPoint formOrigin() const;
     QPoint toScreen(QPoint onForm) const { return formOrigin() + onForm; }
 
@@ -79,4 +82,5 @@ private:
     QTemporaryDir m_settings;
     QProcess m_process;
     QString m_window;
+    mutable std::optional<QPoint> m_formBelowTop;
 };
