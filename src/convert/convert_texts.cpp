@@ -31,6 +31,19 @@ QString outsideColoursNote(qint64 pixels, SnapMethod method)
                                           : QStringLiteral("snapped to the nearest palette colours"));
 }
 
+QString baseMergeNote(const QString& base, qint64 kept, qint64 changed, qint64 outside)
+{
+    return QStringLiteral("%1 %2 from %3, %4 changed (%5 of them from outside the FS palette)")
+        .arg(groupedNumber(kept),
+             kept == 1 ? QStringLiteral("pixel kept its index") : QStringLiteral("pixels kept their index"),
+             base, groupedNumber(changed), groupedNumber(outside));
+}
+
+QString unusableBaseText(const QString& base, const QString& why)
+{
+    return QStringLiteral("cannot use %1 as the base: %2").arg(base, why);
+}
+
 QString cannotWriteText(const QString& input, const QString& output, const QString& why)
 {
     return QStringLiteral("%1: cannot write %2: %3").arg(input, output, why);
