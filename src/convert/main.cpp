@@ -1,8 +1,9 @@
-// pelmora-convert: textures to pictures and back from the shell, and
-// thumbnails for file managers. It needs no display: it links the logic
-// library alone and makes no application object: it would need none of what
-// one sets up, and a script that converts one file at a time pays for every
-// start.
+// pelmora-convert-qt: the whole converter, which pelmora-convert runs for
+// every run it does not do alone (direct/main.cpp): pictures of every format
+// Qt reads, --base, --help, and every command line or file it has to say
+// something about. It needs no display: it links the logic library alone and
+// makes no application object: it would need none of what one sets up, and a
+// script that converts one file at a time pays for every start.
 
 #include "convert/base_texture.h"
 #include "convert/batch.h"
