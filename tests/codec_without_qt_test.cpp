@@ -47,7 +47,8 @@ QByteArray withChunk(const QByteArray& png, const char* type, const QByteArray& 
     chunk += QByteArray(type, 4) + data;
     QByteArray check(4, '\0');
     const auto* checked = reinterpret_cast<const Bytef*>(chunk.constData() + 4);
-    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, checked, static_cast<uInt>(chunk.size() - 4))), check.data());
+    qToBigEndian<quint32>(
+        static_cast<quint32>(crc32(0, checked, static_cast<uInt>(chunk.size() - 4))), check.data());
     return png.left(8 + 25) + chunk + check + png.mid(8 + 25);
 }
 
@@ -67,7 +68,8 @@ QByteArray indicesThroughQt(const QByteArray& file)
 std::vector<unsigned char> canvasOf(const QByteArray& texture)
 {
     std::vector<unsigned char> canvas(textureBytes);
-    textureToCanvasIndices(reinterpret_cast<const unsigned char*>(texture.constData()), canvas.data(), canvasSize);
+    textureToCanvasIndices(
+        reinterpret_cast<const unsigned char*>(texture.constData()), canvas.data(), canvasSize);
     return canvas;
 }
 
@@ -87,14 +89,12 @@ QList<QRgb> fsTable(int size)
 {
     QList<QRgb> table;
     for (int index = 0; index < size; ++index)
-        table.append(index < paletteSize ? toRgb(fsPaletteTable()[static_cast<std::size_t>(index)]) : qRgb(index, 0, 0));
+        table.append(index < paletteSize ? toRgb(fsPaletteTable()[static_cast<std::size_t>(index)])
+                                         : qRgb(index, 0, 0));
     return table;
 }
 
-int randomIndex(int x, int y)
-{
-    return (x * 7 + y * 13 + x * y) % paletteSize;
-}
+int randomIndex(int x, int y) { return (x * 7 + y * 13 + x * y) % paletteSize; }
 
 // An interlaced FS-indexed PNG, which Qt cannot write.
 QByteArray interlacedPng(const QImage& indices)
@@ -110,7 +110,7 @@ QByteArray interlacedPng(const QImage& indices)
         },
         nullptr);
     png_set_IHDR(png, info, canvasSize, canvasSize, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_ADAM7,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> table;
     for (const Colour colour : fsPaletteTable())
         table.push_back({png_byte(colour >> 16), png_byte(colour >> 8), png_byte(colour)});
@@ -137,15 +137,15 @@ TEST(CodecWithoutQt, TextureBytesAndCanvasIndicesGoBothWays)
             const QPoint at = filePositionToCanvas(r, c);
             scenery += byte >= paletteSize;
             ASSERT_EQ(canvas[static_cast<std::size_t>(at.y() * canvasSize + at.x())],
-                      byte < paletteSize ? byte : whiteIndex);
+                byte < paletteSize ? byte : whiteIndex);
             const FilePosition back = canvasToFilePosition(at.x(), at.y());
             ASSERT_TRUE(back.r == r && back.c == c);
         }
     }
     std::vector<unsigned char> again(textureBytes);
-    EXPECT_EQ(textureToCanvasIndices(reinterpret_cast<const unsigned char*>(texture.constData()), again.data(),
-                                     canvasSize),
-              scenery);
+    EXPECT_EQ(textureToCanvasIndices(
+                  reinterpret_cast<const unsigned char*>(texture.constData()), again.data(), canvasSize),
+        scenery);
     QByteArray written(textureBytes, Qt::Uninitialized);
     canvasIndicesToTexture(canvas.data(), canvasSize, reinterpret_cast<unsigned char*>(written.data()));
     QByteArray expected = texture;
@@ -167,19 +167,21 @@ TEST(CodecWithoutQt, FilesOfIndicesAreWhatQtWrote)
     picture.setDotsPerMeterY(fsPngDotsPerMeter);
     for (int y = 0; y < canvasSize; ++y)
         std::copy_n(indices.constScanLine(y), canvasSize, picture.scanLine(y));
-    EXPECT_EQ(bytesOf(encodeFsIndexedPng(indices.constBits(), canvasSize, canvasSize, indices.bytesPerLine())),
-              writtenByQt(picture, "png"));
+    EXPECT_EQ(
+        bytesOf(encodeFsIndexedPng(indices.constBits(), canvasSize, canvasSize, indices.bytesPerLine())),
+        writtenByQt(picture, "png"));
     const QImage small = picture.copy(3, 5, 37, 11);
-    EXPECT_EQ(bytesOf(encodeFsIndexedPng(small.constBits(), small.width(), small.height(), small.bytesPerLine())),
-              writtenByQt(small, "png"));
+    EXPECT_EQ(
+        bytesOf(encodeFsIndexedPng(small.constBits(), small.width(), small.height(), small.bytesPerLine())),
+        writtenByQt(small, "png"));
 
     // The converter makes its pictures with no screen, which gives them Qt's
     // resolution without one; these tests run with a screen.
     indices.setDotsPerMeterX(screenlessDotsPerMeter);
     indices.setDotsPerMeterY(screenlessDotsPerMeter);
-    EXPECT_EQ(bytesOf(encodeFsIndexedBitmap(indices.constBits(), canvasSize, canvasSize, indices.bytesPerLine(),
-                                            screenlessDotsPerMeter)),
-              encodeBitmap(indices));
+    EXPECT_EQ(bytesOf(encodeFsIndexedBitmap(indices.constBits(), canvasSize, canvasSize,
+                  indices.bytesPerLine(), screenlessDotsPerMeter)),
+        encodeBitmap(indices));
 }
 
 // A thumbnail is the texture shrunk as Qt's smooth scaling shrank it, at
@@ -192,10 +194,12 @@ TEST(CodecWithoutQt, ThumbnailsShrinkAsQtShrankThem)
         shown.setDotsPerMeterY(screenlessDotsPerMeter);
         std::vector<std::uint32_t> pixels(textureBytes);
         for (int y = 0; y < canvasSize; ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(shown.constScanLine(y)), canvasSize, pixels.begin() + y * canvasSize);
+            std::copy_n(reinterpret_cast<const QRgb*>(shown.constScanLine(y)), canvasSize,
+                pixels.begin() + y * canvasSize);
         for (int size = 1; size < canvasSize; ++size) {
             const QImage scaled = shown.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const std::vector<std::uint32_t> shrunk = shrinkSmoothly(pixels, canvasSize, canvasSize, size, size);
+            const std::vector<std::uint32_t> shrunk
+                = shrinkSmoothly(pixels, canvasSize, canvasSize, size, size);
             int differing = 0;
             for (int y = 0; y < size; ++y) {
                 for (int x = 0; x < size; ++x)
@@ -204,7 +208,7 @@ TEST(CodecWithoutQt, ThumbnailsShrinkAsQtShrankThem)
             ASSERT_EQ(differing, 0) << "size " << size;
             if (size == 128 || size == 37) {
                 EXPECT_EQ(bytesOf(encodeRgbPng(shrunk.data(), size, size, screenlessDotsPerMeter)),
-                          writtenByQt(scaled, "png"))
+                    writtenByQt(scaled, "png"))
                     << "size " << size;
             }
         }
@@ -235,10 +239,10 @@ TEST(CodecWithoutQt, OnlyPngsQtReadsIndexForIndexAreTakenAndGiveTheSameIndices)
         {"a table of 256 entries", writtenByQt(indexedPicture(fsTable(256), randomIndex), "png"), true},
         {"with a text", writtenByQt(withText, "png"), true},
         {"interlaced", interlacedPng(fs), true},
-        {"a pixel past the palette", writtenByQt(indexedPicture(fsTable(256), [](int x, int) { return x; }), "png"),
-         false},
-        {"a table of 127 entries", writtenByQt(indexedPicture(fsTable(127), [](int, int) { return 3; }), "png"),
-         false},
+        {"a pixel past the palette",
+            writtenByQt(indexedPicture(fsTable(256), [](int x, int) { return x; }), "png"), false},
+        {"a table of 127 entries",
+            writtenByQt(indexedPicture(fsTable(127), [](int, int) { return 3; }), "png"), false},
         {"a transparent entry", writtenByQt(indexedPicture(seeThrough, randomIndex), "png"), false},
         {"another colour at 5", writtenByQt(indexedPicture(otherTable, randomIndex), "png"), false},
         {"a gamma", withChunk(writtenByQt(fs, "png"), "gAMA", QByteArray::fromHex("0000b18f")), false},
@@ -272,7 +276,8 @@ QByteArray topDown(const QByteArray& bitmap)
     const int start = qFromLittleEndian<qint32>(bitmap.constData() + 10);
     QByteArray flipped = withLittle32(bitmap, 22, -canvasSize);
     for (int row = 0; row < canvasSize; ++row)
-        flipped.replace(start + row * canvasSize, canvasSize, bitmap.mid(start + (canvasSize - 1 - row) * canvasSize, canvasSize));
+        flipped.replace(start + row * canvasSize, canvasSize,
+            bitmap.mid(start + (canvasSize - 1 - row) * canvasSize, canvasSize));
     return flipped;
 }
 
@@ -292,7 +297,8 @@ TEST(CodecWithoutQt, OnlyBitmapsQtReadsIndexForIndexAreTakenAndGiveTheSameIndice
         {"top-down", topDown(written), true},
         {"a table of 256 entries", wholeTable, true},
         {"a table of 256 entries that says 0", withLittle32(wholeTable, 46, 0), true},
-        {"a pixel past the palette", encodeBitmap(indexedPicture(fsTable(256), [](int x, int) { return x; })), false},
+        {"a pixel past the palette", encodeBitmap(indexedPicture(fsTable(256), [](int x, int) { return x; })),
+            false},
         {"another colour at 5", withLittle32(written, 54 + 4 * 5, 0x010203), false},
         {"run-length encoded", withLittle32(written, 30, 1), false},
         {"a gap before the pixels", withLittle32(written, 10, 54 + 4 * 128 + 4) + "0000", false},

@@ -9,9 +9,9 @@
 #include "core/texture_codec.h"
 #include "files/bitmap_file.h"
 #include "files/picture_file.h"
-#include "texture_samples.h"
 #include "image_magick.h"
 #include "picture_fixtures.h"
+#include "texture_samples.h"
 
 #include <QRandomGenerator>
 
@@ -28,7 +28,7 @@ protected:
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError())};
     }
 
     // The same inputs in two folders, for two programs to convert.
@@ -60,7 +60,8 @@ TEST_F(ConvertDirectTest, TexturesAndPicturesInTheFsPaletteConvertWithoutQtAsWit
 {
     const QByteArray scenery = randomByteTexture(1);
     writeInBoth(QStringLiteral("scenery.oaf"), scenery);
-    writeInBoth(QStringLiteral("plain.PAF"), encodeTextureIndices(decodeTextureIndices(randomByteTexture(2), Palette())));
+    writeInBoth(QStringLiteral("plain.PAF"),
+        encodeTextureIndices(decodeTextureIndices(randomByteTexture(2), Palette())));
     const QImage indices = decodeTextureIndices(randomByteTexture(3), Palette());
     writeInBoth(QStringLiteral("fs.png"), encodeIndexedPng(indices));
     writeInBoth(QStringLiteral("fs.bmp"), encodeBitmap(indices));
@@ -96,7 +97,8 @@ TEST_F(ConvertDirectTest, TexturesAndPicturesInTheFsPaletteConvertWithoutQtAsWit
     files << QStringLiteral("../old.png");
     for (const QString& file : files) {
         const QString name = QStringLiteral("/out/") + file;
-        EXPECT_EQ(read(QStringLiteral("direct") + name), read(QStringLiteral("qt") + name)) << file.toStdString();
+        EXPECT_EQ(read(QStringLiteral("direct") + name), read(QStringLiteral("qt") + name))
+            << file.toStdString();
     }
     EXPECT_EQ(read(QStringLiteral("direct/out/scenery.oaf")).size(), textureBytes);
 }
@@ -126,7 +128,8 @@ TEST_F(ConvertDirectTest, EverythingElseNeedsTheQtConverter)
         const QStringList before = listing();
         const ConvertRun run = runIn(alone, QStringLiteral("."), arguments);
         EXPECT_EQ(run.status, 1) << arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("pelmora-convert: cannot start ") + path(QStringLiteral("alone"))))
+        EXPECT_TRUE(run.err.startsWith(
+            QStringLiteral("pelmora-convert: cannot start ") + path(QStringLiteral("alone"))))
             << run.err.toStdString();
         EXPECT_EQ(listing(), before) << arguments.join(QLatin1Char(' ')).toStdString();
     }
@@ -148,9 +151,9 @@ TEST_F(ConvertDirectTest, OnlyTheQtConverterLinksQtAndNeitherLinksWidgets)
 // names them.
 TEST(ConvertDirectNames, NamesAreReadAsTheQtConverterReadsThem)
 {
-    const QStringList inputs {"plane.oaf", "a/plane.PAF", "/plane.oaf", "./x.r8", "a//wing.txr", "dir/logo.png",
-                              "logo.PNG.png", ".png", "cessnabmp", "sub/.oaf", "plane.oaf.png", "plane.r8.bmp",
-                              "noext", "x.af", "a.b/c"};
+    const QStringList inputs {"plane.oaf", "a/plane.PAF", "/plane.oaf", "./x.r8", "a//wing.txr",
+        "dir/logo.png", "logo.PNG.png", ".png", "cessnabmp", "sub/.oaf", "plane.oaf.png", "plane.r8.bmp",
+        "noext", "x.af", "a.b/c"};
     const QStringList formats {"png", "bmp", "af", "texture", "oaf", "r8", "txr", "xaf"};
     const QStringList outDirs {"", "out", "out/", "/", "./", "a//"};
     for (const QString& input : inputs) {
@@ -158,7 +161,8 @@ TEST(ConvertDirectNames, NamesAreReadAsTheQtConverterReadsThem)
         EXPECT_EQ(direct::isTextureName(name), fileKind(input) == FileKind::Texture) << name;
         EXPECT_EQ(direct::isPictureName(name), fileKind(input) == FileKind::Picture) << name;
         for (const QString& format : formats) {
-            EXPECT_EQ(direct::isOutputFormat(format.toStdString()), isOutputFormat(format)) << format.toStdString();
+            EXPECT_EQ(direct::isOutputFormat(format.toStdString()), isOutputFormat(format))
+                << format.toStdString();
             for (const QString& outDir : outDirs) {
                 const OutputName qt = outputNameFor(input, format, outDir);
                 const std::optional<std::string> mine

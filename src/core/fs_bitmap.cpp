@@ -28,8 +28,8 @@ std::uint32_t little(const unsigned char* at, int length)
 
 } // namespace
 
-std::vector<unsigned char> encodeFsIndexedBitmap(const unsigned char* indices, int width, int height,
-                                                 std::ptrdiff_t stride, int dotsPerMeter)
+std::vector<unsigned char> encodeFsIndexedBitmap(
+    const unsigned char* indices, int width, int height, std::ptrdiff_t stride, int dotsPerMeter)
 {
     const auto rowLength = static_cast<std::uint32_t>((width + 3) / 4 * 4);
     const std::uint32_t pixelStart = fileHeaderSize + infoHeaderSize + 4 * fsPaletteSize;
@@ -76,9 +76,10 @@ std::optional<std::vector<unsigned char>> decodeFsIndexedBitmap(const unsigned c
     const auto height = static_cast<std::int32_t>(little(info + 8, 4));
     const std::uint32_t coloursUsed = little(info + 32, 4);
     const std::uint32_t colours = coloursUsed == 0 ? 256 : coloursUsed;
-    if (little(info, 4) != infoHeaderSize || width != canvasSize || (height != canvasSize && height != -canvasSize)
-        || little(info + 12, 2) != 1 || little(info + 14, 2) != 8 || little(info + 16, 4) != 0
-        || colours < fsPaletteSize || colours > 256 || pixelStart != fileHeaderSize + infoHeaderSize + 4 * colours
+    if (little(info, 4) != infoHeaderSize || width != canvasSize
+        || (height != canvasSize && height != -canvasSize) || little(info + 12, 2) != 1
+        || little(info + 14, 2) != 8 || little(info + 16, 4) != 0 || colours < fsPaletteSize || colours > 256
+        || pixelStart != fileHeaderSize + infoHeaderSize + 4 * colours
         || size < std::size_t {pixelStart} + textureBytes)
         return std::nullopt;
     const unsigned char* table = bytes + fileHeaderSize + infoHeaderSize;
@@ -88,7 +89,8 @@ std::optional<std::vector<unsigned char>> decodeFsIndexedBitmap(const unsigned c
             return std::nullopt;
     }
     const unsigned char* pixels = bytes + pixelStart;
-    if (std::any_of(pixels, pixels + textureBytes, [](unsigned char index) { return index >= fsPaletteSize; }))
+    if (std::any_of(
+            pixels, pixels + textureBytes, [](unsigned char index) { return index >= fsPaletteSize; }))
         return std::nullopt;
     std::vector<unsigned char> canvas(textureBytes);
     for (int row = 0; row < canvasSize; ++row) {

@@ -16,8 +16,8 @@ inline constexpr int screenlessDotsPerMeter = 3937;
 // An uncompressed 8-bit bitmap, rows bottom-up, whose colour table is the
 // whole FS palette in index order, of the `indices` (each below 128; rows
 // `stride` bytes apart), at `dotsPerMeter`.
-std::vector<unsigned char> encodeFsIndexedBitmap(const unsigned char* indices, int width, int height,
-                                                 std::ptrdiff_t stride, int dotsPerMeter);
+std::vector<unsigned char> encodeFsIndexedBitmap(
+    const unsigned char* indices, int width, int height, std::ptrdiff_t stride, int dotsPerMeter);
 
 // The 256 x 256 canvas indices of a bitmap another program kept in the FS
 // palette: the Windows header of 40 bytes, 8 bits a pixel, uncompressed,

@@ -14,10 +14,7 @@ namespace {
 
 // libpng reports a failure by calling this, which must not return; every
 // caller has set its jump point before it calls libpng.
-[[noreturn]] void stopPng(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
+[[noreturn]] void stopPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // What the reader notes of a file besides its pixels.
 struct PngSource {
@@ -62,8 +59,8 @@ std::uint32_t bigEndian(const unsigned char* at)
 // picture a matter of its own rules; such a file is left to Qt.
 bool holdsOnlyPlainChunks(const unsigned char* bytes, std::size_t size)
 {
-    constexpr std::array<std::string_view, 10> plain {"IHDR", "PLTE", "IDAT", "IEND", "pHYs",
-                                                      "tIME", "tEXt", "zTXt", "iTXt", "bKGD"};
+    constexpr std::array<std::string_view, 10> plain {
+        "IHDR", "PLTE", "IDAT", "IEND", "pHYs", "tIME", "tEXt", "zTXt", "iTXt", "bKGD"};
     std::size_t at = 8;
     while (size - at >= 12) {
         const std::uint32_t length = bigEndian(bytes + at);
@@ -107,19 +104,19 @@ std::vector<unsigned char> writePng(int height, const Describe& describe, const 
 
 } // namespace
 
-std::vector<unsigned char> encodeFsIndexedPng(const unsigned char* indices, int width, int height,
-                                              std::ptrdiff_t stride)
+std::vector<unsigned char> encodeFsIndexedPng(
+    const unsigned char* indices, int width, int height, std::ptrdiff_t stride)
 {
     std::array<png_color, fsPaletteSize> table {};
     for (std::size_t index = 0; index < table.size(); ++index) {
         const std::int32_t colour = fsPaletteColours[index];
         table[index] = {static_cast<png_byte>(colour >> 16 & 0xFF), static_cast<png_byte>(colour >> 8 & 0xFF),
-                        static_cast<png_byte>(colour & 0xFF)};
+            static_cast<png_byte>(colour & 0xFF)};
     }
     const auto describe = [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                     PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+            PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+            PNG_FILTER_TYPE_DEFAULT);
         png_set_PLTE(png, info, table.data(), fsPaletteSize);
         png_set_pHYs(png, info, fsPngDotsPerMeter, fsPngDotsPerMeter, PNG_RESOLUTION_METER);
     };
@@ -130,7 +127,7 @@ std::vector<unsigned char> encodeRgbPng(const std::uint32_t* pixels, int width, 
 {
     const auto describe = [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         const auto resolution = static_cast<png_uint_32>(dotsPerMeter);
         png_set_pHYs(png, info, resolution, resolution, PNG_RESOLUTION_METER);
     };
@@ -179,7 +176,8 @@ std::optional<std::vector<unsigned char>> decodeFsIndexedPng(const unsigned char
         && tableSize >= fsPaletteSize && !png_get_valid(png, info, PNG_INFO_tRNS);
     for (int index = 0; taken && index < fsPaletteSize; ++index) {
         const png_color entry = table[index];
-        taken = (entry.red << 16 | entry.green << 8 | entry.blue) == fsPaletteColours[static_cast<std::size_t>(index)];
+        taken = (entry.red << 16 | entry.green << 8 | entry.blue)
+            == fsPaletteColours[static_cast<std::size_t>(index)];
     }
     if (taken) {
         png_set_interlace_handling(png);
@@ -188,8 +186,9 @@ std::optional<std::vector<unsigned char>> decodeFsIndexedPng(const unsigned char
         png_read_end(png, nullptr);
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!taken || source.complained
-        || std::any_of(canvas.begin(), canvas.end(), [](unsigned char index) { return index >= fsPaletteSize; }))
+    if (!taken || source.complained || std::any_of(canvas.begin(), canvas.end(), [](unsigned char index) {
+            return index >= fsPaletteSize;
+        }))
         return std::nullopt;
     return canvas;
 }

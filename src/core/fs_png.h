@@ -18,8 +18,8 @@ inline constexpr int fsPngDotsPerMeter = 3780;
 // order, duplicates kept (so every index reads back as itself), of the
 // `indices` (each below 128; rows `stride` bytes apart). Empty when libpng
 // cannot make it.
-std::vector<unsigned char> encodeFsIndexedPng(const unsigned char* indices, int width, int height,
-                                              std::ptrdiff_t stride);
+std::vector<unsigned char> encodeFsIndexedPng(
+    const unsigned char* indices, int width, int height, std::ptrdiff_t stride);
 
 // An 8-bit RGB PNG of `pixels` (0x??RRGGBB, row after row) with
 // `dotsPerMeter` as its resolution. Empty when libpng cannot make it.

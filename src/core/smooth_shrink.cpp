@@ -61,8 +61,8 @@ Sums acrossRow(const std::uint32_t* at, Span span)
 
 } // namespace
 
-std::vector<std::uint32_t> shrinkSmoothly(const std::vector<std::uint32_t>& pixels, int width, int height,
-                                          int newWidth, int newHeight)
+std::vector<std::uint32_t> shrinkSmoothly(
+    const std::vector<std::uint32_t>& pixels, int width, int height, int newWidth, int newHeight)
 {
     // The last span's sums may step one pixel past the end of a row, or of
     // the picture, with a weight of nothing; a spare row keeps that read
@@ -77,7 +77,8 @@ std::vector<std::uint32_t> shrinkSmoothly(const std::vector<std::uint32_t>& pixe
         const int firstWeight = row.weights & 0xFFFF;
         const int each = row.weights >> 16;
         for (const Span column : columns) {
-            const std::uint32_t* at = source.data() + static_cast<std::ptrdiff_t>(row.first) * width + column.first;
+            const std::uint32_t* at
+                = source.data() + static_cast<std::ptrdiff_t>(row.first) * width + column.first;
             // Each row's sums lose their 4 lowest bits before they are
             // weighed again, so that the total fits 32 bits.
             const auto weighRow = [&](std::uint32_t weight, Sums& total) {
@@ -95,7 +96,8 @@ std::vector<std::uint32_t> shrinkSmoothly(const std::vector<std::uint32_t>& pixe
             }
             at += width;
             weighRow(static_cast<std::uint32_t>(left), total);
-            shrunk.push_back(0xFF000000u | (total.red >> 24) << 16 | (total.green >> 24) << 8 | total.blue >> 24);
+            shrunk.push_back(
+                0xFF000000u | (total.red >> 24) << 16 | (total.green >> 24) << 8 | total.blue >> 24);
         }
     }
     return shrunk;

@@ -12,5 +12,5 @@
 // `pixels` (0xAARRGGBB, the alpha ignored; `width` x `height`, row after
 // row) shrunk to `newWidth` x `newHeight`, each no larger than before and at
 // least 1, as opaque 0xFFRRGGBB pixels.
-std::vector<std::uint32_t> shrinkSmoothly(const std::vector<std::uint32_t>& pixels, int width, int height,
-                                          int newWidth, int newHeight);
+std::vector<std::uint32_t> shrinkSmoothly(
+    const std::vector<std::uint32_t>& pixels, int width, int height, int newWidth, int newHeight);

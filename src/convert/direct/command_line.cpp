@@ -75,7 +75,7 @@ std::optional<Spelt> spelt(const std::vector<std::string>& arguments)
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -85,10 +85,7 @@ std::string valueOf(const Spelt& spelt, const std::string& name)
     return found == spelt.values.end() ? std::string() : found->second;
 }
 
-bool isKnownName(const std::string& path)
-{
-    return isTextureName(path) || isPictureName(path);
-}
+bool isKnownName(const std::string& path) { return isTextureName(path) || isPictureName(path); }
 
 } // namespace
 
@@ -113,8 +110,9 @@ std::optional<DirectCommand> readDirectCommand(const std::vector<std::string>& a
         // A thumbnail reads its texture whatever the name; only the name
         // of the output counts.
         const bool number = size.size() <= 9 && std::all_of(size.begin(), size.end(), ::isdigit);
-        if (!number || std::stoi(size) < 1 || names.size() != 2 || !command.output.empty() || !command.to.empty()
-            || !command.outDir.empty() || !isUnicodePath(names[0]) || !isPlainPath(names[1]))
+        if (!number || std::stoi(size) < 1 || names.size() != 2 || !command.output.empty()
+            || !command.to.empty() || !command.outDir.empty() || !isUnicodePath(names[0])
+            || !isPlainPath(names[1]))
             return std::nullopt;
         command.thumbnail = true;
         command.thumbnailSize = std::stoi(size);
@@ -124,7 +122,8 @@ std::optional<DirectCommand> readDirectCommand(const std::vector<std::string>& a
     }
 
     const bool plainNames = std::all_of(names.begin(), names.end(), isPlainPath);
-    if (!plainNames || !isPlainText(command.to) || (!command.outDir.empty() && !isUnicodePath(command.outDir)))
+    if (!plainNames || !isPlainText(command.to)
+        || (!command.outDir.empty() && !isUnicodePath(command.outDir)))
         return std::nullopt;
     command.inputs = names;
     const bool oneOutput = !command.output.empty();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -54,13 +55,11 @@ std::optional<Canvas> pictureCanvas(const std::string& path)
     return decodeFsIndexedBitmap(file.bytes.data(), file.bytes.size());
 }
 
-// Whether the Qt converter would write `output` for `input` without a word:
-// its folder takes files, and the name is free or, with `force`, a plain
-// file other than the input.
+// Whether the Qt converter would write `output` for `input` without a word,
+// its folder taking files: the name is free or, with `force`, a plain file
+// other than the input.
 bool mayWrite(const std::string& input, const std::string& output, bool force)
 {
-    if (!folderTakesFiles(output))
-        return false;
     return nameIsFree(output) || (force && isPlainFile(output) && !isSameFile(input, output));
 }
 
@@ -73,14 +72,21 @@ std::optional<std::vector<Item>> plannedItems(const DirectCommand& command)
 {
     std::vector<Item> items;
     std::set<std::string> outputs;
+    // Each output folder, resolved, if it takes files; a batch has one or few.
+    std::map<std::string, std::string> folders;
     for (const std::string& input : command.inputs) {
         const std::optional<std::string> output
             = command.output.empty() ? outputNameFor(input, command.to, command.outDir) : command.output;
         if (!output || !isPlainPath(*output))
             return std::nullopt;
+        const std::string folder = folderOf(*output);
+        auto known = folders.find(folder);
+        if (known == folders.end())
+            known = folders.emplace(folder, folderTakesFiles(folder) ? resolvedFolder(folder) : std::string())
+                        .first;
         // Two inputs that reach one output by any spelling of its folder.
-        const std::string resolved = resolvedPath(*output);
-        if (resolved.empty() || !outputs.insert(resolved).second || !mayWrite(input, *output, command.force))
+        if (known->second.empty() || !outputs.insert(known->second + "/" + fileNameOf(*output)).second
+            || !mayWrite(input, *output, command.force))
             return std::nullopt;
         Item item {input, *output, isTextureName(input), std::nullopt};
         if (item.texture) {
@@ -101,7 +107,8 @@ std::optional<std::vector<Item>> plannedItems(const DirectCommand& command)
 std::vector<unsigned char> encoded(const Canvas& canvas, const std::string& output)
 {
     if (isBitmapName(output))
-        return encodeFsIndexedBitmap(canvas.data(), canvasSize, canvasSize, canvasSize, screenlessDotsPerMeter);
+        return encodeFsIndexedBitmap(
+            canvas.data(), canvasSize, canvasSize, canvasSize, screenlessDotsPerMeter);
     if (isPictureName(output))
         return encodeFsIndexedPng(canvas.data(), canvasSize, canvasSize, canvasSize);
     std::vector<unsigned char> texture(textureBytes);
@@ -123,7 +130,8 @@ Result converted(const Item& item, bool force)
                 length = std::max(length, regularFileLength(item.input));
             return {item.input + ": " + notATextureText(length), {}};
         }
-        if (const int scenery = textureToCanvasIndices(file.bytes.data(), canvas.data(), canvasSize); scenery > 0)
+        if (const int scenery = textureToCanvasIndices(file.bytes.data(), canvas.data(), canvasSize);
+            scenery > 0)
             result.notes.push_back(item.input + ": " + sceneryNote(scenery));
     } else {
         std::optional<Canvas> read = item.canvas ? item.canvas : pictureCanvas(item.input);
@@ -134,7 +142,8 @@ Result converted(const Item& item, bool force)
     const std::vector<unsigned char> bytes = encoded(canvas, item.output);
     if (bytes.empty())
         return {cannotWriteText(item.input, item.output, "the picture could not be encoded"), {}};
-    const int error = force ? saveFileAtomically(item.output, bytes) : createFileAtomically(item.output, bytes);
+    const int error
+        = force ? saveFileAtomically(item.output, bytes) : createFileAtomically(item.output, bytes);
     if (error == EEXIST)
         return {cannotWriteText(item.input, item.output, outputExistsText()), {}};
     if (error != 0)
@@ -237,7 +246,7 @@ std::optional<int> runDirectThumbnail(const DirectCommand& command)
     // A file manager hands over a fresh name, or one it made empty for the
     // thumbnail; a texture's name never is one.
     const bool mayReplace = command.force || !isTextureName(output);
-    if (!folderTakesFiles(output)
+    if (!folderTakesFiles(folderOf(output))
         || (!nameIsFree(output) && (!mayReplace || !isPlainFile(output) || isSameFile(input, output))))
         return std::nullopt;
     const FileRead file = readFileHead(input, textureBytes + 1);
@@ -251,10 +260,10 @@ std::optional<int> runDirectThumbnail(const DirectCommand& command)
     } else {
         std::vector<std::uint32_t> shown(textureBytes);
         std::transform(canvas.begin(), canvas.end(), shown.begin(),
-                       [](unsigned char index) { return static_cast<std::uint32_t>(fsPaletteColours[index]); });
+            [](unsigned char index) { return static_cast<std::uint32_t>(fsPaletteColours[index]); });
         const int size = command.thumbnailSize;
         png = encodeRgbPng(shrinkSmoothly(shown, canvasSize, canvasSize, size, size).data(), size, size,
-                           screenlessDotsPerMeter);
+            screenlessDotsPerMeter);
     }
     if (png.empty() || saveFileAtomically(output, png) != 0)
         return std::nullopt;

@@ -72,10 +72,7 @@ int openUnnamedFile(const std::string& folder)
     return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-bool unnamedFilesUnsupported(int error)
-{
-    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
-}
+bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 int linkUnnamedFile(int fd, const std::string& path)
 {
@@ -125,7 +122,7 @@ FileRead readFileHead(const std::string& path, std::size_t maxBytes)
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         return {{}, errno};
-    struct stat status {};
+    struct stat status { };
     if (::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
         maxBytes = std::min(maxBytes, static_cast<std::size_t>(status.st_size));
     FileRead read {std::vector<unsigned char>(maxBytes), 0};
@@ -146,7 +143,7 @@ FileRead readFileHead(const std::string& path, std::size_t maxBytes)
 
 std::int64_t regularFileLength(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return -1;
     return status.st_size;
@@ -154,38 +151,35 @@ std::int64_t regularFileLength(const std::string& path)
 
 bool isSameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first { };
+    struct stat second { };
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
         && first.st_ino == second.st_ino;
 }
 
 bool nameIsFree(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
 bool isPlainFile(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool folderTakesFiles(const std::string& path)
+bool folderTakesFiles(const std::string& folder)
 {
-    const std::string folder = folderOf(path);
-    struct stat status {};
+    struct stat status { };
     return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
         && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-std::string resolvedPath(const std::string& path)
+std::string resolvedFolder(const std::string& folder)
 {
-    char folder[PATH_MAX];
-    if (!::realpath(folderOf(path).c_str(), folder))
-        return {};
-    return std::string(folder) + "/" + fileNameOf(path);
+    char resolved[PATH_MAX];
+    return ::realpath(folder.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
 int createFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
@@ -216,7 +210,7 @@ int createFileAtomically(const std::string& path, const std::vector<unsigned cha
 
 int saveFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
 {
-    struct stat old {};
+    struct stat old { };
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         return EISDIR;

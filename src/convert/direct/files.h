@@ -33,13 +33,12 @@ bool nameIsFree(const std::string& path);
 // Whether `path` names a plain file, not a link, a folder or a device.
 bool isPlainFile(const std::string& path);
 
-// Whether the folder that `path` would be made in takes new files from this
-// process.
-bool folderTakesFiles(const std::string& path);
+// Whether `folder` is a folder that takes new files from this process.
+bool folderTakesFiles(const std::string& folder);
 
-// The folder of `path` with every link and ".." resolved, and its name: one
-// string for every spelling of one output. Empty when the folder is not there.
-std::string resolvedPath(const std::string& path);
+// The folder with every link and ".." resolved: one string for every
+// spelling of it. Empty when it is not there.
+std::string resolvedFolder(const std::string& folder);
 
 // Makes `path` with `bytes` only if no file has that name, also at the
 // moment the name is given: 0, EEXIST when it is taken, or the errno of the

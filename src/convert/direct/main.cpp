@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const std::optional<direct::DirectCommand> command = direct::readDirectCommand(arguments)) {
-        const std::optional<int> status
-            = command->thumbnail ? direct::runDirectThumbnail(*command) : direct::runDirectConversions(*command);
+        const std::optional<int> status = command->thumbnail ? direct::runDirectThumbnail(*command)
+                                                             : direct::runDirectConversions(*command);
         if (status)
             return *status;
     }

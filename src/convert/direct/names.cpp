@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace direct {
 
@@ -10,20 +11,25 @@ namespace {
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 bool endsWith(const std::string& text, const std::string& ending)
 {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size()
+        && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 bool isValidUtf8(const std::string& text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80 ? 1
+            : (lead >> 5) == 0x6       ? 2
+            : (lead >> 4) == 0xE       ? 3
+            : (lead >> 3) == 0x1E      ? 4
+                                       : 0;
         if (length == 0 || at + static_cast<std::size_t>(length) > text.size())
             return false;
         std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -58,10 +64,7 @@ bool keepsEnding(const std::string& name, const std::string& format)
     return isTextureName(name) && (format == "texture" || endsWith(lowerCase(name), "af"));
 }
 
-bool isPictureEnding(const std::string& format)
-{
-    return format == "bmp" || format == "png";
-}
+bool isPictureEnding(const std::string& format) { return format == "bmp" || format == "png"; }
 
 // QDir(folder).filePath(name): the folder loses one trailing slash, and the
 // two are joined by one.
@@ -95,16 +98,12 @@ bool isPlainText(const std::string& text)
 
 bool isUnicodePath(const std::string& path)
 {
-    const bool controls = std::any_of(path.begin(), path.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    });
+    const bool controls = std::any_of(
+        path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
     return !path.empty() && !controls && isValidUtf8(path);
 }
 
-bool isPlainPath(const std::string& path)
-{
-    return isUnicodePath(path) && isPlainText(fileNameOf(path));
-}
+bool isPlainPath(const std::string& path) { return isUnicodePath(path) && isPlainText(fileNameOf(path)); }
 
 bool isTextureName(const std::string& path)
 {
@@ -114,23 +113,17 @@ bool isTextureName(const std::string& path)
     return name.size() >= 4 && endsWith(name, "af") && name[name.size() - 4] == '.';
 }
 
-bool isBitmapName(const std::string& path)
-{
-    return endsWith(lowerCase(path), "bmp");
-}
+bool isBitmapName(const std::string& path) { return endsWith(lowerCase(path), "bmp"); }
 
-bool isPictureName(const std::string& path)
-{
-    return isBitmapName(path) || endsWith(lowerCase(path), "png");
-}
+bool isPictureName(const std::string& path) { return isBitmapName(path) || endsWith(lowerCase(path), "png"); }
 
 bool isOutputFormat(const std::string& format)
 {
     return format == "af" || format == "texture" || isPictureEnding(format) || isTextureName("x." + format);
 }
 
-std::optional<std::string> outputNameFor(const std::string& input, const std::string& format,
-                                         const std::string& outDir)
+std::optional<std::string> outputNameFor(
+    const std::string& input, const std::string& format, const std::string& outDir)
 {
     const std::string file = fileNameOf(input);
     const std::string name = isTextureName(input) ? file : withoutPictureEnding(file);

@@ -39,7 +39,7 @@ bool isOutputFormat(const std::string& format);
 // The output of `input` for --to `format` in `outDir` (beside the input when
 // empty), named as the Qt converter names it (outputNameFor); nothing where
 // it would give the input a line of its own instead of a name.
-std::optional<std::string> outputNameFor(const std::string& input, const std::string& format,
-                                         const std::string& outDir);
+std::optional<std::string> outputNameFor(
+    const std::string& input, const std::string& format, const std::string& outDir);
 
 } // namespace direct

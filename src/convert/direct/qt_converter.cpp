@@ -22,7 +22,8 @@ std::string qtConverterPath()
 {
     char self[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string folder = length > 0 ? folderOf(std::string(self, static_cast<std::size_t>(length))) : ".";
+    const std::string folder
+        = length > 0 ? folderOf(std::string(self, static_cast<std::size_t>(length))) : ".";
     const std::string beside = folder + "/" + programName;
     if (::access(beside.c_str(), X_OK) == 0)
         return beside;
@@ -35,7 +36,8 @@ int runQtConverter(char* arguments[])
 {
     const std::string path = qtConverterPath();
     ::execv(path.c_str(), arguments);
-    printLine("cannot start " + path + ", which converts what this program does not alone: " + errorText(errno));
+    printLine(
+        "cannot start " + path + ", which converts what this program does not alone: " + errorText(errno));
     return 1;
 }
 

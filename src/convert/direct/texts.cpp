@@ -59,9 +59,6 @@ std::string errorText(int error)
     }
 }
 
-std::string outputExistsText()
-{
-    return errorText(EEXIST) + " (--force replaces it)";
-}
+std::string outputExistsText() { return errorText(EEXIST) + " (--force replaces it)"; }
 
 } // namespace direct
