@@ -8,6 +8,8 @@ function(pelmora_install_programs)
     install(TARGETS pelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     if(TARGET pelmora-convert)
         install(TARGETS pelmora-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        # Only pelmora-convert runs it (CMakeLists.txt says where it looks).
+        install(TARGETS pelmora-convert-qt RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/pelmora)
     endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL pelmora_install_programs)

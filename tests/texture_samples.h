@@ -19,3 +19,13 @@ inline QByteArray randomPaletteTexture(quint32 seed)
     }
     return bytes;
 }
+
+// A texture of random bytes, scenery bytes (128 to 255) among them.
+inline QByteArray randomByteTexture(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(textureBytes, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}

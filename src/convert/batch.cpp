@@ -14,9 +14,10 @@
 
 namespace {
 
-BatchItem itemFor(const QString& input, const QString& output, const ConvertOptions& options)
+BatchItem itemFor(const QString& input, const QString& output, const ConvertOptions& options,
+                  const BaseTexture& base)
 {
-    return {{input, output, options.fit, options.method, options.force}, {}};
+    return {{input, output, options.fit, options.method, options.force, base}, {}};
 }
 
 // Collects the results as the threads finish them and writes them out in the
@@ -62,10 +63,10 @@ private:
 
 } // namespace
 
-std::vector<BatchItem> planBatch(const ConvertOptions& options)
+std::vector<BatchItem> planBatch(const ConvertOptions& options, const BaseTexture& base)
 {
     if (!options.output.isEmpty())
-        return {itemFor(options.inputs.constFirst(), options.output, options)};
+        return {itemFor(options.inputs.constFirst(), options.output, options, base)};
 
     std::vector<BatchItem> items;
     QHash<QString, QString> inputByOutput;
@@ -87,7 +88,7 @@ std::vector<BatchItem> planBatch(const ConvertOptions& options)
             continue;
         }
         inputByOutput.insert(key, input);
-        items.push_back(itemFor(input, name.path, options));
+        items.push_back(itemFor(input, name.path, options, base));
     }
     return items;
 }

@@ -13,8 +13,9 @@ struct BatchItem {
     QString failure;
 };
 
-// The inputs of the command line with their outputs.
-std::vector<BatchItem> planBatch(const ConvertOptions& options);
+// The inputs of the command line with their outputs, each merged with `base`
+// when it is not null.
+std::vector<BatchItem> planBatch(const ConvertOptions& options, const BaseTexture& base = {});
 
 struct BatchOutcome {
     int converted = 0;

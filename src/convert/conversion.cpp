@@ -27,7 +27,8 @@ ConversionResult convertFile(const Conversion& conversion)
         !refusal.isEmpty())
         return failedOutput(refusal);
 
-    const InputIndices read = readInputIndices(conversion.input, conversion.fit, conversion.method);
+    const InputIndices read
+        = readInputIndices(conversion.input, conversion.fit, conversion.method, conversion.base);
     if (!read.failure.isEmpty())
         return {conversion.input + QStringLiteral(": ") + read.failure, {}};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/base_texture.h"
 #include "core/palette_snap.h"
 #include "core/picture_fit.h"
 
@@ -13,6 +14,7 @@ struct Conversion {
     Fit fit = Fit::Smooth;
     SnapMethod method = SnapMethod::Nearest;
     bool force = false;
+    BaseTexture base {}; // --base, shared by every conversion of a run
 };
 
 // What became of one file: `failure` is the line that says what failed and

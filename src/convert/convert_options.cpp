@@ -52,6 +52,8 @@ ParsedCommandLine thumbnailCommand(const QCommandLineParser& parser, const QStri
         return usageError(QStringLiteral("--thumbnail takes a size, a texture and the PNG to write"));
     if (!options.output.isEmpty() || !options.to.isEmpty() || !options.outDir.isEmpty())
         return usageError(QStringLiteral("--thumbnail names its own output; leave out -o, --to and --out-dir"));
+    if (!options.base.isEmpty())
+        return usageError(QStringLiteral("--thumbnail shows the texture as it is; leave out --base"));
     options.inputs = {files[0]};
     options.output = files[1];
     return {CommandAction::Thumbnail, options, {}};
@@ -116,7 +118,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                                        QStringLiteral("Write a PNG of at most SIZE x SIZE pixels of the texture "
                                                       "INPUT to OUTPUT (for file managers)."),
                                        QStringLiteral("SIZE"));
-    parser.addOptions({output, to, outDir, dither, fit, force, quiet, thumbnail});
+    const QCommandLineOption base(
+        QStringLiteral("base"),
+        QStringLiteral("Merge each INPUT with the texture it was made from: every pixel whose colour is "
+                       "the one TEXTURE shows there keeps TEXTURE's index (indices 122 to 127 repeat the "
+                       "colours of lower ones), and only the pixels that changed are matched to the palette."),
+        QStringLiteral("TEXTURE"));
+    parser.addOptions({output, to, outDir, dither, fit, force, quiet, thumbnail, base});
     // Qt's own help option would also offer the options of an application
     // object, which this program does not make.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
@@ -140,6 +148,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     options.method = parser.isSet(dither) ? SnapMethod::Dither : SnapMethod::Nearest;
     options.force = parser.isSet(force);
     options.quiet = parser.isSet(quiet);
+    options.base = parser.value(base);
+    if (parser.isSet(base) && options.base.isEmpty())
+        return usageError(
+            QStringLiteral("--base takes the texture the inputs were made from, not an empty name"));
     const std::optional<Fit> fitChosen = fitNamed(parser.value(fit).toLower());
     if (!fitChosen)
         return usageError(QStringLiteral("--fit takes smooth, nearest or none, not \"%1\"").arg(parser.value(fit)));

@@ -12,6 +12,7 @@ struct ConvertOptions {
     QString output; // -o: the one input's output file
     QString to; // --to: the output format for every input, in lower case
     QString outDir; // --out-dir: where --to's outputs go; empty for beside each input
+    QString base; // --base: the texture whose indices stay where the colour is unchanged
     Fit fit = Fit::Smooth;
     SnapMethod method = SnapMethod::Nearest;
     bool force = false;

@@ -1,26 +1,22 @@
 #include "convert/convert_texts.h"
 
-#include "core/texture_geometry.h"
+#include "convert/direct/texts.h"
+
+// The texts both programs print are the direct path's (direct/texts.h).
 
 QString groupedNumber(qint64 number)
 {
-    QString digits = QString::number(number < 0 ? -number : number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return number < 0 ? QLatin1Char('-') + digits : digits;
+    return QString::fromStdString(direct::groupedNumber(number));
 }
 
 QString notATextureText(qint64 length)
 {
-    return QStringLiteral("not a texture: %1 bytes, expected %2")
-        .arg(groupedNumber(length), groupedNumber(textureBytes));
+    return QString::fromStdString(direct::notATextureText(length));
 }
 
 QString sceneryNote(qint64 bytes)
 {
-    return QStringLiteral("%1 %2 colours from the FS scenery palette, which cannot be displayed normally; set to "
-                          "white")
-        .arg(groupedNumber(bytes), bytes == 1 ? QStringLiteral("byte uses") : QStringLiteral("bytes use"));
+    return QString::fromStdString(direct::sceneryNote(bytes));
 }
 
 QString outsideColoursNote(qint64 pixels, SnapMethod method)
@@ -31,17 +27,26 @@ QString outsideColoursNote(qint64 pixels, SnapMethod method)
                                           : QStringLiteral("snapped to the nearest palette colours"));
 }
 
+QString baseMergeNote(const QString& base, qint64 kept, qint64 changed, qint64 outside)
+{
+    return QStringLiteral("%1 %2 from %3, %4 changed (%5 of them from outside the FS palette)")
+        .arg(groupedNumber(kept),
+             kept == 1 ? QStringLiteral("pixel kept its index") : QStringLiteral("pixels kept their index"),
+             base, groupedNumber(changed), groupedNumber(outside));
+}
+
+QString unusableBaseText(const QString& base, const QString& why)
+{
+    return QStringLiteral("cannot use %1 as the base: %2").arg(base, why);
+}
+
 QString cannotWriteText(const QString& input, const QString& output, const QString& why)
 {
-    return QStringLiteral("%1: cannot write %2: %3").arg(input, output, why);
+    return QString::fromStdString(
+        direct::cannotWriteText(input.toStdString(), output.toStdString(), why.toStdString()));
 }
 
 QString summaryText(int converted, int failed)
 {
-    const int total = converted + failed;
-    const QString files = total == 1 ? QStringLiteral("file") : QStringLiteral("files");
-    if (failed == 0)
-        return QStringLiteral("%1 %2 converted").arg(groupedNumber(converted), files);
-    return QStringLiteral("%1 of %2 %3 converted, %4 failed")
-        .arg(groupedNumber(converted), groupedNumber(total), files, groupedNumber(failed));
+    return QString::fromStdString(direct::summaryText(converted, failed));
 }

@@ -16,6 +16,13 @@ QString notATextureText(qint64 length);
 QString sceneryNote(qint64 bytes);
 QString outsideColoursNote(qint64 pixels, SnapMethod method);
 
+// What --base kept: "65,000 pixels kept their index from plane.oaf, 536
+// changed (12 of them from outside the FS palette)".
+QString baseMergeNote(const QString& base, qint64 kept, qint64 changed, qint64 outside);
+
+// "cannot use plane.txt as the base: not a texture: 12 bytes, expected 65,536"
+QString unusableBaseText(const QString& base, const QString& why);
+
 // "plane.oaf: cannot write out/plane.oaf.png: Permission denied"
 QString cannotWriteText(const QString& input, const QString& output, const QString& why);
 

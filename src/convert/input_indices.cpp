@@ -3,13 +3,26 @@
 #include "convert/convert_texts.h"
 #include "convert/file_kinds.h"
 #include "convert/texture_input.h"
+#include "core/base_indices.h"
 #include "core/canvas_picture.h"
 #include "core/texture_codec.h"
 #include "files/picture_file.h"
 
 namespace {
 
-InputIndices textureIndices(const QString& path)
+// The indices merged with the base, and the note that counts what the merge
+// kept; nothing but the failure when the memory for it cannot be had.
+InputIndices mergedWithBase(InputIndices read, const QImage& colours, const BaseTexture& base)
+{
+    const BaseMerge merge = keepBaseIndices(read.indices, colours, base.indices, fsPalette());
+    if (merge.indices.isNull())
+        return {{}, QStringLiteral("not enough memory to convert the picture"), {}};
+    read.indices = merge.indices;
+    read.notes.append(baseMergeNote(base.name, merge.kept, merge.changed, merge.outside));
+    return read;
+}
+
+InputIndices textureIndices(const QString& path, const BaseTexture& base)
 {
     const TextureInput texture = readTextureInput(path);
     if (!texture.failure.isEmpty())
@@ -17,7 +30,7 @@ InputIndices textureIndices(const QString& path)
     InputIndices read {decodeTextureIndices(texture.bytes, fsPalette()), {}, {}};
     if (const qint64 scenery = sceneryByteCount(texture.bytes); scenery > 0)
         read.notes.append(sceneryNote(scenery));
-    return read;
+    return base.indices.isNull() ? read : mergedWithBase(std::move(read), {}, base);
 }
 
 // The pixels of the fitted picture that hold no palette colour: what
@@ -33,7 +46,7 @@ qint64 outsidePixelCount(const QImage& fitted)
     return count;
 }
 
-InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method)
+InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base)
 {
     const PictureRead picture = readPicture(path);
     if (picture.error != 0)
@@ -42,6 +55,9 @@ InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method)
     InputIndices read {made.indices, {}, {}};
     if (read.indices.isNull())
         return {{}, QStringLiteral("not enough memory to convert the picture"), {}};
+    // The merge's note counts the pixels outside the palette among the rest.
+    if (!base.indices.isNull())
+        return mergedWithBase(std::move(read), made.fitted, base);
     if (const qint64 outside = outsidePixelCount(made.fitted); outside > 0)
         read.notes.append(outsideColoursNote(outside, method));
     return read;
@@ -49,7 +65,8 @@ InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method)
 
 } // namespace
 
-InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method)
+InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base)
 {
-    return fileKind(path) == FileKind::Texture ? textureIndices(path) : pictureIndices(path, fit, method);
+    return fileKind(path) == FileKind::Texture ? textureIndices(path, base)
+                                               : pictureIndices(path, fit, method, base);
 }

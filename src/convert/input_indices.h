@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/base_texture.h"
 #include "core/intake_choice.h"
 
 #include <QImage>
@@ -16,5 +17,8 @@ struct InputIndices {
 };
 
 // A texture's indices are its bytes (scenery bytes white); a picture is
-// fitted and snapped as `fit` and `method` say.
-InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method);
+// fitted and snapped as `fit` and `method` say. With a `base`, every pixel
+// whose colour is the one the base shows there takes the base's index
+// (base_indices.h), and a note counts the pixels kept, changed and outside
+// the palette in place of the note on colours outside the palette.
+InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base = {});

@@ -1,9 +1,11 @@
-// pelmora-convert: textures to pictures and back from the shell, and
-// thumbnails for file managers. It needs no display: it links the logic
-// library alone and makes no application object: it would need none of what
-// one sets up, and a script that converts one file at a time pays for every
-// start.
+// pelmora-convert-qt: the whole converter, which pelmora-convert runs for
+// every run it does not do alone (direct/main.cpp): pictures of every format
+// Qt reads, --base, --help, and every command line or file it has to say
+// something about. It needs no display: it links the logic library alone and
+// makes no application object: it would need none of what one sets up, and a
+// script that converts one file at a time pays for every start.
 
+#include "convert/base_texture.h"
 #include "convert/batch.h"
 #include "convert/convert_options.h"
 #include "convert/convert_texts.h"
@@ -29,7 +31,21 @@ bool onlyTextures(const QStringList& inputs)
 
 int convert(const ConvertOptions& options)
 {
-    const BatchOutcome outcome = runBatch(planBatch(options), options.quiet);
+    // The base is read once, before any output is written: one that cannot
+    // serve leaves every output unwritten.
+    BaseRead base;
+    if (!options.base.isEmpty()) {
+        base = readBaseTexture(options.base);
+        if (!base.failure.isEmpty()) {
+            printLine(unusableBaseText(options.base, base.failure));
+            return someFailed;
+        }
+        if (!options.quiet) {
+            for (const QString& note : base.notes)
+                printLine(options.base + QStringLiteral(": ") + note);
+        }
+    }
+    const BatchOutcome outcome = runBatch(planBatch(options, base.base), options.quiet);
     if (!options.quiet) {
         if (const int error = printOutput(summaryText(outcome.converted, outcome.failed) + QLatin1Char('\n'));
             error != 0) {

@@ -1,5 +1,7 @@
 #include "convert/output_refusal.h"
 
+#include "convert/direct/texts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -20,7 +22,7 @@ bool isSameFile(const QString& a, const QString& b)
 
 QString outputExistsText()
 {
-    return qt_error_string(EEXIST) + QStringLiteral(" (--force replaces it)");
+    return QString::fromStdString(direct::outputExistsText());
 }
 
 QString outputRefusal(const QString& input, const QString& output, bool mayReplace)

@@ -1,5 +1,7 @@
 #include "core/texture_codec.h"
 
+#include "core/texture_bytes.h"
+
 namespace {
 
 void report(const ProgressCallback& progress, int rows)
@@ -126,16 +128,8 @@ QImage decodeTextureIndices(const QByteArray& bytes, const Palette& palette)
     indices.setColorTable(colourTable(palette));
     // The pixels are reached through one pointer taken once: scanLine()
     // checks whether the picture is shared on every call.
-    uchar* const pixels = indices.bits();
-    const auto bytesPerLine = indices.bytesPerLine();
-    const auto* next = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (int r = 0; r < canvasSize; ++r) {
-        for (int c = 0; c < canvasSize; ++c) {
-            const QPoint at = filePositionToCanvas(r, c);
-            const unsigned char byte = *next++;
-            pixels[at.y() * bytesPerLine + at.x()] = static_cast<uchar>(byte < paletteSize ? byte : whiteIndex);
-        }
-    }
+    textureToCanvasIndices(reinterpret_cast<const unsigned char*>(bytes.constData()), indices.bits(),
+                           indices.bytesPerLine());
     return indices;
 }
 
@@ -143,14 +137,7 @@ QByteArray encodeTextureIndices(const QImage& indices)
 {
     Q_ASSERT(indices.format() == QImage::Format_Indexed8 && indices.size() == QSize(canvasSize, canvasSize));
     QByteArray bytes(textureBytes, Qt::Uninitialized);
-    char* out = bytes.data();
-    const uchar* const pixels = indices.constBits();
-    const auto bytesPerLine = indices.bytesPerLine();
-    for (int r = 0; r < canvasSize; ++r) {
-        for (int c = 0; c < canvasSize; ++c) {
-            const QPoint at = filePositionToCanvas(r, c);
-            *out++ = static_cast<char>(pixels[at.y() * bytesPerLine + at.x()]);
-        }
-    }
+    canvasIndicesToTexture(indices.constBits(), indices.bytesPerLine(),
+                           reinterpret_cast<unsigned char*>(bytes.data()));
     return bytes;
 }

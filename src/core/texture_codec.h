@@ -2,6 +2,7 @@
 
 #include "core/palette.h"
 #include "core/texture_geometry.h"
+#include "core/texture_layout.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -31,17 +32,17 @@ struct FilePosition {
     bool operator==(const FilePosition&) const = default;
 };
 
-// Each file row is a vertical line of the canvas running upward from the
-// bottom edge: its second half in column r (upper half of the canvas), its
-// first half in column 255 - r (lower half).
+// The layout itself is texture_layout.h's, shared with the code without Qt.
 constexpr QPoint filePositionToCanvas(int r, int c)
 {
-    return c >= 128 ? QPoint(r, 255 - c) : QPoint(255 - r, 255 - c);
+    const CanvasPixel at = canvasPixelOfFileByte(r, c);
+    return {at.x, at.y};
 }
 
 constexpr FilePosition canvasToFilePosition(int x, int y)
 {
-    return y < 128 ? FilePosition {x, 255 - y} : FilePosition {255 - x, 255 - y};
+    const FileByte at = fileByteOfCanvasPixel(x, y);
+    return {at.r, at.c};
 }
 
 struct DecodedTexture {

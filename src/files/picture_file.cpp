@@ -1,6 +1,6 @@
 #include "files/picture_file.h"
 
-#include "core/fs_indexed_picture.h"
+#include "core/fs_png.h"
 #include "core/palette.h"
 #include "files/bitmap_file.h"
 #include "files/file_access.h"
@@ -204,26 +204,22 @@ PictureRead readPictureReporting(const QString& path, ReadProgress& progress)
 
 QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)
 {
-    if (indexed8FsPalette.format() != QImage::Format_Indexed8)
+    if (indexed8FsPalette.format() != QImage::Format_Indexed8 || indexed8FsPalette.isNull())
         return {};
-    // Writing the table afresh keeps another program's idea of it out of the file.
-    QImage picture = fsIndexedImage(indexed8FsPalette.size());
-    if (picture.isNull())
-        return {};
-    // A new picture takes the screen's resolution, or a guess without one;
-    // a fixed 96 dots per inch makes the file the same whichever program
-    // wrote it (the editor, or the converter with no screen at all).
-    constexpr int dotsPerMeterAt96Dpi = 3780;
-    picture.setDotsPerMeterX(dotsPerMeterAt96Dpi);
-    picture.setDotsPerMeterY(dotsPerMeterAt96Dpi);
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = indexed8FsPalette.width();
+    for (int y = 0; y < indexed8FsPalette.height(); ++y) {
         const uchar* in = indexed8FsPalette.constScanLine(y);
         if (std::any_of(in, in + width, [](uchar index) { return index >= paletteSize; }))
             return {};
-        std::copy(in, in + width, picture.scanLine(y));
     }
-    return encodePicture(picture, "png");
+    // The table is written afresh, which keeps another program's idea of it
+    // out of the file, and so is the resolution (96 dots per inch), so the
+    // file is the same whichever program wrote it: the editor, or the
+    // converter with no screen at all, with Qt or without.
+    const std::vector<unsigned char> bytes = encodeFsIndexedPng(indexed8FsPalette.constBits(), width,
+                                                                indexed8FsPalette.height(),
+                                                                indexed8FsPalette.bytesPerLine());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 QByteArray encodePicture(const QImage& picture, const char* format)

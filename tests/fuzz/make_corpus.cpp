@@ -12,6 +12,7 @@
 #include "core/fs_indexed_picture.h"
 #include "files/recovery_file.h"
 #include "core/texture_codec.h"
+#include "files/bitmap_file.h"
 #include "files/picture_file.h"
 #include "picture_fixtures.h"
 
@@ -570,6 +571,10 @@ int main(int argc, char* argv[])
         convert_read::withFit(convert_read::bmp, 0, 1), shortTableBitmap());
     corpus.add("convert_read", QStringLiteral("jpeg"), convert_read::withFit(convert_read::png, 1, 1), jpeg);
     corpus.add("convert_read", QStringLiteral("gif"), convert_read::withFit(7, 1, 0), gifFile());
+    corpus.addWhole("direct_read", QStringLiteral("fs-indexed-png"), fsIndexedPng);
+    corpus.addWhole("direct_read", QStringLiteral("fs-indexed-bitmap"), encodeBitmap(indices));
+    corpus.addWhole("direct_read", QStringLiteral("refused-rgb-png"), named(pictures, QStringLiteral("png-rgb-8bit")));
+    corpus.addWhole("direct_read", QStringLiteral("refused-rle8-bitmap"), bitmapFile(runLengthBitmap(8)));
     corpus.add("open_picture", QStringLiteral("gif-frames"), open_picture::gif, gifBytes(21, 7, 3));
     corpus.add("paste", QStringLiteral("gif-frames"), paste::gif, gifBytes(21, 7, 3));
     corpus.add("open_picture", QStringLiteral("png-rgba-16bit-large"), open_picture::png,

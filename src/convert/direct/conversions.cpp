@@ -1,0 +1,273 @@
+#include "convert/direct/conversions.h"
+
+#include "convert/direct/files.h"
+#include "convert/direct/names.h"
+#include "convert/direct/report.h"
+#include "convert/direct/texts.h"
+#include "core/fs_bitmap.h"
+#include "core/fs_palette_colours.h"
+#include "core/fs_png.h"
+#include "core/smooth_shrink.h"
+#include "core/texture_bytes.h"
+#include "core/texture_geometry.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+namespace direct {
+
+namespace {
+
+using Canvas = std::vector<unsigned char>; // 256 x 256 palette indices, row after row
+
+// A picture in the FS palette is far smaller; a larger file is left to Qt.
+constexpr std::size_t largestPictureFile = 4 * 1024 * 1024;
+
+// Pictures read while the run is checked are kept for the conversion, up to
+// this many; the others are read again.
+constexpr std::size_t keptPictures = 64;
+
+struct Item {
+    std::string input;
+    std::string output;
+    bool texture = false;
+    std::optional<Canvas> canvas;
+};
+
+struct Result {
+    std::string failure;
+    std::vector<std::string> notes;
+};
+
+std::optional<Canvas> pictureCanvas(const std::string& path)
+{
+    const FileRead file = readFileHead(path, largestPictureFile + 1);
+    if (file.error != 0 || file.bytes.size() > largestPictureFile)
+        return std::nullopt;
+    if (std::optional<Canvas> png = decodeFsIndexedPng(file.bytes.data(), file.bytes.size()))
+        return png;
+    return decodeFsIndexedBitmap(file.bytes.data(), file.bytes.size());
+}
+
+// Whether the Qt converter would write `output` for `input` without a word,
+// its folder taking files: the name is free or, with `force`, a plain file
+// other than the input.
+bool mayWrite(const std::string& input, const std::string& output, bool force)
+{
+    return nameIsFree(output) || (force && isPlainFile(output) && !isSameFile(input, output));
+}
+
+bool isReadableTexture(const std::string& path)
+{
+    return regularFileLength(path) == textureBytes && ::access(path.c_str(), R_OK) == 0;
+}
+
+std::optional<std::vector<Item>> plannedItems(const DirectCommand& command)
+{
+    std::vector<Item> items;
+    std::set<std::string> outputs;
+    // Each output folder, resolved, if it takes files; a batch has one or few.
+    std::map<std::string, std::string> folders;
+    for (const std::string& input : command.inputs) {
+        const std::optional<std::string> output
+            = command.output.empty() ? outputNameFor(input, command.to, command.outDir) : command.output;
+        if (!output || !isPlainPath(*output))
+            return std::nullopt;
+        const std::string folder = folderOf(*output);
+        auto known = folders.find(folder);
+        if (known == folders.end())
+            known = folders.emplace(folder, folderTakesFiles(folder) ? resolvedFolder(folder) : std::string())
+                        .first;
+        // Two inputs that reach one output by any spelling of its folder.
+        if (known->second.empty() || !outputs.insert(known->second + "/" + fileNameOf(*output)).second
+            || !mayWrite(input, *output, command.force))
+            return std::nullopt;
+        Item item {input, *output, isTextureName(input), std::nullopt};
+        if (item.texture) {
+            if (!isReadableTexture(input))
+                return std::nullopt;
+        } else {
+            std::optional<Canvas> canvas = pictureCanvas(input);
+            if (!canvas)
+                return std::nullopt;
+            if (items.size() < keptPictures)
+                item.canvas = std::move(canvas);
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::vector<unsigned char> encoded(const Canvas& canvas, const std::string& output)
+{
+    if (isBitmapName(output))
+        return encodeFsIndexedBitmap(
+            canvas.data(), canvasSize, canvasSize, canvasSize, screenlessDotsPerMeter);
+    if (isPictureName(output))
+        return encodeFsIndexedPng(canvas.data(), canvasSize, canvasSize, canvasSize);
+    std::vector<unsigned char> texture(textureBytes);
+    canvasIndicesToTexture(canvas.data(), canvasSize, texture.data());
+    return texture;
+}
+
+Result converted(const Item& item, bool force)
+{
+    Result result;
+    Canvas canvas(textureBytes);
+    if (item.texture) {
+        const FileRead file = readFileHead(item.input, textureBytes + 1);
+        if (file.error != 0)
+            return {item.input + ": " + errorText(file.error), {}};
+        if (file.bytes.size() != textureBytes) {
+            std::int64_t length = static_cast<std::int64_t>(file.bytes.size());
+            if (length > textureBytes)
+                length = std::max(length, regularFileLength(item.input));
+            return {item.input + ": " + notATextureText(length), {}};
+        }
+        if (const int scenery = textureToCanvasIndices(file.bytes.data(), canvas.data(), canvasSize);
+            scenery > 0)
+            result.notes.push_back(item.input + ": " + sceneryNote(scenery));
+    } else {
+        std::optional<Canvas> read = item.canvas ? item.canvas : pictureCanvas(item.input);
+        if (!read)
+            return {item.input + ": changed while it was converted; convert it again", {}};
+        canvas = std::move(*read);
+    }
+    const std::vector<unsigned char> bytes = encoded(canvas, item.output);
+    if (bytes.empty())
+        return {cannotWriteText(item.input, item.output, "the picture could not be encoded"), {}};
+    const int error
+        = force ? saveFileAtomically(item.output, bytes) : createFileAtomically(item.output, bytes);
+    if (error == EEXIST)
+        return {cannotWriteText(item.input, item.output, outputExistsText()), {}};
+    if (error != 0)
+        return {cannotWriteText(item.input, item.output, errorText(error)), {}};
+    return result;
+}
+
+// Writes the results in the order of the inputs, each as soon as every one
+// before it is out, as the Qt converter does.
+class OrderedReport {
+public:
+    OrderedReport(std::size_t count, bool quiet)
+        : m_results(count)
+        , m_quiet(quiet)
+    {
+    }
+
+    void add(std::size_t index, Result result)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_results[index] = std::move(result);
+        while (m_next < m_results.size() && m_results[m_next]) {
+            const Result& done = *m_results[m_next];
+            if (!done.failure.empty()) {
+                printLine(done.failure);
+                ++m_failed;
+            } else {
+                ++m_converted;
+                if (!m_quiet) {
+                    for (const std::string& note : done.notes)
+                        printLine(note);
+                }
+            }
+            m_results[m_next].reset();
+            ++m_next;
+        }
+    }
+
+    int converted() const { return m_converted; }
+    int failed() const { return m_failed; }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::optional<Result>> m_results;
+    std::size_t m_next = 0;
+    bool m_quiet;
+    int m_converted = 0;
+    int m_failed = 0;
+};
+
+int finished(int converted, int failed, bool quiet)
+{
+    if (!quiet) {
+        if (const int error = printOutput(summaryText(converted, failed) + "\n"); error != 0) {
+            printLine("cannot write the summary: " + errorText(error));
+            return 1;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+std::optional<int> runDirectConversions(const DirectCommand& command)
+{
+    const std::optional<std::vector<Item>> items = plannedItems(command);
+    if (!items)
+        return std::nullopt;
+    if (items->size() == 1) {
+        const Result result = converted(items->front(), command.force);
+        if (!result.failure.empty())
+            return std::nullopt;
+        if (!command.quiet) {
+            for (const std::string& note : result.notes)
+                printLine(note);
+        }
+        return finished(1, 0, command.quiet);
+    }
+    OrderedReport report(items->size(), command.quiet);
+    std::atomic<std::size_t> next {0};
+    const auto work = [&] {
+        for (std::size_t index = next++; index < items->size(); index = next++)
+            report.add(index, converted((*items)[index], command.force));
+    };
+    const std::size_t threadCount
+        = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), items->size());
+    std::vector<std::thread> helpers;
+    for (std::size_t helper = 1; helper < threadCount; ++helper)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return finished(report.converted(), report.failed(), command.quiet);
+}
+
+std::optional<int> runDirectThumbnail(const DirectCommand& command)
+{
+    const std::string& input = command.inputs.front();
+    const std::string& output = command.output;
+    // A file manager hands over a fresh name, or one it made empty for the
+    // thumbnail; a texture's name never is one.
+    const bool mayReplace = command.force || !isTextureName(output);
+    if (!folderTakesFiles(folderOf(output))
+        || (!nameIsFree(output) && (!mayReplace || !isPlainFile(output) || isSameFile(input, output))))
+        return std::nullopt;
+    const FileRead file = readFileHead(input, textureBytes + 1);
+    if (file.error != 0 || file.bytes.size() != textureBytes)
+        return std::nullopt;
+    Canvas canvas(textureBytes);
+    textureToCanvasIndices(file.bytes.data(), canvas.data(), canvasSize);
+    std::vector<unsigned char> png;
+    if (command.thumbnailSize >= canvasSize) {
+        png = encodeFsIndexedPng(canvas.data(), canvasSize, canvasSize, canvasSize);
+    } else {
+        std::vector<std::uint32_t> shown(textureBytes);
+        std::transform(canvas.begin(), canvas.end(), shown.begin(),
+            [](unsigned char index) { return static_cast<std::uint32_t>(fsPaletteColours[index]); });
+        const int size = command.thumbnailSize;
+        png = encodeRgbPng(shrinkSmoothly(shown, canvasSize, canvasSize, size, size).data(), size, size,
+            screenlessDotsPerMeter);
+    }
+    if (png.empty() || saveFileAtomically(output, png) != 0)
+        return std::nullopt;
+    return 0;
+}
+
+} // namespace direct

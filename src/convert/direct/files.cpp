@@ -1,0 +1,257 @@
+#include "convert/direct/files.h"
+
+#include "convert/direct/names.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace direct {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+int writeAll(int fd, const std::vector<unsigned char>& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return errno;
+        if (done == 0)
+            return ENOSPC;
+        written += static_cast<std::size_t>(done);
+    }
+    return 0;
+}
+
+int writeAndSync(int fd, const std::vector<unsigned char>& bytes)
+{
+    if (const int error = writeAll(fd, bytes); error != 0)
+        return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+mode_t modeOfNewFiles()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A file of no name in `folder`, which a process killed before it is linked
+// leaves nothing of; -1 with errno set when there is none.
+int openUnnamedFile(const std::string& folder)
+{
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+int linkUnnamedFile(int fd, const std::string& path)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// A hidden name in `folder` for a moment's use, different each time.
+std::string shortTemporaryName(const std::string& folder)
+{
+    static std::atomic<unsigned> counter {0};
+    return folder + "/.pelmora-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+int renameToFreeName(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+// A named temporary file in `folder` with `mode`, for file systems without
+// unnamed files; its name is in `name`.
+int openTemporaryFile(const std::string& folder, mode_t mode, std::string& name)
+{
+    name = folder + "/.pelmora-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(name.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+FileRead readFileHead(const std::string& path, std::size_t maxBytes)
+{
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0)
+        return {{}, errno};
+    struct stat status { };
+    if (::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
+        maxBytes = std::min(maxBytes, static_cast<std::size_t>(status.st_size));
+    FileRead read {std::vector<unsigned char>(maxBytes), 0};
+    std::size_t filled = 0;
+    while (filled < maxBytes) {
+        const ssize_t got = ::read(file.get(), read.bytes.data() + filled, maxBytes - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0 || (got < 0 && errno == EAGAIN))
+            break;
+        if (got < 0)
+            return {{}, errno};
+        filled += static_cast<std::size_t>(got);
+    }
+    read.bytes.resize(filled);
+    return read;
+}
+
+std::int64_t regularFileLength(const std::string& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return status.st_size;
+}
+
+bool isSameFile(const std::string& a, const std::string& b)
+{
+    struct stat first { };
+    struct stat second { };
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+bool nameIsFree(const std::string& path)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+bool isPlainFile(const std::string& path)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool folderTakesFiles(const std::string& folder)
+{
+    struct stat status { };
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+        && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string resolvedFolder(const std::string& folder)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(folder.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+int createFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    if (!nameIsFree(path))
+        return EEXIST;
+    const std::string folder = folderOf(path);
+    errno = 0;
+    const Descriptor unnamed(openUnnamedFile(folder));
+    if (unnamed.get() >= 0) {
+        if (const int error = writeAndSync(unnamed.get(), bytes); error != 0)
+            return error;
+        return linkUnnamedFile(unnamed.get(), path);
+    }
+    if (!unnamedFilesUnsupported(errno))
+        return errno;
+    std::string temporary;
+    const Descriptor named(openTemporaryFile(folder, modeOfNewFiles(), temporary));
+    if (named.get() < 0)
+        return errno != 0 ? errno : EACCES;
+    int error = writeAndSync(named.get(), bytes);
+    if (error == 0)
+        error = renameToFreeName(temporary, path);
+    if (error != 0)
+        ::unlink(temporary.c_str());
+    return error;
+}
+
+int saveFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    struct stat old { };
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
+        return EISDIR;
+    if (replacing && !S_ISREG(old.st_mode))
+        return EINVAL;
+    const mode_t mode = replacing ? old.st_mode & 07777 : modeOfNewFiles();
+    const std::string folder = folderOf(path);
+    errno = 0;
+    const Descriptor unnamed(openUnnamedFile(folder));
+    std::string temporary;
+    if (unnamed.get() >= 0) {
+        if (::fchmod(unnamed.get(), mode) != 0)
+            return errno;
+        if (const int error = writeAndSync(unnamed.get(), bytes); error != 0)
+            return error;
+        for (int attempt = 0;; ++attempt) {
+            temporary = shortTemporaryName(folder);
+            const int error = linkUnnamedFile(unnamed.get(), temporary);
+            if (error == EEXIST && attempt < 100)
+                continue;
+            if (error != 0)
+                return error;
+            break;
+        }
+    } else {
+        if (!unnamedFilesUnsupported(errno))
+            return errno;
+        const Descriptor named(openTemporaryFile(folder, mode, temporary));
+        if (named.get() < 0)
+            return errno != 0 ? errno : EACCES;
+        if (const int error = writeAndSync(named.get(), bytes); error != 0) {
+            ::unlink(temporary.c_str());
+            return error;
+        }
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    return 0;
+}
+
+} // namespace direct

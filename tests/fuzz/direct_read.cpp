@@ -1,0 +1,33 @@
+// The converter's direct path reads PNGs and bitmaps in the FS palette
+// without Qt (fs_png.h, fs_bitmap.h). Whatever the bytes, a file it takes
+// is one Qt's readers take too, and index for index the same: the canvas
+// the Qt converter's read step makes of it. A file it leaves goes to Qt.
+
+#include "picture_checks.h"
+
+#include "core/canvas_picture.h"
+#include "core/fs_bitmap.h"
+#include "core/fs_png.h"
+#include "files/picture_file.h"
+
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::optional<std::vector<unsigned char>> taken = decodeFsIndexedPng(data, size);
+    if (!taken)
+        taken = decodeFsIndexedBitmap(data, size);
+    noteOutcome(taken ? InputOutcome::Taken : InputOutcome::Refused);
+    if (!taken)
+        return 0;
+    FUZZ_CHECK(taken->size() == std::size_t {textureBytes});
+    const PictureRead read
+        = decodePicture(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    FUZZ_CHECK(read.error == 0);
+    static const Palette palette;
+    const QImage indices = canvasPicture(read.image, palette, Fit::Smooth, SnapMethod::Nearest);
+    checkPaletteIndices(indices, palette);
+    for (int y = 0; y < canvasSize; ++y)
+        FUZZ_CHECK(std::memcmp(indices.constScanLine(y), taken->data() + y * canvasSize, canvasSize) == 0);
+    return 0;
+}
