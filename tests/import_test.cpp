@@ -246,7 +246,8 @@ TEST(ImportedPicture, APictureInFsIndicesKeepsItsIndicesWhereItIsNotScaled)
         logo, palette, canvas, {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating}, {3, 4});
     EXPECT_EQ(own.floating.repeats, pixelsOfIndices(logo, palette).repeats);
     EXPECT_EQ(own.canvas.copy(QRect(3, 4, 40, 30)), pixelsOfIndices(logo, palette));
+    // Scaled, its colours are all it says (the canvas's entries aside).
     const ImportResult scaled = importedPicture(
-        logo, palette, canvas, {Framing::Inside, Fit::Nearest, SnapMethod::Nearest, Placement::Floating}, {});
+        logo, palette, canvas, {Framing::Inside, Fit::Nearest, SnapMethod::Nearest, Placement::Floating, false}, {});
     EXPECT_TRUE(scaled.floating.repeats.isNull());
 }

@@ -5,6 +5,7 @@
 #include "files/save_command.h"
 #include "tools/selection_tool.h"
 #include "files_fixture.h"
+#include "image_magick.h"
 #include "picture_fixtures.h"
 #include "surface_painting.h"
 #include "ui/control_names.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QUrl>
 
@@ -541,4 +543,87 @@ TEST_F(PictureCommandsTest, ATextureSaveAsksBeforeTurningColoursWhite)
     EXPECT_EQ(canvasImage(), snapped);
     save(path(QStringLiteral("again.r8")));
     EXPECT_TRUE(dialogs.questions.empty()) << "a snapped canvas asks nothing";
+}
+
+// A texture exported, edited in ImageMagick (a rectangle drawn, the colour
+// table reordered and shrunk by -remap, so only colours say what a pixel is)
+// and imported back: every byte outside the rectangle is the original, the
+// repeated greys included, and the rectangle has the drawn colour's index.
+// Without the entry merge the greys the texture held as 122 to 127 come back
+// as their twins, and floating the picture back in place merges as replacing
+// does.
+TEST_F(PictureCommandsTest, ImportKeepsTheTexturesIndicesWhereTheColourIsUnchanged)
+{
+    const std::optional<QString> magick = imageMagick(QStringLiteral("convert"));
+    if (!magick)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QByteArray original(textureBytes, Qt::Uninitialized);
+    QRandomGenerator random(23);
+    for (int i = 0; i < textureBytes; ++i)
+        original[i] = static_cast<char>(i < paletteSize ? i : random.bounded(paletteSize));
+    const QString texture = write(QStringLiteral("plane.oaf"), original);
+    open(texture);
+    exportPng(path(QStringLiteral("plane.png")));
+
+    QList<Colour> distinct; // the palette's distinct colours, last to first
+    for (const Colour colour : fsPaletteTable()) {
+        if (!distinct.contains(colour))
+            distinct.prepend(colour);
+    }
+    QImage reordered(static_cast<int>(distinct.size()), 1, QImage::Format_RGB32);
+    for (int x = 0; x < reordered.width(); ++x)
+        reordered.setPixel(x, 0, toRgb(distinct[x]));
+    ASSERT_TRUE(reordered.save(path(QStringLiteral("table.png"))));
+    constexpr int red = 40;
+    const QRect rectangle(10, 20, 51, 31);
+    const QString edited = path(QStringLiteral("edited.png"));
+    ASSERT_EQ(run(*magick, {path(QStringLiteral("plane.png")), QStringLiteral("+antialias"), QStringLiteral("-fill"),
+                            QStringLiteral("#%1").arg(fsPalette().colour(red), 6, 16, QLatin1Char('0')),
+                            QStringLiteral("-draw"),
+                            QStringLiteral("rectangle %1,%2 %3,%4")
+                                .arg(rectangle.left())
+                                .arg(rectangle.top())
+                                .arg(rectangle.right())
+                                .arg(rectangle.bottom()),
+                            QStringLiteral("+dither"), QStringLiteral("-remap"), path(QStringLiteral("table.png")),
+                            QStringLiteral("PNG:") + edited}),
+              QString());
+    ASSERT_FALSE(fsIndexedPicture(QImage(edited))) << "the edited picture should hold colours, not FS indices";
+
+    const struct {
+        const char* how;
+        Placement placement;
+        bool keepEntries;
+    } cases[] = {
+        {"replacing", Placement::ReplaceCanvas, true},
+        {"floating, dropped where it came in", Placement::Floating, true},
+        {"replacing, without the merge", Placement::ReplaceCanvas, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        open(texture);
+        importPicture(edited, ImportChoice {Framing::Stretch, Fit::Nearest, SnapMethod::Nearest, c.placement,
+                                            c.keepEntries});
+        if (c.placement == Placement::Floating)
+            QTest::keyClick(window.get(), Qt::Key_Return);
+        save(path(QStringLiteral("back.oaf")));
+        const QByteArray back = readAll(path(QStringLiteral("back.oaf")));
+        ASSERT_EQ(back.size(), textureBytes);
+        int wrongOutside = 0, wrongInside = 0, twinsLost = 0;
+        for (int offset = 0; offset < textureBytes; ++offset) {
+            const bool inside = rectangle.contains(filePositionToCanvas(offset / 256, offset % 256));
+            const int was = static_cast<uchar>(original[offset]);
+            const int now = static_cast<uchar>(back[offset]);
+            wrongInside += inside && now != red;
+            wrongOutside += !inside && now != was;
+            twinsLost += !inside && was >= 122 && now == *fsPalette().findIndex(fsPalette().colour(was));
+        }
+        EXPECT_EQ(wrongInside, 0);
+        if (c.keepEntries) {
+            EXPECT_EQ(wrongOutside, 0);
+        } else {
+            EXPECT_GT(twinsLost, 0);
+            EXPECT_EQ(wrongOutside, twinsLost) << "only the twins may differ";
+        }
+    }
 }

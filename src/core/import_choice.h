@@ -28,6 +28,9 @@ struct ImportChoice {
     Fit scaling = Fit::Smooth;
     SnapMethod method = SnapMethod::Nearest;
     Placement placement = Placement::ReplaceCanvas;
+    // A picture brought back from another editor keeps the canvas's palette
+    // entry wherever its colour is the canvas's there (see entry_merge.h).
+    bool keepEntries = true;
     bool operator==(const ImportChoice&) const = default;
 };
 

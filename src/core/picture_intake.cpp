@@ -3,6 +3,7 @@
 #include "core/canvas_picture.h"
 #include "core/defined_picture.h"
 #include "core/editor_state.h"
+#include "core/entry_merge.h"
 #include "core/floating_picture.h"
 #include "core/fs_indexed_picture.h"
 #include "core/palette_pixels.h"
@@ -95,7 +96,11 @@ ImportResult replacingImport(const QImage& decoded, const Palette& palette, cons
     }
     if (indices.isNull())
         return {};
-    const Pixels taken = pixelsOfIndices(indices, palette);
+    Pixels taken = pixelsOfIndices(indices, palette);
+    // A picture in FS indices says which entry each pixel is; any other was
+    // matched by colour, and takes the canvas's entry where it kept its colour.
+    if (choice.keepEntries && !(decoded.size() == intakeCanvasArea.size() && fsIndexedPicture(decoded)))
+        taken = keepCanvasEntries(taken, canvas, framed.onCanvas.topLeft()).pixels;
     Pixels result = canvasCopy(canvas);
     if (taken.isNull() || result.isNull() || result.repeats.isNull())
         return {};
@@ -114,16 +119,19 @@ ImportResult floatingImport(const QImage& decoded, const Palette& palette, const
         ? source
         : scaledPart(source, framed.source, framed.onCanvas.size(), choice.scaling);
     Pixels floating {floatingPicture(part, palette, choice.method), {}};
+    const QPoint at = choice.framing == Framing::OwnSize ? ownSizeAt : framed.onCanvas.topLeft();
     // A picture in FS indices that lands unscaled says which entry each
-    // repeated grey is, as a paste of one does.
-    if (landsUnscaled(decoded.size(), framed, choice.framing)) {
-        if (const std::optional<QImage> indices = fsIndexedPicture(decoded))
-            floating.repeats = pixelsOfIndices(*indices, palette).repeats;
-    }
+    // repeated grey is, as a paste of one does; any other takes the canvas's
+    // entry where it lands on its own colour.
+    const std::optional<QImage> indices
+        = landsUnscaled(decoded.size(), framed, choice.framing) ? fsIndexedPicture(decoded) : std::nullopt;
+    if (indices)
+        floating.repeats = pixelsOfIndices(*indices, palette).repeats;
+    else if (choice.keepEntries && !floating.isNull())
+        floating = keepCanvasEntries(floating, canvas, at).pixels;
     Pixels shown = canvasCopy(canvas);
     if (floating.isNull() || shown.isNull() || shown.repeats.isNull())
         return {};
-    const QPoint at = choice.framing == Framing::OwnSize ? ownSizeAt : framed.onCanvas.topLeft();
     layOpaquePixels(shown, floating, at);
     return {shown, floating, at};
 }

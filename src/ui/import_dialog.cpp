@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +67,13 @@ ImportDialog::ImportDialog(const QString& name, ImportSource& source, ImportChoi
               static_cast<int>(Placement::ReplaceCanvas));
     addChoice(placement, m_placement, QStringLiteral("placeFloating"),
               QStringLiteral("As a floating se&lection, to move and drop"), static_cast<int>(Placement::Floating));
+    m_keepEntries = new QCheckBox(QStringLiteral("&Keep the texture's indices where the colour is unchanged"));
+    m_keepEntries->setObjectName(QStringLiteral("keepEntries"));
+    m_keepEntries->setToolTip(QStringLiteral(
+        "For a picture brought back from another editor: indices 122 to 127 share their colours with "
+        "10, 15, 18, 21, 24 and 28, and only the canvas can tell them apart."));
+    m_keepEntries->setChecked(initial.keepEntries);
+    connect(m_keepEntries, &QCheckBox::toggled, this, [this] { showPreview(); });
 
     m_framing->button(static_cast<int>(initial.framing))->setChecked(true);
     (initial.scaling == Fit::Nearest ? m_scaling->button(static_cast<int>(Fit::Nearest))
@@ -108,6 +116,7 @@ ImportDialog::ImportDialog(const QString& name, ImportSource& source, ImportChoi
     choices->addWidget(m_scalingGroup);
     choices->addWidget(colours);
     choices->addWidget(placement);
+    choices->addWidget(m_keepEntries);
     choices->addStretch();
     auto* previewColumn = new QVBoxLayout;
     previewColumn->addWidget(m_previewLabel);
@@ -145,7 +154,8 @@ QRadioButton* ImportDialog::addChoice(QGroupBox* group, QButtonGroup* buttons, c
 ImportChoice ImportDialog::choice() const
 {
     return {static_cast<Framing>(m_framing->checkedId()), static_cast<Fit>(m_scaling->checkedId()),
-            static_cast<SnapMethod>(m_method->checkedId()), static_cast<Placement>(m_placement->checkedId())};
+            static_cast<SnapMethod>(m_method->checkedId()), static_cast<Placement>(m_placement->checkedId()),
+            m_keepEntries->isChecked()};
 }
 
 void ImportDialog::followReading()

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -53,4 +54,5 @@ private:
     QButtonGroup* m_scaling = nullptr;
     QButtonGroup* m_method = nullptr;
     QButtonGroup* m_placement = nullptr;
+    QCheckBox* m_keepEntries = nullptr;
 };

@@ -17,6 +17,7 @@ const QString importFramingKey = QStringLiteral("import/framing");
 const QString importScalingKey = QStringLiteral("import/scaling");
 const QString importDitherKey = QStringLiteral("import/dither");
 const QString importPlacementKey = QStringLiteral("import/placement");
+const QString importKeepEntriesKey = QStringLiteral("import/keepEntries");
 
 // Words rather than numbers in the settings file, so that a reordered enum
 // cannot turn one remembered choice into another.
@@ -37,6 +38,7 @@ std::optional<ImportChoice> rememberedImport()
     choice.placement = settings.value(importPlacementKey).toString() == QLatin1String("floating")
         ? Placement::Floating
         : Placement::ReplaceCanvas;
+    choice.keepEntries = settings.value(importKeepEntriesKey, true).toBool();
     return choice;
 }
 
@@ -49,6 +51,7 @@ void rememberImport(const ImportChoice& choice)
     settings.setValue(importDitherKey, choice.method == SnapMethod::Dither);
     settings.setValue(importPlacementKey, choice.placement == Placement::Floating ? QStringLiteral("floating")
                                                                                   : QStringLiteral("replace"));
+    settings.setValue(importKeepEntriesKey, choice.keepEntries);
 }
 
 } // namespace
