@@ -44,7 +44,7 @@ public:
 private:
     std::thread m_reading;
 #else
-    void wait() {}
+    void wait() { }
 #endif
 };
 
