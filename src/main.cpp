@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#ifdef PELMORA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#endif
 
 namespace {
 
@@ -16,6 +20,33 @@ bool displayAvailable()
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// Fontconfig reads its configuration (some milliseconds of XML files) the
+// first time anything needs a font, which the window does before it can
+// appear. A thread of its own reads it while Qt connects to the display.
+class FontconfigReading {
+public:
+#ifdef PELMORA_FONTCONFIG
+    FontconfigReading()
+        : m_reading([] { FcInit(); })
+    {
+    }
+    ~FontconfigReading() { wait(); }
+    FontconfigReading(const FontconfigReading&) = delete;
+    FontconfigReading& operator=(const FontconfigReading&) = delete;
+
+    void wait()
+    {
+        if (m_reading.joinable())
+            m_reading.join();
+    }
+
+private:
+    std::thread m_reading;
+#else
+    void wait() { }
+#endif
+};
 
 } // namespace
 
@@ -50,7 +81,9 @@ int main(int argc, char* argv[])
                    stderr);
         return EXIT_FAILURE;
     }
+    FontconfigReading fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     // Read again once Qt has taken its own options (-platform, -style, ...).
     const CommandLine commandLine = readCommandLine(QApplication::arguments());
     if (commandLine.asked == CommandLine::Asked::HelpWithQtOptions)

@@ -191,6 +191,20 @@ TEST_F(MagnifierTest, TheMiddleButtonOnTheCanvasCentresItAndZoomAndGridAreRememb
     EXPECT_FALSE(control<QAction>(QStringLiteral("pixelGridAction"))->isChecked());
 }
 
+// The dock's place is the user's to choose: the window's first appearance
+// writes nothing (it would hold the window up), a closed magnifier stays
+// closed at the next start.
+TEST_F(MagnifierTest, AStartWritesNoLayoutAndAClosedMagnifierStaysClosed)
+{
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("window/state")));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("magnifier/shown")));
+    closeMagnifier();
+    window = std::make_unique<MainWindow>(dialogs);
+    ASSERT_TRUE(window->start(QString()));
+    EXPECT_FALSE(control<QDockWidget>(QStringLiteral("magnifierDock"))->isVisible());
+    EXPECT_FALSE(control<QAction>(QStringLiteral("magnifierAction"))->isChecked());
+}
+
 } // namespace
 
 namespace {

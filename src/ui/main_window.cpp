@@ -370,9 +370,14 @@ bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
     const QScreen* opensOn = QGuiApplication::screenAt(laidOutPosition);
     if (!opensOn)
         opensOn = screen();
-    offerScalesThatFit(opensOn);
+    // Only a larger remembered scale has to be checked before the window
+    // appears; the View menu's scales are offered once it is on its screen
+    // (watchScreen), which at 1x would only repeat the work.
+    if (m_state.view.scale > 1)
+        offerScalesThatFit(opensOn);
     fitWindowToScreen(opensOn);
     showPlaced(*this, laidOutPosition);
+    m_shown = true;
     watchScreen();
     m_state.tool.primaryColour = classicBlack;
     m_state.tool.secondaryColour = classicWhite;

@@ -138,6 +138,9 @@ private:
     std::unique_ptr<RecoveryKeeper> m_recovery;
     // Set while Exit closes the window: its own question has settled the work.
     bool m_ending = false;
+    // Set once start() has shown the window: the dock's signals before that
+    // echo the layout being restored, not a choice of the user's.
+    bool m_shown = false;
     QButtonGroup* m_toolButtons = nullptr;
     QActionGroup* m_toolActions = nullptr;
     QList<QAction*> m_nudgeActions;

@@ -58,9 +58,11 @@ void MainWindow::buildMagnifier()
             m_magnifier->centreOn(QPoint(static_cast<int>(x), static_cast<int>(y)));
     });
     // Where the dock is, kept for the next start; the dock also reports its
-    // hiding when the whole window closes, which is not the user's choice.
+    // showing while the window first appears, and its hiding when the whole
+    // window closes, neither of which is the user's choice (and the first
+    // would hold up the window with two writes of the settings file).
     const auto keepLayout = [this] {
-        if (!isVisible())
+        if (!m_shown || !isVisible())
             return;
         QSettings().setValue(windowStateKey, saveState());
         QSettings().setValue(shownKey, m_magnifierDock->isVisible());
