@@ -53,13 +53,18 @@ BENCHMARK(BM_SnapLookupBuild)->Unit(benchmark::kMillisecond);
 // A 4,000 x 3,000 photo from disk to a canvas as Import takes it: read with
 // its progress reported, stretched smooth to 256 x 256, dithered and laid
 // over the canvas.
+// PELMORA_IMPORT_PICTURE names another picture to import instead, so that
+// the converter can be timed on the very same file.
 void BM_ImportLarge(benchmark::State& run)
 {
     const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("large.png"));
-    if (!QImageWriter(path, "png").write(photoLike(4000, 3000, 7))) {
-        run.SkipWithError("the picture could not be written");
-        return;
+    QString path = qEnvironmentVariable("PELMORA_IMPORT_PICTURE");
+    if (path.isEmpty()) {
+        path = folder.filePath(QStringLiteral("large.png"));
+        if (!QImageWriter(path, "png").write(photoLike(4000, 3000, 7))) {
+            run.SkipWithError("the picture could not be written");
+            return;
+        }
     }
     const Palette palette;
     QImage white(256, 256, QImage::Format_RGB32);
