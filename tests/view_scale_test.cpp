@@ -270,7 +270,11 @@ TEST_F(ViewScaleTest, OnlyTheScalesWhoseWindowFitsItsScreenAreOffered)
     QApplication::processEvents();
     chooseViewScale(4);
     int shown = 4;
-    for (const auto& [name, largest, keepsSize] : screens) {
+    for (const auto& step : screens) {
+        // Named copies: clang does not let a lambda capture a structured binding.
+        const char* const name = step.screen;
+        const int largest = step.largest;
+        const bool keepsSize = step.keepsSize;
         SCOPED_TRACE(name);
         const QSize before = window->size();
         QScreen* screen = nullptr;
