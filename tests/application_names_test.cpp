@@ -39,8 +39,9 @@ TEST_F(ApplicationNamesTest, TheProgramNamesItsDesktopEntryAndSettingsFile)
     ASSERT_EQ(entries.size(), 1) << entries.join(QLatin1Char(' ')).toStdString();
 
     nameApplication(QStringLiteral("9.8.7"));
-    EXPECT_EQ(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), entries.front());
-    EXPECT_EQ(QGuiApplication::applicationVersion(), QStringLiteral("9.8.7"));
+    EXPECT_EQ((QGuiApplication::desktopFileName() + QStringLiteral(".desktop")).toStdString(),
+              entries.front().toStdString());
+    EXPECT_EQ(QGuiApplication::applicationVersion().toStdString(), "9.8.7");
     // The settings file the README names.
     EXPECT_TRUE(QSettings().fileName().endsWith(QStringLiteral("/Pelmora/Pelmora Lite.conf")))
         << QSettings().fileName().toStdString();

@@ -336,7 +336,7 @@ TEST_F(MagnifierAndCanvasTest, FillPickAndEscapeDoAsOnTheFormsCanvas)
                 ASSERT_TRUE(state().tool.firstPoint.has_value());
                 QTest::keyClick(throughMagnifier ? static_cast<QWidget*>(magnifier()) : window.get(),
                     Qt::Key_Escape);
-                EXPECT_EQ(state().document.canvas.drawnImage(), scene);
+                EXPECT_TRUE(state().document.canvas.drawnImage() == scene) << "the canvas changed";
             }
             EXPECT_FALSE(state().tool.firstPoint.has_value());
             EXPECT_EQ(state().tool.primaryColour, c.primary);
@@ -346,9 +346,9 @@ TEST_F(MagnifierAndCanvasTest, FillPickAndEscapeDoAsOnTheFormsCanvas)
             steps[throughMagnifier] = state().document.history.undoName();
             EXPECT_EQ(state().document.history.stepCount(), c.step.isEmpty() ? 0u : 1u);
         }
-        EXPECT_EQ(painted[1], painted[0]);
-        EXPECT_EQ(steps[1], steps[0]);
-        EXPECT_EQ(steps[0], c.step);
+        EXPECT_TRUE(painted[1] == painted[0]) << "the canvases differ";
+        EXPECT_EQ(steps[1].toStdString(), steps[0].toStdString());
+        EXPECT_EQ(steps[0].toStdString(), c.step.toStdString());
     }
 }
 
