@@ -1,4 +1,5 @@
 #include "files/command_line.h"
+#include "ui/application_names.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -52,14 +53,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    // Settings (the view's scale, the recent files, the last folder, Dither
-    // Pictures) go to ~/.config/Pelmora/Pelmora Lite.conf.
-    QApplication::setOrganizationName(QStringLiteral("Pelmora"));
-    QApplication::setOrganizationDomain(QStringLiteral("pelmora.github.io"));
-    QApplication::setApplicationName(QStringLiteral("Pelmora Lite"));
-    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
-    // The launcher the windows belong to, and whose icon they share.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pelmora.PelmoraLite"));
+    nameApplication(QStringLiteral(PELMORA_VERSION));
 
     {
         // --help and --version need no display: a core application, which

@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "test_colours.h"
 #include "ui/magnifier.h"
 
 #include <QAction>
@@ -24,10 +25,10 @@ protected:
     // The centre of a canvas pixel's square in the magnifier.
     QPoint inMagnifier(QPoint pixel) { return magnifier()->view().squareOf(pixel).center(); }
 
-    static void send(
-        QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    static void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, modifiers);
         QApplication::sendEvent(widget, &event);
     }
 
@@ -228,6 +229,181 @@ TEST_F(MagnifierTest, ShowsThePendingShapeAsTheFormsCanvasDoes)
     EXPECT_EQ(fromRgb(shown.pixel(inMagnifier({21, 2}))), classicWhite);
     // Only the first click's own pixel is on the canvas.
     EXPECT_EQ(canvasPixel(10, 2), classicWhite);
+}
+
+} // namespace
+
+namespace {
+
+// Where a canvas pixel is in the form's canvas or in the magnifier, which
+// show the same handlers' work.
+class MagnifierAndCanvasTest : public MagnifierTest {
+protected:
+    void SetUp() override
+    {
+        MagnifierTest::SetUp();
+        control<QAction>(QStringLiteral("pixelGridAction"))->setChecked(false);
+        // Escape is the window's key: it reaches it only while it is active.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(magnifier()->shownPixels().contains(QRect(0, 0, 32, 32)));
+    }
+
+    QWidget* view(bool throughMagnifier)
+    {
+        return throughMagnifier ? magnifier()->viewport() : control(controls::canvas);
+    }
+    QPoint at(bool throughMagnifier, QPoint pixel)
+    {
+        return throughMagnifier ? inMagnifier(pixel) : pixel * state().view.scale;
+    }
+    QRect squareOf(bool throughMagnifier, QPoint pixel)
+    {
+        const int scale = state().view.scale;
+        return throughMagnifier ? magnifier()->view().squareOf(pixel) : QRect(pixel * scale, QSize(scale, scale));
+    }
+};
+
+// Fill, Pick (the tool, and Alt or Ctrl with another tool) and Escape giving
+// up a pending shape, clicked in either view, leave the same canvas, colours
+// and history. The scene: a black box whose corner pixel is white, so that
+// its inside meets the outside only across a corner; and a grey no palette
+// entry has (its nearest entry is 101010).
+TEST_F(MagnifierAndCanvasTest, FillPickAndEscapeDoAsOnTheFormsCanvas)
+{
+    constexpr Colour grey = 0x0F0F0F;
+    const auto drawScene = [this] {
+        Surface& canvas = state().document.canvas;
+        canvas.clear();
+        for (int i = 2; i <= 12; ++i)
+            for (const QPoint edge : {QPoint(i, 2), QPoint(i, 12), QPoint(2, i), QPoint(12, i)})
+                canvas.setPixel(edge.x(), edge.y(), classicBlack);
+        canvas.setPixel(12, 12, classicWhite);
+        canvas.setPixel(20, 4, grey);
+        state().document.history.restart();
+        state().tool.firstPoint.reset();
+        window->refresh();
+    };
+    const struct {
+        const char* name;
+        QString tool;
+        QPoint at;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool thenEscape; // after a move away, with the shape pending
+        Colour primary;
+        Colour secondary;
+        QString step;
+        QPoint probe; // a canvas pixel and the colour it ends with
+        Colour probed;
+    } cases[] = {
+        {"Fill, 4-connected: the inside only", QStringLiteral("tool-fill"), {5, 5}, Qt::LeftButton,
+         Qt::NoModifier, false, entry(116), entry(118), QStringLiteral("Fill"), {11, 11}, entry(116)},
+        {"Fill with Shift, 8-connected: out across the corner", QStringLiteral("tool-fill"), {5, 5},
+         Qt::RightButton, Qt::ShiftModifier, false, entry(116), entry(118), QStringLiteral("Fill"), {30, 30},
+         entry(118)},
+        {"Pick, left", QStringLiteral("tool-pick"), {2, 5}, Qt::LeftButton, Qt::NoModifier, false, classicBlack,
+         entry(118), QString(), {2, 5}, classicBlack},
+        {"Pick, right, a colour outside the palette", QStringLiteral("tool-pick"), {20, 4}, Qt::RightButton,
+         Qt::NoModifier, false, entry(116), 0x101010, QString(), {20, 4}, grey},
+        {"Alt with Draw picks and paints nothing", QStringLiteral("tool-draw"), {20, 4}, Qt::LeftButton,
+         Qt::AltModifier, false, 0x101010, entry(118), QString(), {20, 4}, grey},
+        {"Ctrl with Line picks and leaves no first point", QStringLiteral("tool-line"), {12, 5}, Qt::RightButton,
+         Qt::ControlModifier, false, entry(116), classicBlack, QString(), {12, 5}, classicBlack},
+        {"Escape gives up a Line and its first pixel", QStringLiteral("tool-line"), {20, 20}, Qt::LeftButton,
+         Qt::NoModifier, true, entry(116), entry(118), QString(), {20, 20}, classicWhite},
+        {"Escape gives up a Fill Box", QStringLiteral("tool-box-fill"), {20, 20}, Qt::RightButton,
+         Qt::NoModifier, true, entry(116), entry(118), QString(), {20, 20}, classicWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control<QAction>(c.tool)->trigger();
+        QImage painted[2];
+        QString steps[2];
+        for (const bool throughMagnifier : {false, true}) {
+            SCOPED_TRACE(throughMagnifier ? "in the magnifier" : "on the form's canvas");
+            drawScene();
+            const QImage scene = state().document.canvas.drawnImage().copy();
+            pick(116);
+            pick(118, Qt::RightButton);
+            QWidget* target = view(throughMagnifier);
+            send(target, QEvent::MouseButtonPress, at(throughMagnifier, c.at), c.button, c.button, c.modifiers);
+            send(target, QEvent::MouseButtonRelease, at(throughMagnifier, c.at), c.button, Qt::NoButton,
+                c.modifiers);
+            if (c.thenEscape) {
+                send(target, QEvent::MouseMove, at(throughMagnifier, c.at + QPoint(6, 3)), Qt::NoButton,
+                    Qt::NoButton);
+                ASSERT_TRUE(state().tool.firstPoint.has_value());
+                QTest::keyClick(throughMagnifier ? static_cast<QWidget*>(magnifier()) : window.get(),
+                    Qt::Key_Escape);
+                EXPECT_TRUE(state().document.canvas.drawnImage() == scene) << "the canvas changed";
+            }
+            EXPECT_FALSE(state().tool.firstPoint.has_value());
+            EXPECT_EQ(state().tool.primaryColour, c.primary);
+            EXPECT_EQ(state().tool.secondaryColour, c.secondary);
+            EXPECT_EQ(canvasPixel(c.probe.x(), c.probe.y()), c.probed);
+            painted[throughMagnifier] = state().document.canvas.drawnImage().copy();
+            steps[throughMagnifier] = state().document.history.undoName();
+            EXPECT_EQ(state().document.history.stepCount(), c.step.isEmpty() ? 0u : 1u);
+        }
+        EXPECT_TRUE(painted[1] == painted[0]) << "the canvases differ";
+        EXPECT_EQ(steps[1].toStdString(), steps[0].toStdString());
+        EXPECT_EQ(steps[0].toStdString(), c.step.toStdString());
+    }
+}
+
+// A brush wider than a pixel shows its outline under the pointer in the
+// magnifier as on the form's canvas: each view pixel along the edge of the
+// brush's squares in the inverse of the pixel under it, drawn over the canvas
+// and never into it; it follows the pointer and goes when the pointer leaves.
+TEST_F(MagnifierAndCanvasTest, TheBrushsOutlineFollowsThePointerInItAsOnTheFormsCanvas)
+{
+    click(controls::drawButton);
+    control<QAction>(QStringLiteral("brushSize3"))->trigger();
+    control<QAction>(QStringLiteral("brushSquare"))->trigger();
+    // Away from the edges of the magnified area, which the form's canvas outlines.
+    const QPoint pointer = magnifier()->shownPixels().center();
+    for (const bool throughMagnifier : {true, false}) {
+        SCOPED_TRACE(throughMagnifier ? "in the magnifier" : "on the form's canvas");
+        QWidget* target = view(throughMagnifier);
+        // The view pixels that show black in the canvas pixels around `brushAt`
+        // and that should: the edge of the brush's 3 x 3 squares.
+        const auto wrongPixels = [&](QPoint around, std::optional<QPoint> brushAt) {
+            QApplication::processEvents();
+            const QImage shown = target->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect brush = brushAt ? squareOf(throughMagnifier, *brushAt - QPoint(1, 1))
+                                              .united(squareOf(throughMagnifier, *brushAt + QPoint(1, 1)))
+                                        : QRect();
+            int wrong = 0;
+            for (int dy = -3; dy <= 3; ++dy) {
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const QRect square = squareOf(throughMagnifier, around + QPoint(dx, dy));
+                    for (int y = square.top(); y <= square.bottom(); ++y) {
+                        for (int x = square.left(); x <= square.right(); ++x) {
+                            const bool edge = brush.contains(x, y)
+                                && (x == brush.left() || x == brush.right() || y == brush.top()
+                                    || y == brush.bottom());
+                            if (fromRgb(shown.pixel(x, y)) != (edge ? classicBlack : classicWhite))
+                                ++wrong;
+                        }
+                    }
+                }
+            }
+            return wrong;
+        };
+        send(target, QEvent::MouseMove, at(throughMagnifier, pointer), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(wrongPixels(pointer, pointer), 0);
+        const QPoint next = pointer + QPoint(6, 2);
+        send(target, QEvent::MouseMove, at(throughMagnifier, next), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(wrongPixels(next, next), 0);
+        EXPECT_EQ(wrongPixels(pointer, std::nullopt), 0) << "the outline stays where the pointer was";
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(target, &leave);
+        EXPECT_EQ(wrongPixels(next, std::nullopt), 0) << "the outline stays after the pointer left";
+    }
+    EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
+    EXPECT_EQ(state().document.history.stepCount(), 0u);
+    EXPECT_FALSE(window->isWindowModified());
 }
 
 } // namespace

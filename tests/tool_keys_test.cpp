@@ -1,11 +1,13 @@
 #include "painting_fixture.h"
 #include "test_colours.h"
 #include "ui/control_names.h"
+#include "ui/tool_icons.h"
 
 #include <QAbstractButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +88,31 @@ TEST_F(ToolKeysTest, EveryToolHasAKeyAMenuItemAndATooBarButtonInStepWithTheForm)
             action->trigger();
     EXPECT_EQ(state().tool.drawTool, Tool::Fill);
     EXPECT_EQ(pressedFormButtons(), QStringList());
+}
+
+// Each tool bar button shows its tool's own picture: the action the table's
+// icon name names is that tool's, its button shows the picture drawn for the
+// tool, and no two tools look alike.
+TEST_F(ToolKeysTest, TheToolBarsButtonsCarryTheToolsIcons)
+{
+    auto* toolBar = control<QToolBar>(QStringLiteral("toolBar"));
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(24, 24).toImage(); };
+    QList<QImage> seen;
+    for (const ToolRow& row : allTools) {
+        SCOPED_TRACE(row.icon);
+        auto* action = control<QAction>(QStringLiteral("tool-") + QLatin1String(row.icon));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->data().toInt(), static_cast<int>(row.tool));
+        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr) << "not on the tool bar";
+        ASSERT_FALSE(button->icon().isNull());
+        EXPECT_NE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        const QImage shown = picture(button->icon());
+        EXPECT_EQ(shown, picture(toolIcon(row.tool)));
+        EXPECT_FALSE(seen.contains(shown)) << "looks like another tool";
+        seen << shown;
+    }
+    EXPECT_EQ(toolBar->actions().size(), static_cast<qsizetype>(allTools.size()));
 }
 
 TEST_F(ToolKeysTest, LettersTypedInTheTextBoxTypeAndChooseNoTool)
