@@ -51,8 +51,8 @@ void BM_SnapLookupBuild(benchmark::State& run)
 BENCHMARK(BM_SnapLookupBuild)->Unit(benchmark::kMillisecond);
 
 // A 4,000 x 3,000 photo from disk to a canvas as Import takes it: read with
-// its progress reported, stretched smooth to 256 x 256, dithered and laid
-// over the canvas.
+// its progress reported (to be fitted: a large JPEG comes reduced),
+// stretched smooth to 256 x 256, dithered and laid over the canvas.
 // PELMORA_IMPORT_PICTURE names another picture to import instead, so that
 // the converter can be timed on the very same file.
 void BM_ImportLarge(benchmark::State& run)
@@ -73,7 +73,7 @@ void BM_ImportLarge(benchmark::State& run)
     const ImportChoice choice {Framing::Stretch, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas};
     for (auto _ : run) {
         ReadProgress progress;
-        const PictureRead read = readPictureReporting(path, progress);
+        const PictureRead read = readPictureToFitReporting(path, progress);
         const ImportResult imported = importedPicture(read.image, palette, canvas, choice, {});
         benchmark::DoNotOptimize(imported.canvas.colours.constBits());
         if (imported.canvas.size() != QSize(256, 256))

@@ -123,6 +123,30 @@ TEST_F(ConvertTest, APictureBecomesTheTextureTheEditorMakesOfIt)
     }
 }
 
+// A large JPEG is fitted from its reduced decode, as Import fits it, and
+// placed at its own size from the whole of it.
+TEST_F(ConvertTest, ALargeJpegIsFittedFromAReducedDecode)
+{
+    const QString jpeg = path(write(QStringLiteral("photo.jpg"), encoded(photoLike(1024, 1536, 4), "jpeg")));
+    const PictureRead reduced = readPictureToFit(jpeg);
+    const PictureRead whole = readPicture(jpeg);
+    ASSERT_EQ(reduced.reduction, 2);
+    const Palette palette;
+    const struct {
+        const char* fit;
+        Fit expectedFit;
+        const QImage& from;
+    } ways[] = {{"smooth", Fit::Smooth, reduced.image}, {"nearest", Fit::Nearest, reduced.image},
+                {"none", Fit::None, whole.image}};
+    for (const auto& way : ways) {
+        const ConvertRun run = convert({"--force", "--dither", "--fit", way.fit, "photo.jpg", "-o", "photo.oaf"});
+        ASSERT_EQ(run.status, 0) << way.fit << ": " << run.err.toStdString();
+        EXPECT_EQ(read(QStringLiteral("photo.oaf")),
+                  encodeTextureIndices(canvasPicture(way.from, palette, way.expectedFit, SnapMethod::Dither)))
+            << way.fit;
+    }
+}
+
 // Reading a picture of a format Qt keeps in a plugin (JPEG) needs the plugins
 // that a run of textures alone leaves unloaded.
 TEST_F(ConvertTest, APictureInAPluginFormatConverts)

@@ -1,6 +1,7 @@
 #include "core/fs_indexed_picture.h"
 #include "core/palette_snap.h"
 #include "core/picture_fit.h"
+#include "files/picture_file.h"
 #include "files/picture_formats.h"
 #include "files/save_command.h"
 #include "tools/selection_tool.h"
@@ -407,6 +408,25 @@ TEST_F(PictureCommandsTest, ImportShowsThePreviewItTakes)
     // The next run starts where this one left off.
     MainWindow next(dialogs);
     EXPECT_EQ(next.state().tool.lastImport, initial);
+}
+
+// A large JPEG is decoded at a fraction of its size for a framing that scales
+// it, as the converter decodes it, and whole for its own size; the dialog
+// names its own size either way.
+TEST_F(PictureCommandsTest, ImportDecodesALargeJpegOnlyAsLargeAsTheFramingNeeds)
+{
+    open(write(QStringLiteral("plane.r8"), countingTexture()));
+    const QString file = write(QStringLiteral("photo.jpg"), encoded(photoLike(1024, 1024, 9), "jpeg"));
+    const QImage reduced = readPictureToFit(file).image;
+    const QImage whole = readPicture(file).image;
+    ASSERT_EQ(reduced.size(), QSize(512, 512));
+    for (const Fit fit : {Fit::Smooth, Fit::Nearest, Fit::None}) {
+        importPicture(file, replacing(fit, SnapMethod::Dither));
+        EXPECT_EQ(dialogs.importsOffered.back().size, QSize(1024, 1024));
+        EXPECT_EQ(canvasImage(), snapToPalette(fitToCanvas(fit == Fit::None ? whole : reduced, fit),
+                                               state().fsPalette, SnapMethod::Dither));
+    }
+    EXPECT_EQ(takeMessages(), QString());
 }
 
 // Fit inside a 4:3 logo replacing the canvas: the picture takes the 256 x 192

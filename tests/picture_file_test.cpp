@@ -343,3 +343,82 @@ TEST(CanvasPicture, EveryPictureArrivesAsFsIndicesAndAnFsTextureKeepsAllOfThem)
     EXPECT_EQ(doubled.pixelIndex(100, 100), *palette.findIndex(palette.colour(texture.pixelIndex(100, 100))));
     EXPECT_TRUE(canvasPicture(QImage(), palette, Fit::None, SnapMethod::Nearest).isNull());
 }
+
+namespace {
+
+// The JPEG with an Exif block saying how the camera was held: orientation 6
+// is a picture to be shown turned a quarter clockwise.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation)
+{
+    QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 25);
+    exif += static_cast<char>(orientation);
+    exif += QByteArray(6, '\0'); // the value's padding, and no further directory
+    const auto length = static_cast<int>(exif.size() + 2);
+    QByteArray marker("\xff\xe1", 2);
+    marker += static_cast<char>(length >> 8);
+    marker += static_cast<char>(length & 0xff);
+    return jpeg.left(2) + marker + exif + jpeg.mid(2);
+}
+
+// The mean difference of the channels of two pictures of one size.
+double meanChannelDifference(const QImage& p, const QImage& q)
+{
+    double sum = 0;
+    for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb a = p.pixel(x, y);
+            const QRgb b = q.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return sum / (3.0 * p.width() * p.height());
+}
+
+} // namespace
+
+TEST(FitReduction, TheGreatestThatDividesBothSidesAndLeavesTheShorterTwiceTheCanvas)
+{
+    const struct {
+        QSize size;
+        int reduction;
+    } cases[] = {
+        {{1023, 1023}, 1}, {{1024, 1024}, 2}, {{1024, 1022}, 1}, {{2048, 1536}, 2}, {{4000, 3000}, 4},
+        {{6000, 4000}, 4}, {{4096, 4096}, 8}, {{4096, 4095}, 1}, {{4002, 3000}, 2}, {{300, 8000}, 1},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(fitReduction(row.size), row.reduction) << row.size.width() << " x " << row.size.height();
+}
+
+// Read to be fitted, a large JPEG comes at that reduction, close to the
+// whole picture shrunk, and knows its own size, turned as its camera was
+// held; read whole, and any other kind of picture, it comes at its own size.
+TEST_F(PictureFileTest, ALargeJpegReadToFitComesReduced)
+{
+    const QImage photo = photoLike(2048, 1024, 3);
+    const QByteArray jpeg = encoded(photo, "jpeg");
+    const QString path = write(QStringLiteral("photo.jpg"), jpeg);
+    const PictureRead whole = readPicture(path);
+    const PictureRead fitted = readPictureToFit(path);
+    ASSERT_EQ(whole.error, 0);
+    ASSERT_EQ(fitted.error, 0) << fitted.reason.toStdString();
+    EXPECT_EQ(whole.reduction, 1);
+    EXPECT_EQ(whole.image.size(), QSize(2048, 1024));
+    EXPECT_EQ(fitted.reduction, 2);
+    EXPECT_EQ(fitted.image.size(), QSize(1024, 512));
+    EXPECT_EQ(fitted.wholeSize(), QSize(2048, 1024));
+    EXPECT_LT(meanChannelDifference(fitted.image, whole.image.scaled(1024, 512, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation)),
+              2.0);
+
+    ReadProgress progress;
+    EXPECT_EQ(readPictureToFitReporting(path, progress).image, fitted.image);
+
+    const PictureRead turned = readPictureToFit(write(QStringLiteral("turned.jpg"), withOrientation(jpeg, 6)));
+    ASSERT_EQ(turned.error, 0) << turned.reason.toStdString();
+    EXPECT_EQ(turned.wholeSize(), QSize(1024, 2048));
+    EXPECT_EQ(turned.image, fitted.image.transformed(QTransform().rotate(90)));
+
+    const PictureRead png = readPictureToFit(write(QStringLiteral("photo.png"), encoded(photo, "png")));
+    EXPECT_EQ(png.reduction, 1);
+    EXPECT_EQ(png.image.size(), QSize(2048, 1024));
+}

@@ -48,7 +48,9 @@ qint64 outsidePixelCount(const QImage& fitted)
 
 InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base)
 {
-    const PictureRead picture = readPicture(path);
+    // A picture placed at its own size is read whole; one scaled down onto
+    // the canvas need not be (a large JPEG is decoded at a fraction of its size).
+    const PictureRead picture = fit == Fit::None ? readPicture(path) : readPictureToFit(path);
     if (picture.error != 0)
         return {{}, picture.reason, {}};
     const FittedCanvasPicture made = fittedCanvasPicture(picture.image, fsPalette(), fit, method);

@@ -2,6 +2,7 @@
 
 #include "core/fs_png.h"
 #include "core/palette.h"
+#include "core/texture_geometry.h"
 #include "files/bitmap_file.h"
 #include "files/file_access.h"
 
@@ -135,7 +136,7 @@ PictureRead decodedBitmap(const QByteArray& bytes)
     }
 }
 
-PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress)
+PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress, bool toFit)
 {
     if (bytes.isEmpty())
         return refused(EINVAL, QStringLiteral("empty picture"));
@@ -161,6 +162,17 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress)
     PictureBytes device(bytes, progress);
     QImageReader reader(&device, probe.format());
     reader.setAllocationLimit(allocationLimitMegabytes(decodedFormatOf(probe)));
+    // Qt's JPEG reader hands a scaled size to libjpeg, which decodes at 1/2,
+    // 1/4 or 1/8 in its inverse DCT; asked for exactly that fraction of both
+    // sides, it scales nothing further. The size is the file's own, before a
+    // camera's orientation turns the picture, which a reduction that divides
+    // both sides keeps exact either way.
+    const int reduction = toFit && probe.format() == "jpeg" && declared.known()
+        ? fitReduction(QSize(static_cast<int>(declared.width), static_cast<int>(declared.height)))
+        : 1;
+    if (reduction > 1)
+        reader.setScaledSize(QSize(static_cast<int>(declared.width) / reduction,
+                                   static_cast<int>(declared.height) / reduction));
     // A photo taken with the camera on its side is meant to be seen upright.
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -174,32 +186,65 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress)
     const Dimensions decoded {image.width(), image.height()};
     if (decoded.tooLarge())
         return refusedAsTooLarge(decoded);
-    return {image, 0, {}};
+    return {image, 0, {}, reduction};
 }
 
-PictureRead readReporting(const QString& path, ReadProgress* progress)
+PictureRead readReporting(const QString& path, ReadProgress* progress, bool toFit)
 {
     const FileBytes file = readFileHead(path, maxPictureFileBytes + 1);
     if (file.error != 0)
         return refused(file.error, qt_error_string(file.error));
-    return decodeReporting(file.bytes, progress);
+    return decodeReporting(file.bytes, progress, toFit);
 }
 
 } // namespace
 
 PictureRead decodePicture(const QByteArray& bytes)
 {
-    return decodeReporting(bytes, nullptr);
+    return decodeReporting(bytes, nullptr, false);
 }
 
 PictureRead readPicture(const QString& path)
 {
-    return readReporting(path, nullptr);
+    return readReporting(path, nullptr, false);
 }
 
 PictureRead readPictureReporting(const QString& path, ReadProgress& progress)
 {
-    return readReporting(path, &progress);
+    return readReporting(path, &progress, false);
+}
+
+PictureRead readPictureToFit(const QString& path)
+{
+    return readReporting(path, nullptr, true);
+}
+
+PictureRead readPictureToFitReporting(const QString& path, ReadProgress& progress)
+{
+    return readReporting(path, &progress, true);
+}
+
+int fitReduction(QSize size)
+{
+    // Fitting averages (smooth) or picks (nearest) decoded pixels into canvas
+    // pixels. With the shorter side at least twice the canvas's, each canvas
+    // pixel still averages at least 2 x 2 decoded pixels, each of them
+    // libjpeg's own average of its block, so the fitted picture stays close to
+    // the one fitted from the whole: one decoded pixel per canvas pixel would
+    // take the last averaging from Qt's box filter and leave it to the DCT's
+    // softer one (README, Converting from the shell, for the figures). Only a
+    // reduction that divides both sides is taken, so the decoded picture is
+    // exactly that fraction of the whole and no edge is cut or stretched;
+    // cameras' pictures have sides in multiples of 8 or 16.
+    constexpr int shortestSide = 2 * canvasSize;
+    int reduction = 1;
+    for (const int next : {2, 4, 8}) {
+        if (size.width() % next != 0 || size.height() % next != 0
+            || std::min(size.width(), size.height()) / next < shortestSide)
+            break;
+        reduction = next;
+    }
+    return reduction;
 }
 
 QByteArray encodeIndexedPng(const QImage& indexed8FsPalette)

@@ -26,6 +26,11 @@ struct PictureRead {
     QImage image;
     int error = 0;
     QString reason;
+    // Read to be fitted (readPictureToFit), a large JPEG comes decoded at
+    // 1/reduction of its size on each side; 1 for every other picture.
+    int reduction = 1;
+    // The picture's own size, whatever it was decoded at.
+    QSize wholeSize() const { return image.size() * reduction; }
 };
 
 // How far the decoding of a picture has come, shared with the thread that
@@ -42,6 +47,20 @@ struct ReadProgress {
 PictureRead readPicture(const QString& path);
 // The same, reporting how far it has come and stopping when told.
 PictureRead readPictureReporting(const QString& path, ReadProgress& progress);
+
+// The same for a picture that will only be scaled down onto the 256 x 256
+// canvas (the converter's fits, Import's framings other than its own size). A
+// JPEG much larger than the canvas is then decoded at 1/2, 1/4 or 1/8 of its
+// size (see fitReduction), which costs a fraction of the time and memory and
+// changes the fitted picture only a little; every other picture is read as
+// readPicture reads it.
+PictureRead readPictureToFit(const QString& path);
+PictureRead readPictureToFitReporting(const QString& path, ReadProgress& progress);
+
+// The reduction a JPEG of `size` is decoded at when it is to be fitted: the
+// greatest of 1, 2, 4 and 8 that divides both sides and leaves the shorter
+// side at least twice the canvas's.
+int fitReduction(QSize size);
 
 // The same for the bytes of a picture file held in memory, such as a picture
 // on the clipboard.

@@ -1,8 +1,9 @@
 #include "files/picture_reading.h"
 
-BackgroundPictureRead::BackgroundPictureRead(const QString& path)
-    : m_thread([this, path] {
-        m_result = readPictureReporting(path, m_progress);
+BackgroundPictureRead::BackgroundPictureRead(const QString& path, ReadFor use)
+    : m_thread([this, path, use] {
+        m_result = use == ReadFor::Fitting ? readPictureToFitReporting(path, m_progress)
+                                           : readPictureReporting(path, m_progress);
         m_finished.store(true, std::memory_order_release);
     })
 {

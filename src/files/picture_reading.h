@@ -11,9 +11,12 @@
 // decoded once; whoever holds this takes it from result() once finished.
 // Destroying it before then stops the decoding and waits for the thread,
 // which takes no longer than the decoder's next request for bytes.
+// Read to be fitted, it reads as readPictureToFit does: a large JPEG may come
+// at a fraction of its size.
+enum class ReadFor { Whole, Fitting };
 class BackgroundPictureRead {
 public:
-    explicit BackgroundPictureRead(const QString& path);
+    explicit BackgroundPictureRead(const QString& path, ReadFor use = ReadFor::Whole);
     ~BackgroundPictureRead();
     BackgroundPictureRead(const BackgroundPictureRead&) = delete;
     BackgroundPictureRead& operator=(const BackgroundPictureRead&) = delete;
@@ -23,7 +26,8 @@ public:
     bool finished() const { return m_finished.load(std::memory_order_acquire); }
     // Blocks until finished. Only the thread that made this may wait.
     void wait();
-    // The picture or the refusal, as readPicture gives it; once finished.
+    // The picture or the refusal, as readPicture (or readPictureToFit) gives
+    // it; once finished.
     const PictureRead& result() const { return m_result; }
 
 private:

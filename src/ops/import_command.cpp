@@ -8,15 +8,20 @@
 #include "tools/selection_tool.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
 // The picture file being read, and what each choice makes of it over the
-// canvas as it was when the dialog opened.
+// canvas as it was when the dialog opened. It is read to be fitted, since
+// every framing but its own size scales it to the canvas; a large JPEG then
+// comes at a fraction of its size, and is read whole only once a choice
+// takes it at its own size.
 class FileImport : public ImportSource {
 public:
     FileImport(const QString& path, const EditorState& state)
-        : m_read(path)
+        : m_path(path)
+        , m_read(path, ReadFor::Fitting)
         , m_palette(state.fsPalette)
         , m_canvas(state.document.canvas.pixels())
         , m_ownSizeAt(pastePlace(state))
@@ -28,19 +33,33 @@ public:
     void wait() override { m_read.wait(); }
     QSize pictureSize() const override
     {
-        return finished() && m_read.result().error == 0 ? m_read.result().image.size() : QSize();
+        return finished() && m_read.result().error == 0 ? m_read.result().wholeSize() : QSize();
     }
     ImportResult make(const ImportChoice& choice) override
     {
         if (!finished() || m_read.result().error != 0)
             return {};
-        return importedPicture(m_read.result().image, m_palette, m_canvas, choice, m_ownSizeAt);
+        return importedPicture(pictureFor(choice.framing), m_palette, m_canvas, choice, m_ownSizeAt);
     }
 
     const PictureRead& read() const { return m_read.result(); }
+    // Why the picture could not be had for the choice taken: the whole
+    // picture's read when that failed, else the memory.
+    PictureRead failure() const { return m_whole && m_whole->error != 0 ? *m_whole : outOfMemory(); }
 
 private:
+    const QImage& pictureFor(Framing framing)
+    {
+        if (framing != Framing::OwnSize || m_read.result().reduction == 1)
+            return m_read.result().image;
+        if (!m_whole)
+            m_whole = readPicture(m_path);
+        return m_whole->image;
+    }
+
+    QString m_path;
     BackgroundPictureRead m_read;
+    std::optional<PictureRead> m_whole;
     const Palette& m_palette;
     Pixels m_canvas;
     QPoint m_ownSizeAt;
@@ -84,7 +103,7 @@ void importCommand(EditorState& state)
     state.tool.lastImport = answer->choice;
     const ImportResult& result = answer->result;
     if (result.canvas.isNull() || (answer->choice.placement == Placement::Floating && result.floating.isNull()))
-        return refuse(outOfMemory());
+        return refuse(source.failure());
     if (answer->choice.placement == Placement::Floating) {
         floatPicture(state, result.floating.colours, result.at, result.floating.repeats,
                      QStringLiteral("Import Picture"));
