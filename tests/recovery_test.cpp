@@ -453,6 +453,7 @@ TEST_F(RecoveryTest, ARecoveryFileThatCannotBeReadIsLeftWhereItIsAndReported)
         EXPECT_FALSE(next.state().document.history.isModified());
         EXPECT_TRUE(next.state().document.currentPath.isEmpty());
     }
+    ASSERT_TRUE(QFileInfo::exists(files[0]));
     // Once it can be read again, the work is all there.
     ASSERT_TRUE(QFile::setPermissions(files[0], readable));
     EXPECT_EQ(recoveryFiles(), files);
