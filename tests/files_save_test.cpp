@@ -212,6 +212,7 @@ TEST_F(FilesTest, AFailedSaveAsKeepsTheDocumentsFile)
 {
     const QString plane = write(QStringLiteral("plane.r8"), countingTexture());
     open(plane);
+    const QImage loaded = canvasImage();
     markCanvas();
     save(path(QStringLiteral("no-such-folder/x.oaf")));
     EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(ENOENT));
@@ -221,6 +222,16 @@ TEST_F(FilesTest, AFailedSaveAsKeepsTheDocumentsFile)
     save(std::nullopt);
     EXPECT_EQ(dialogs.fileDialogStartPaths.back(), plane);
     EXPECT_EQ(decodeRecovery(encodeRecovery(state()))->path, plane);
+
+    // Revert asks about the work under the old file's name, then reads the
+    // old file (the failed name would give an error and keep the canvas).
+    dialogs.questions.clear();
+    revert(MessageAnswer::Yes);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Save changes to plane.r8?"));
+    EXPECT_EQ(takeMessages(), QStringLiteral("Revert: Revert to last saved version of texture?"));
+    EXPECT_EQ(canvasImage(), loaded);
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - plane.r8"));
 }
 
 // Names up to the file system's limit of 255 bytes save, over an old file or

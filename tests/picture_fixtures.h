@@ -114,8 +114,10 @@ inline QByteArray blackPng(quint32 width, quint32 height)
     return rgbPng(width, height, pngChunk("IDAT", qCompress(rows, 1).mid(4))); // qCompress puts a length first
 }
 
-// A black PNG of 16 bits a channel, RGB or (with `alpha`) opaque RGBA.
-inline QByteArray black16BitPng(quint32 width, quint32 height, bool alpha)
+// A black PNG of 16 bits a channel, RGB or (with `alpha`) opaque RGBA. Tests
+// compress fast; a file kept in the repository is worth the best compression
+// (a quarter of the size at 2900 x 2900).
+inline QByteArray black16BitPng(quint32 width, quint32 height, bool alpha, int compression = 1)
 {
     const int channels = alpha ? 4 : 3;
     QByteArray row(1 + 2 * channels * static_cast<qsizetype>(width), '\0');
@@ -123,7 +125,7 @@ inline QByteArray black16BitPng(quint32 width, quint32 height, bool alpha)
         for (quint32 x = 0; x < width; ++x)
             row[1 + 8 * x + 6] = row[1 + 8 * x + 7] = '\xFF';
     }
-    return rgbPng(width, height, pngChunk("IDAT", qCompress(row.repeated(height), 1).mid(4)), 16, alpha ? 6 : 2);
+    return rgbPng(width, height, pngChunk("IDAT", qCompress(row.repeated(height), compression).mid(4)), 16, alpha ? 6 : 2);
 }
 
 // Smooth gradients with noise, like a photo: most pixels differ from their

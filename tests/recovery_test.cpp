@@ -328,15 +328,18 @@ TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
     EXPECT_EQ(decodeRecovery(readAll(files[0]))->canvas.colours, canvasImage());
 }
 
-// Sets an environment variable for as long as it lives.
+// Sets an environment variable, or unsets it, for as long as it lives.
 class EnvironmentSetting {
 public:
-    EnvironmentSetting(const char* name, const QByteArray& value)
+    EnvironmentSetting(const char* name, const std::optional<QByteArray>& value)
         : m_name(name)
         , m_old(qgetenv(name))
         , m_wasSet(qEnvironmentVariableIsSet(name))
     {
-        qputenv(name, value);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
     }
     ~EnvironmentSetting()
     {
@@ -386,6 +389,77 @@ TEST_F(RecoveryTest, AnUnwritableRecoveryFolderFallsBackAndSaysSoOnce)
     NextStart next({QStringLiteral("Restore")});
     EXPECT_EQ(next.dialogs.questions.size(), 1u);
     EXPECT_EQ(next.canvas(), work);
+}
+
+// Without a runtime folder the work goes to a folder of the user's own in
+// the temporary folder, the one the README names, and the next start finds
+// it there.
+TEST_F(RecoveryTest, WithoutARuntimeFolderTheWorkIsKeptInTheTemporaryFolder)
+{
+    const QByteArray blocked = write(QStringLiteral("not-a-folder"), "x").toLocal8Bit();
+    QTemporaryDir temporary;
+    const EnvironmentSetting data("XDG_DATA_HOME", blocked);
+    const EnvironmentSetting session("XDG_RUNTIME_DIR", std::nullopt);
+    const EnvironmentSetting temporaryFolder("TMPDIR", temporary.path().toLocal8Bit());
+    open(base);
+    press(controls::canvas, {1, 1});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
+    const QString fallback = temporary.path() + QStringLiteral("/pelmora-lite-recovery-%1").arg(::getuid());
+    EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
+    const auto kept = [&] {
+        const QStringList files = QDir(fallback).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+        const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(fallback).filePath(files[0]))) : std::nullopt;
+        return work && work->canvas.colours == canvasImage();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
+    // Others share the temporary folder: the work is the user's to see.
+    EXPECT_EQ(QFileInfo(fallback).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    const QImage work = canvasImage();
+    crash();
+
+    NextStart next({QStringLiteral("Restore")});
+    EXPECT_EQ(next.dialogs.questions.size(), 1u);
+    EXPECT_EQ(next.canvas(), work);
+}
+
+// A recovery file that exists but cannot be read stays where it is, the start
+// says so, and the editor starts as without one. Root reads any file, so
+// there the case runs as an unprivileged user.
+TEST_F(RecoveryTest, ARecoveryFileThatCannotBeReadIsLeftWhereItIsAndReported)
+{
+    if (runningAsRoot()) {
+        RERUN_UNPRIVILEGED();
+        return;
+    }
+    const QImage work = doWork();
+    crash();
+    const QStringList files = recoveryFiles();
+    ASSERT_EQ(files.size(), 1);
+    const QFile::Permissions readable = QFile::permissions(files[0]);
+    ASSERT_TRUE(QFile::setPermissions(files[0], {}));
+    {
+        NextStart next({QStringLiteral("Restore")});
+        EXPECT_TRUE(next.dialogs.questions.empty());
+        ASSERT_EQ(next.dialogs.messages.size(), 1u);
+        EXPECT_EQ(next.dialogs.messages[0].title, QStringLiteral("Recover unsaved work"));
+        const QString text = next.dialogs.messages[0].text;
+        EXPECT_TRUE(text.contains(files[0])) << text.toStdString();
+        EXPECT_TRUE(text.contains(qt_error_string(EACCES))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("It is left where it is."))) << text.toStdString();
+        EXPECT_EQ(next.canvas().pixel(0, 0), 0xFFFFFFFF);
+        EXPECT_FALSE(next.state().document.history.isModified());
+        EXPECT_TRUE(next.state().document.currentPath.isEmpty());
+    }
+    ASSERT_TRUE(QFileInfo::exists(files[0]));
+    // Once it can be read again, the work is all there.
+    ASSERT_TRUE(QFile::setPermissions(files[0], readable));
+    EXPECT_EQ(recoveryFiles(), files);
+    NextStart later({QStringLiteral("Restore")});
+    EXPECT_EQ(later.dialogs.questions.size(), 1u);
+    EXPECT_EQ(later.canvas(), work);
 }
 
 // With nowhere at all to keep it, the user is told once that a crash would

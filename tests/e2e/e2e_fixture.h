@@ -27,10 +27,10 @@ protected:
     // Starts the editor and waits for its main window; call it inside
     // ASSERT_NO_FATAL_FAILURE.
     void startEditor(const QStringList& arguments = {}, bool magnifierShown = false,
-                     const QByteArray& settings = {})
+                     const QByteArray& settings = {}, const QStringList& runUnder = {})
     {
         editor = std::make_unique<EditorProcess>(display, dataHome.path(), arguments, magnifierShown,
-                                                 settings);
+                                                 settings, runUnder);
         if (!editor->window().isEmpty())
             return;
         // Most likely it ended; let it finish so that its messages can be read.

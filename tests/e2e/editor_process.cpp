@@ -8,7 +8,7 @@
 #endif
 
 EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments,
-                             bool magnifierShown, const QByteArray& settings)
+                             bool magnifierShown, const QByteArray& settings, const QStringList& runUnder)
     : m_display(display)
 {
     QDir(m_settings.path()).mkpath(QStringLiteral("Pelmora"));
@@ -21,7 +21,10 @@ EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, c
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
     m_process.setProcessEnvironment(environment);
-    m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
+    if (runUnder.isEmpty())
+        m_process.start(QStringLiteral(PELMORA_BINARY), arguments);
+    else
+        m_process.start(runUnder.constFirst(), runUnder.mid(1) + QStringList {QStringLiteral(PELMORA_BINARY)} + arguments);
     if (!m_process.waitForStarted(5000))
         return;
     if (auto window = waitForWindow(QStringLiteral("^Pelmora"))) {

@@ -17,9 +17,10 @@ public:
     // The magnifier starts closed unless asked for: the form's canvas then
     // shows the canvas alone, with no outline of the magnified area.
     // `settings` are further lines of the settings file, as an earlier run
-    // left them ("[view]\nscale=4\n").
+    // left them ("[view]\nscale=4\n"). `runUnder` is a program and its
+    // arguments that start the editor in their place (a tracer), or nothing.
     EditorProcess(const XDisplay& display, const QString& dataHome, const QStringList& arguments = {},
-                  bool magnifierShown = false, const QByteArray& settings = {});
+                  bool magnifierShown = false, const QByteArray& settings = {}, const QStringList& runUnder = {});
     ~EditorProcess();
 
     // The main window, once it is shown; empty if it never appeared.

@@ -2,6 +2,7 @@
 #include "texture_files.h"
 
 #include <QDirIterator>
+#include <unistd.h>
 
 // The positions are the fixture's own: the suite is compiled in batches, and
 // other files name theirs alike.
@@ -207,6 +208,103 @@ TEST_F(NeverLoseWork, WorkOfAKilledEditorIsRestoredPixelForPixel)
         << texture::firstDifference(editor->canvas(), painted) << "; " << keepScreenshot(QStringLiteral("recovered"));
     EXPECT_TRUE(titleIs(QStringLiteral("Pelmora Lite - ") + path(QStringLiteral("plane.0af")) + QLatin1Char('*')))
         << editor->title(editor->window()).toStdString();
+}
+
+namespace {
+
+// Lets a folder take no new files while it lives: immutable for root
+// (chattr +i), without write permission for anyone else.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& path)
+        : m_path(path)
+        , m_root(::geteuid() == 0)
+    {
+        held = m_root ? QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0
+                      : QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~LockedFolder()
+    {
+        if (m_root)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    bool held = false;
+
+private:
+    QString m_path;
+    bool m_root;
+};
+
+} // namespace
+
+// A save in place (the file may be written, its folder takes no new files)
+// killed after the new bytes went in but before the save made sure of them:
+// the next start offers the copy kept before it, and Yes puts the old file
+// back. strace sends the SIGKILL as the editor enters its first fsync of
+// that very file, so the kill falls inside the save every time, with no
+// waiting on a clock.
+TEST_F(NeverLoseWork, AnInPlaceSaveKilledPartWayOffersTheOldFileAtTheNextStart)
+{
+    if (QProcess::execute(QStringLiteral("strace"), {QStringLiteral("-qq"), QStringLiteral("-o"),
+                                                       QStringLiteral("/dev/null"), QStringLiteral("true")})
+        != 0)
+        GTEST_SKIP() << "strace is missing or may not trace here";
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("shared")));
+    const QByteArray old = texture::randomBytes(8);
+    ASSERT_TRUE(texture::write(path(QStringLiteral("shared/livery.oaf")), old));
+    // strace matches a descriptor by the file's canonical path.
+    const QString target = QFileInfo(path(QStringLiteral("shared/livery.oaf"))).canonicalFilePath();
+    const LockedFolder locked(path(QStringLiteral("shared")));
+    if (!locked.held)
+        GTEST_SKIP() << "cannot make a folder that takes no new files";
+    // (Not with --seccomp-bpf: strace 6.1 then injects nothing under -P.)
+    const QStringList killAtFsync {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+        QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-P"), target, QStringLiteral("-e"),
+        QStringLiteral("trace=fsync,fdatasync"), QStringLiteral("-e"), QStringLiteral("inject=fsync,fdatasync:signal=KILL"),
+        QStringLiteral("--")};
+    ASSERT_NO_FATAL_FAILURE(startEditor({target}, false, {}, killAtFsync));
+    blank = texture::picture(old);
+    const QImage painted = paintBox();
+    ASSERT_TRUE(waitUntil([&] { return canvasShows(painted); })) << keepScreenshot(QStringLiteral("in-place-painted"));
+
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("alt+s"));
+    const QString saveAs = QStringLiteral("^Save As$");
+    const auto dialog = editor->waitForWindow(saveAs);
+    ASSERT_TRUE(dialog) << keepScreenshot(QStringLiteral("in-place-no-dialog"));
+    editor->focus(*dialog);
+    editor->type(target);
+    editor->key(QStringLiteral("Return"));
+    // The toolkit's question before it replaces a file, then the editor's
+    // before it writes in place.
+    QStringList windows;
+    ASSERT_TRUE(waitUntil([&] { return (windows = editor->findWindows(saveAs)).size() == 2; }))
+        << keepScreenshot(QStringLiteral("in-place-no-replace-question"));
+    windows.removeAll(*dialog);
+    editor->focus(windows.constFirst());
+    editor->key(QStringLiteral("alt+y"));
+    const auto inPlace = editor->waitForWindow(QStringLiteral("^Save$"));
+    ASSERT_TRUE(inPlace) << keepScreenshot(QStringLiteral("in-place-no-question"));
+    EXPECT_TRUE(editor->messageText(*inPlace).contains(QStringLiteral("does not allow a safe save")));
+    editor->focus(*inPlace);
+    editor->key(QStringLiteral("alt+y"));
+    ASSERT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("in-place-not-killed"));
+    // Killed with the new bytes written over the old.
+    ASSERT_NE(texture::read(target), old);
+
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const auto question = editor->waitForWindow(QStringLiteral("^Unfinished save$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("unfinished-save-question"));
+    EXPECT_TRUE(editor->messageText(*question).contains(target)) << editor->messageText(*question).toStdString();
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+y"));
+    EXPECT_TRUE(waitUntil([&] { return texture::read(target) == old; }))
+        << keepScreenshot(QStringLiteral("unfinished-save-answered"));
 }
 
 TEST_F(NeverLoseWork, AFastDragLeavesNoGap)

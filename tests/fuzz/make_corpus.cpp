@@ -577,8 +577,14 @@ int main(int argc, char* argv[])
     corpus.addWhole("direct_read", QStringLiteral("refused-rle8-bitmap"), bitmapFile(runLengthBitmap(8)));
     corpus.add("open_picture", QStringLiteral("gif-frames"), open_picture::gif, gifBytes(21, 7, 3));
     corpus.add("paste", QStringLiteral("gif-frames"), paste::gif, gifBytes(21, 7, 3));
-    corpus.add("open_picture", QStringLiteral("png-rgba-16bit-large"), open_picture::png,
-        black16BitPng(2900, 2900, true));
+    // Above the size at which Qt's allocation limit, reckoned at 4 bytes a
+    // pixel, once refused 16-bit pictures: through every target that reads
+    // pictures.
+    const QByteArray large16Bit = black16BitPng(2900, 2900, true, 9);
+    corpus.add("open_picture", QStringLiteral("png-rgba-16bit-large"), open_picture::png, large16Bit);
+    corpus.add("paste", QStringLiteral("png-rgba-16bit-large"), paste::png, large16Bit);
+    corpus.add("convert_read", QStringLiteral("png-rgba-16bit-large"),
+        convert_read::withFit(convert_read::png, 0, 0), large16Bit);
 
     const QByteArray whole = recoveryFile(false);
     const QByteArray withBackground = recoveryFile(true);
