@@ -2,9 +2,11 @@
 // 24 and 28): whatever a pixel was painted or loaded with is the entry a save
 // writes, whichever tool painted it.
 #include "core/entry_merge.h"
+#include "core/number_text.h"
 #include "core/texture_codec.h"
 #include "editor_fixture.h"
 #include "tools/drawing_tools.h"
+#include "tools/readout_zoom.h"
 
 #include <functional>
 #include <vector>
@@ -127,11 +129,15 @@ TEST_F(PaletteEntryTest, ChangeAndFillTellTwinsApart)
     }
 }
 
-// The eyedropper takes the pixel's own entry, and painting with what it took
-// writes that entry again.
-TEST_F(PaletteEntryTest, PickTakesThePixelsOwnEntry)
+// The readout names the pixel's own entry, the eyedropper takes it, and
+// painting with what it took writes that entry again.
+TEST_F(PaletteEntryTest, ReadoutAndPickTakeThePixelsOwnEntry)
 {
     canvas.filledBox(0, 0, 9, 9, state.fsPalette.ink(125));
+    canvasReadout(state, 3, 3);
+    EXPECT_TRUE(state.view.readout.endsWith(QStringLiteral("Colour: ") + numberText(125))) << state.view.readout.toStdString();
+    canvasReadout(state, 30, 30);
+    EXPECT_TRUE(state.view.readout.endsWith(QStringLiteral("Colour: ") + numberText(10))) << state.view.readout.toStdString();
     drag(Tool::Pick, {3, 3}, {3, 3})(state);
     EXPECT_EQ(state.tool.primaryColour, state.fsPalette.ink(125));
     EXPECT_EQ(*state.fsPalette.findIndex(state.tool.primaryColour), 125);
