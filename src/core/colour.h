@@ -20,6 +20,8 @@ inline constexpr Colour classicLightGrey = 0xC0C0C0;
 inline constexpr Colour classicWhite = 0xFFFFFF;
 
 inline constexpr int repeatShift = 24;
+// The most a repeat can be: bits 24 to 30, below the sign bit noColour uses.
+inline constexpr int maxRepeat = 127;
 
 constexpr int repeatOf(Colour colour)
 {

@@ -79,8 +79,11 @@ std::optional<Pixels> readImage(QDataStream& in)
             return std::nullopt;
         // RGB32 pixels are opaque by definition; a file that says otherwise
         // would put pixels on the canvas that draw and save unlike they show.
+        // A repeat no colour can have is damage: the pixel is read as its
+        // colour's first entry.
         for (int x = 0; x < width; ++x) {
-            repeats[x] = static_cast<uchar>(255 - qAlpha(line[x]));
+            const int repeat = 255 - qAlpha(line[x]);
+            repeats[x] = static_cast<uchar>(repeat <= maxRepeat ? repeat : 0);
             anyRepeat |= repeats[x];
             line[x] |= 0xFF000000u;
         }

@@ -96,7 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QImage& drawn = state.document.canvas.drawnImage();
     checkDefinedAndOpaque(drawn);
     FUZZ_CHECK(drawn == work.canvas.colours);
-    FUZZ_CHECK(state.document.canvas.repeats() == work.canvas.repeats);
+    // No repeats and a plane of first entries are the same canvas.
+    const auto repeatsOf = [](const QImage& plane) { return plane.isNull() ? firstRepeats(QSize(canvasSize, canvasSize)) : plane; };
+    FUZZ_CHECK(repeatsOf(state.document.canvas.repeats()) == repeatsOf(work.canvas.repeats));
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            FUZZ_CHECK(work.canvas.repeat(x, y) <= maxRepeat);
     FUZZ_CHECK(state.document.canvas.background() == work.background.colours);
     FUZZ_CHECK(work.background.isNull() || work.background.colours.format() == QImage::Format_RGB32);
     if (!work.background.isNull())
