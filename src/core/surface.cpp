@@ -270,7 +270,7 @@ void Surface::replaceColour(Colour target, Colour replacement)
 
 void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
 {
-    drawPixels(Pixels {picture, QImage()}, area, to);
+    drawRows(picture, nullptr, area, to);
 }
 
 Pixels Surface::pixels(const QRect& area) const
@@ -280,7 +280,13 @@ Pixels Surface::pixels(const QRect& area) const
 
 void Surface::drawPixels(const Pixels& pixels, const QRect& area, QPoint to)
 {
-    const QImage& picture = pixels.colours;
+    drawRows(pixels.colours, pixels.repeats.isNull() ? nullptr : &pixels.repeats, area, to);
+}
+
+// A load draws 256 rows one by one: the pictures are handed on as they are,
+// without a Pixels record made for each row.
+void Surface::drawRows(const QImage& picture, const QImage* pictureRepeats, const QRect& area, QPoint to)
+{
     Q_ASSERT(picture.format() == QImage::Format_RGB32);
     const QRect source = area & picture.rect();
     const QRect target = QRect(to, source.size()) & m_image.rect();
@@ -298,14 +304,14 @@ void Surface::drawPixels(const Pixels& pixels, const QRect& area, QPoint to)
     for (int y = target.top(); y <= target.bottom(); ++y, from += sourceStride, into += targetStride)
         std::memcpy(into, from, rowBytes);
     // Repeats are copied where the picture has them or the surface has any.
-    if (needsRepeats(pixels.repeats.isNull() ? 0 : 1)) {
+    if (needsRepeats(pictureRepeats ? 1 : 0)) {
         const auto width = static_cast<std::size_t>(target.width());
         for (int y = target.top(); y <= target.bottom(); ++y) {
             uchar* repeats = m_repeats.scanLine(y) + target.left();
-            if (pixels.repeats.isNull())
+            if (!pictureRepeats)
                 std::memset(repeats, 0, width);
             else
-                std::memcpy(repeats, pixels.repeats.constScanLine(y + offset.y()) + target.left() + offset.x(), width);
+                std::memcpy(repeats, pictureRepeats->constScanLine(y + offset.y()) + target.left() + offset.x(), width);
         }
     }
     noteChange(target);

@@ -113,6 +113,7 @@ private:
     void fillRect(int left, int top, int right, int bottom, Ink ink);
     void outlineCircle(int cx, int cy, int r, Ink ink);
     void noteChange(const QRect& area);
+    void drawRows(const QImage& picture, const QImage* pictureRepeats, const QRect& area, QPoint to);
 
     QImage m_image;
     QImage m_repeats;

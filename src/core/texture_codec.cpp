@@ -24,39 +24,52 @@ QList<QRgb> colourTable(const Palette& palette)
 DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, const ProgressCallback& progress)
 {
     Q_ASSERT(bytes.size() >= textureBytes);
-    // What each of the 256 byte values shows, looked up once.
+    // What each of the 256 byte values shows, looked up once: the colour,
+    // with the byte's repeat in the alpha byte's low bits and whether it is a
+    // scenery byte in its top bit, so that one look-up serves all three.
+    constexpr QRgb sceneryBit = 0x80000000u;
     std::array<QRgb, 256> shown {};
-    std::array<uchar, 256> repeat {};
     for (int byte = 0; byte < 256; ++byte) {
-        const Colour ink = palette.ink(decodeTextureByte(static_cast<uchar>(byte)).index);
-        shown[static_cast<std::size_t>(byte)] = toRgb(ink);
-        repeat[static_cast<std::size_t>(byte)] = static_cast<uchar>(repeatOf(ink));
+        const DecodedByte decodedByte = decodeTextureByte(static_cast<uchar>(byte));
+        const Colour ink = palette.ink(decodedByte.index);
+        shown[static_cast<std::size_t>(byte)] = (toRgb(ink) & 0xFFFFFFu) | QRgb(repeatOf(ink)) << 24
+            | (decodedByte.scenery ? sceneryBit : 0u);
     }
     DecodedTexture decoded {QImage(canvasSize, canvasSize, QImage::Format_RGB32),
                             QImage(canvasSize, canvasSize, QImage::Format_Grayscale8), false};
     QImage& picture = decoded.picture;
     const auto* file = reinterpret_cast<const unsigned char*>(bytes.constData());
-    // File rows are canvas columns; the picture is written a canvas row at a
-    // time, which reads the small file across but writes the large picture
-    // in order.
-    unsigned char highest = 0;
-    uchar anyRepeat = 0;
-    for (int y = 0; y < canvasSize; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        uchar* repeats = decoded.repeats.scanLine(y);
-        for (int x = 0; x < canvasSize; ++x) {
-            const FilePosition at = canvasToFilePosition(x, y);
-            const unsigned char byte = file[at.r * canvasSize + at.c];
-            highest = std::max(highest, byte);
-            line[x] = shown[byte];
-            repeats[x] = repeat[byte];
-            anyRepeat |= repeat[byte];
+    // File rows are canvas columns, and a file row's neighbouring bytes are
+    // neighbouring canvas rows. The picture is made a band of eight canvas
+    // rows at a time: for each column, eight bytes that lie side by side in
+    // the file go down the band, which reads the file in short runs and
+    // writes eight rows in order.
+    constexpr int band = 8; // divides 128: a band never spans the canvas's two halves
+    QRgb seen = 0;
+    for (int top = 0; top < canvasSize; top += band) {
+        std::array<QRgb*, band> lines {};
+        std::array<uchar*, band> repeats {};
+        for (int k = 0; k < band; ++k) {
+            lines[static_cast<std::size_t>(k)] = reinterpret_cast<QRgb*>(picture.scanLine(top + k));
+            repeats[static_cast<std::size_t>(k)] = decoded.repeats.scanLine(top + k);
         }
-        report(progress, y + 1);
+        for (int x = 0; x < canvasSize; ++x) {
+            // Going down the canvas goes back along the file row.
+            const FilePosition at = canvasToFilePosition(x, top);
+            const unsigned char* const bytesDown = file + at.r * canvasSize + at.c;
+            for (int k = 0; k < band; ++k) {
+                const QRgb entry = shown[bytesDown[-k]];
+                lines[static_cast<std::size_t>(k)][x] = entry | 0xFF000000u;
+                repeats[static_cast<std::size_t>(k)][x] = static_cast<uchar>(entry >> 24 & 0x7F);
+                seen |= entry;
+            }
+        }
+        for (int k = 0; k < band; ++k)
+            report(progress, top + k + 1);
     }
-    if (anyRepeat == 0)
+    if ((seen & 0x7F000000u) == 0)
         decoded.repeats = QImage();
-    decoded.sceneryColoursSeen = decodeTextureByte(highest).scenery;
+    decoded.sceneryColoursSeen = (seen & sceneryBit) != 0;
     return decoded;
 }
 

@@ -18,8 +18,9 @@ bool showTexture(EditorState& state, const QByteArray& bytes)
     yieldToPendingEvents();
     // Painted a row at a time, so the strip fills again as the picture appears.
     Surface& canvas = state.document.canvas;
+    const Pixels pixels {decoded.picture, decoded.repeats};
     for (int y = 0; y < canvasSize; ++y) {
-        canvas.drawPixels({decoded.picture, decoded.repeats}, QRect(0, y, canvasSize, 1), QPoint(0, y));
+        canvas.drawPixels(pixels, QRect(0, y, canvasSize, 1), QPoint(0, y));
         showProgress(state, y + 1);
     }
     return decoded.sceneryColoursSeen;
