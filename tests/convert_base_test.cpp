@@ -3,9 +3,9 @@
 #include "core/palette_snap.h"
 #include "core/texture_codec.h"
 #include "image_magick.h"
+#include "texture_samples.h"
 
 #include <QImage>
-#include <QRandomGenerator>
 #include <QRect>
 #include <array>
 
@@ -13,15 +13,6 @@ namespace {
 
 // Every index 0 to 127, each at least once, the six repeated greys (122 to
 // 127) and their lower twins included.
-QByteArray everyIndexTexture(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QByteArray bytes(textureBytes, Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(i < paletteSize ? i : random.bounded(paletteSize));
-    return bytes;
-}
-
 QString hexColour(Colour colour) { return QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0')); }
 
 QString note(qint64 kept, qint64 changed, qint64 outside)
@@ -49,17 +40,7 @@ TEST_F(ConvertTest, BaseKeepsEveryIndexWhoseColourIsUnchanged)
     ASSERT_EQ(convert({"plane.oaf", "-o", "plane.png"}).status, 0);
     const QImage original = decodeTextureIndices(texture, fsPalette());
 
-    // The palette's distinct colours last to first, as a table another
-    // program might keep.
-    QList<Colour> distinct;
-    for (const Colour colour : fsPaletteTable()) {
-        if (!distinct.contains(colour))
-            distinct.prepend(colour);
-    }
-    QImage reordered(static_cast<int>(distinct.size()), 1, QImage::Format_RGB32);
-    for (int x = 0; x < reordered.width(); ++x)
-        reordered.setPixel(x, 0, toRgb(distinct[x]));
-    ASSERT_TRUE(reordered.save(path(QStringLiteral("reordered.png"))));
+    ASSERT_TRUE(reversedDistinctPalette().save(path(QStringLiteral("reordered.png"))));
     const QString remap = path(QStringLiteral("reordered.png"));
 
     constexpr int red = 40; // no other entry has its colour

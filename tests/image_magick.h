@@ -4,6 +4,7 @@
 
 #include "core/palette.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,21 @@ inline std::optional<QString> imageMagick(const QString& tool)
             return name;
     }
     return std::nullopt;
+}
+
+// The palette's distinct colours last to first, a pixel each: a colour table
+// as another program might keep it, for ImageMagick's -remap.
+inline QImage reversedDistinctPalette()
+{
+    QList<Colour> distinct;
+    for (const Colour colour : fsPaletteTable()) {
+        if (!distinct.contains(colour))
+            distinct.prepend(colour);
+    }
+    QImage table(static_cast<int>(distinct.size()), 1, QImage::Format_RGB32);
+    for (int x = 0; x < table.width(); ++x)
+        table.setPixel(x, 0, toRgb(distinct[x]));
+    return table;
 }
 
 // What a program prints, both channels together.

@@ -5,23 +5,13 @@
 #include "files/recovery_offer.h"
 #include "files_fixture.h"
 #include "ops/quadrants.h"
+#include "texture_samples.h"
 #include "ui/control_names.h"
 
 #include <QAction>
-#include <QRandomGenerator>
 #include <functional>
 
 namespace {
-
-// Every index from 0 to 127, the rest at random.
-QByteArray randomIndices()
-{
-    QByteArray bytes(textureBytes, Qt::Uninitialized);
-    QRandomGenerator random(23);
-    for (int i = 0; i < textureBytes; ++i)
-        bytes[i] = static_cast<char>(i < paletteSize ? i : random.bounded(paletteSize));
-    return bytes;
-}
 
 class IndexRoundTripTest : public FilesTest {
 protected:
@@ -41,7 +31,7 @@ protected:
 
 TEST_F(IndexRoundTripTest, EveryRouteBackToTheCanvasKeepsEveryIndex)
 {
-    const QByteArray original = randomIndices();
+    const QByteArray original = everyIndexTexture(23);
     const QString texture = write(QStringLiteral("random.oaf"), original);
     const struct {
         const char* route;

@@ -9,6 +9,7 @@
 #include "image_magick.h"
 #include "picture_fixtures.h"
 #include "surface_painting.h"
+#include "texture_samples.h"
 #include "ui/control_names.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QUrl>
 
@@ -577,23 +577,11 @@ TEST_F(PictureCommandsTest, ImportKeepsTheTexturesIndicesWhereTheColourIsUnchang
     const std::optional<QString> magick = imageMagick(QStringLiteral("convert"));
     if (!magick)
         GTEST_SKIP() << "ImageMagick is not installed";
-    QByteArray original(textureBytes, Qt::Uninitialized);
-    QRandomGenerator random(23);
-    for (int i = 0; i < textureBytes; ++i)
-        original[i] = static_cast<char>(i < paletteSize ? i : random.bounded(paletteSize));
+    const QByteArray original = everyIndexTexture(23);
     const QString texture = write(QStringLiteral("plane.oaf"), original);
     open(texture);
     exportPng(path(QStringLiteral("plane.png")));
-
-    QList<Colour> distinct; // the palette's distinct colours, last to first
-    for (const Colour colour : fsPaletteTable()) {
-        if (!distinct.contains(colour))
-            distinct.prepend(colour);
-    }
-    QImage reordered(static_cast<int>(distinct.size()), 1, QImage::Format_RGB32);
-    for (int x = 0; x < reordered.width(); ++x)
-        reordered.setPixel(x, 0, toRgb(distinct[x]));
-    ASSERT_TRUE(reordered.save(path(QStringLiteral("table.png"))));
+    ASSERT_TRUE(reversedDistinctPalette().save(path(QStringLiteral("table.png"))));
     constexpr int red = 40;
     const QRect rectangle(10, 20, 51, 31);
     const QString edited = path(QStringLiteral("edited.png"));

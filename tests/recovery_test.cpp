@@ -50,6 +50,14 @@ protected:
         return files;
     }
 
+    // Whether `folder` holds one recovery file, and it keeps the canvas as shown.
+    bool keepsTheCanvas(const QString& folder)
+    {
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+        const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(folder).filePath(files[0]))) : std::nullopt;
+        return work && work->canvas.colours == canvasImage();
+    }
+
     // Open, a pasted background and a stroke: the work a crash would lose.
     QImage doWork()
     {
@@ -376,12 +384,7 @@ TEST_F(RecoveryTest, AnUnwritableRecoveryFolderFallsBackAndSaysSoOnce)
     EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(dialogs.messages[0].text.contains(qt_error_string(ENOTDIR))) << dialogs.messages[0].text.toStdString();
     press(controls::canvas, {2, 2});
-    const auto kept = [&] {
-        const QStringList files = QDir(fallback).entryList({QStringLiteral("*.recovery")}, QDir::Files);
-        const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(fallback).filePath(files[0]))) : std::nullopt;
-        return work && work->canvas.colours == canvasImage();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(keepsTheCanvas(fallback), 5000);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     const QImage work = canvasImage();
     crash();
@@ -407,12 +410,7 @@ TEST_F(RecoveryTest, WithoutARuntimeFolderTheWorkIsKeptInTheTemporaryFolder)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
     const QString fallback = temporary.path() + QStringLiteral("/pelmora-lite-recovery-%1").arg(::getuid());
     EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
-    const auto kept = [&] {
-        const QStringList files = QDir(fallback).entryList({QStringLiteral("*.recovery")}, QDir::Files);
-        const auto work = files.size() == 1 ? decodeRecovery(readAll(QDir(fallback).filePath(files[0]))) : std::nullopt;
-        return work && work->canvas.colours == canvasImage();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(keepsTheCanvas(fallback), 5000);
     // Others share the temporary folder: the work is the user's to see.
     EXPECT_EQ(QFileInfo(fallback).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,5 +1,7 @@
 #include "files/file_access.h"
 
+#include "core/file_calls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,26 +33,6 @@ int errnoOr(int fallback)
 {
     return errno != 0 ? errno : fallback;
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -94,24 +76,6 @@ FileBytes readFileHead(const QString& path, qint64 maxBytes)
 
 namespace {
 
-// Writes every byte or gives the errno; a short write on a full disk sets
-// none, and counts as ENOSPC.
-int writeAll(int fd, const QByteArray& bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0)
-            return errno;
-        if (done == 0)
-            return ENOSPC;
-        written += done;
-    }
-    return 0;
-}
-
 // QSaveFile names its temporary file after the target with 7 letters more,
 // which no file system takes for a name already near its limit.
 bool tooLongForSaveFile(const QString& path)
@@ -130,36 +94,10 @@ mode_t modeForReplacement(const QString& path)
     return 0666 & ~mask;
 }
 
-// A file of no name in `folder` (O_TMPFILE), with the mode a new file gets:
-// a process killed before the file is linked leaves nothing behind. -1 with
-// errno set when it cannot be made; EOPNOTSUPP (or EISDIR, from kernels that
-// predate it) when the file system makes no such files.
-int openUnnamedFile(const QByteArray& folder)
+int writeContentsAndSync(int fd, const std::function<QByteArray()>& contents)
 {
-    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-}
-
-bool unnamedFilesUnsupported(int error)
-{
-    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
-}
-
-// Gives an unnamed file the name `path`, which must be free: EEXIST if not.
-int linkUnnamedFile(int fd, const QByteArray& path)
-{
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
-        return errno;
-    return 0;
-}
-
-int writeAndSync(int fd, const std::function<QByteArray()>& contents)
-{
-    if (const int error = writeAll(fd, contents()); error != 0)
-        return error;
-    if (::fsync(fd) != 0)
-        return errno;
-    return 0;
+    const QByteArray bytes = contents();
+    return writeAndSync(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 // A free hidden name in `folder` for a moment's use.
@@ -179,15 +117,15 @@ int saveThroughShortName(const QString& path, const std::function<QByteArray()>&
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray target = QFile::encodeName(path);
     errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder));
+    const Descriptor unnamed(openUnnamedFile(folder.constData()));
     if (unnamed.get() >= 0) {
         if (::fchmod(unnamed.get(), modeForReplacement(path)) != 0)
             return errno;
-        if (const int error = writeAndSync(unnamed.get(), contents); error != 0)
+        if (const int error = writeContentsAndSync(unnamed.get(), contents); error != 0)
             return error;
         for (int attempt = 0;; ++attempt) {
             const QByteArray temporaryName = shortTemporaryName(folder);
-            const int error = linkUnnamedFile(unnamed.get(), temporaryName);
+            const int error = linkUnnamedFile(unnamed.get(), temporaryName.constData());
             if (error == EEXIST && attempt < 100)
                 continue;
             if (error != 0)
@@ -211,25 +149,11 @@ int saveThroughShortName(const QString& path, const std::function<QByteArray()>&
     auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
     if (::fchmod(file.get(), modeForReplacement(path)) != 0)
         return errno;
-    if (const int error = writeAndSync(file.get(), contents); error != 0)
+    if (const int error = writeContentsAndSync(file.get(), contents); error != 0)
         return error;
     if (::rename(temporaryName.constData(), target.constData()) != 0)
         return errno;
     removeTemporary.dismiss();
-    return 0;
-}
-
-// Moves `from` to the free name `to`: EEXIST when it is taken. Where the
-// file system cannot refuse a taken name in a rename, a link does.
-int renameToFreeName(const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    if (::link(from.constData(), to.constData()) != 0)
-        return errno;
-    ::unlink(from.constData());
     return 0;
 }
 
@@ -278,11 +202,11 @@ int createFileAtomically(const QString& path, const std::function<QByteArray()>&
         return EEXIST;
 
     errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder));
+    const Descriptor unnamed(openUnnamedFile(folder.constData()));
     if (unnamed.get() >= 0) {
-        if (const int error = writeAndSync(unnamed.get(), contents); error != 0)
+        if (const int error = writeContentsAndSync(unnamed.get(), contents); error != 0)
             return error;
-        return linkUnnamedFile(unnamed.get(), name);
+        return linkUnnamedFile(unnamed.get(), name.constData());
     }
     if (!unnamedFilesUnsupported(errno))
         return errno;
@@ -296,9 +220,9 @@ int createFileAtomically(const QString& path, const std::function<QByteArray()>&
     ::umask(mask);
     if (::fchmod(file.get(), 0666 & ~mask) != 0)
         return errno;
-    if (const int error = writeAndSync(file.get(), contents); error != 0)
+    if (const int error = writeContentsAndSync(file.get(), contents); error != 0)
         return error;
-    if (const int error = renameToFreeName(temporaryName, name); error != 0)
+    if (const int error = renameToFreeName(temporaryName.constData(), name.constData()); error != 0)
         return error;
     removeTemporary.dismiss();
     return 0;
@@ -336,7 +260,7 @@ int saveFileInPlace(const QString& path, const QString& backupPath, const std::f
         QFile::remove(marker);
         return error;
     }
-    int error = writeAll(file.get(), bytes);
+    int error = writeAll(file.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (error == 0 && ::ftruncate(file.get(), bytes.size()) != 0)
         error = errno;
     if (error == 0 && ::fsync(file.get()) != 0)
@@ -346,7 +270,7 @@ int saveFileInPlace(const QString& path, const QString& backupPath, const std::f
         // Put the old bytes back, as far as they fit where the new ones did
         // not: the copy holds them whole either way.
         ::lseek(file.get(), 0, SEEK_SET);
-        whole = writeAll(file.get(), old.bytes) == 0 && ::ftruncate(file.get(), old.bytes.size()) == 0
+        whole = writeAll(file.get(), old.bytes.constData(), static_cast<std::size_t>(old.bytes.size())) == 0 && ::ftruncate(file.get(), old.bytes.size()) == 0
             && ::fsync(file.get()) == 0;
     }
     // Mixed bytes keep the marker: the next start offers the copy.

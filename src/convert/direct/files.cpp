@@ -1,6 +1,7 @@
 #include "convert/direct/files.h"
 
 #include "convert/direct/names.h"
+#include "core/file_calls.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,49 +16,6 @@ namespace direct {
 
 namespace {
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-int writeAll(int fd, const std::vector<unsigned char>& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0)
-            return errno;
-        if (done == 0)
-            return ENOSPC;
-        written += static_cast<std::size_t>(done);
-    }
-    return 0;
-}
-
-int writeAndSync(int fd, const std::vector<unsigned char>& bytes)
-{
-    if (const int error = writeAll(fd, bytes); error != 0)
-        return error;
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
-
 mode_t modeOfNewFiles()
 {
     const mode_t mask = ::umask(0);
@@ -65,38 +23,11 @@ mode_t modeOfNewFiles()
     return 0666 & ~mask;
 }
 
-// A file of no name in `folder`, which a process killed before it is linked
-// leaves nothing of; -1 with errno set when there is none.
-int openUnnamedFile(const std::string& folder)
-{
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-}
-
-bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
-
-int linkUnnamedFile(int fd, const std::string& path)
-{
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-}
-
 // A hidden name in `folder` for a moment's use, different each time.
 std::string shortTemporaryName(const std::string& folder)
 {
     static std::atomic<unsigned> counter {0};
     return folder + "/.pelmora-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
-int renameToFreeName(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return errno;
-    ::unlink(from.c_str());
-    return 0;
 }
 
 // A named temporary file in `folder` with `mode`, for file systems without
@@ -188,11 +119,11 @@ int createFileAtomically(const std::string& path, const std::vector<unsigned cha
         return EEXIST;
     const std::string folder = folderOf(path);
     errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder));
+    const Descriptor unnamed(openUnnamedFile(folder.c_str()));
     if (unnamed.get() >= 0) {
-        if (const int error = writeAndSync(unnamed.get(), bytes); error != 0)
+        if (const int error = writeAndSync(unnamed.get(), bytes.data(), bytes.size()); error != 0)
             return error;
-        return linkUnnamedFile(unnamed.get(), path);
+        return linkUnnamedFile(unnamed.get(), path.c_str());
     }
     if (!unnamedFilesUnsupported(errno))
         return errno;
@@ -200,9 +131,9 @@ int createFileAtomically(const std::string& path, const std::vector<unsigned cha
     const Descriptor named(openTemporaryFile(folder, modeOfNewFiles(), temporary));
     if (named.get() < 0)
         return errno != 0 ? errno : EACCES;
-    int error = writeAndSync(named.get(), bytes);
+    int error = writeAndSync(named.get(), bytes.data(), bytes.size());
     if (error == 0)
-        error = renameToFreeName(temporary, path);
+        error = renameToFreeName(temporary.c_str(), path.c_str());
     if (error != 0)
         ::unlink(temporary.c_str());
     return error;
@@ -219,16 +150,16 @@ int saveFileAtomically(const std::string& path, const std::vector<unsigned char>
     const mode_t mode = replacing ? old.st_mode & 07777 : modeOfNewFiles();
     const std::string folder = folderOf(path);
     errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder));
+    const Descriptor unnamed(openUnnamedFile(folder.c_str()));
     std::string temporary;
     if (unnamed.get() >= 0) {
         if (::fchmod(unnamed.get(), mode) != 0)
             return errno;
-        if (const int error = writeAndSync(unnamed.get(), bytes); error != 0)
+        if (const int error = writeAndSync(unnamed.get(), bytes.data(), bytes.size()); error != 0)
             return error;
         for (int attempt = 0;; ++attempt) {
             temporary = shortTemporaryName(folder);
-            const int error = linkUnnamedFile(unnamed.get(), temporary);
+            const int error = linkUnnamedFile(unnamed.get(), temporary.c_str());
             if (error == EEXIST && attempt < 100)
                 continue;
             if (error != 0)
@@ -241,7 +172,7 @@ int saveFileAtomically(const std::string& path, const std::vector<unsigned char>
         const Descriptor named(openTemporaryFile(folder, mode, temporary));
         if (named.get() < 0)
             return errno != 0 ? errno : EACCES;
-        if (const int error = writeAndSync(named.get(), bytes); error != 0) {
+        if (const int error = writeAndSync(named.get(), bytes.data(), bytes.size()); error != 0) {
             ::unlink(temporary.c_str());
             return error;
         }
