@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <optional>
 #include <unistd.h>
 
@@ -53,6 +54,21 @@ inline UnprivilegedRun rerunUnprivileged(const ::testing::TestInfo& test)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
+    // The tests' screens are a file in the source tree, which "nobody" may
+    // not read in a folder closed to other users: the child reads a copy.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/pelmora-screens-XXXXXX.json"));
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString option = QStringLiteral("configfile=");
+    if (const qsizetype at = platform.indexOf(option); at >= 0 && screens.open()) {
+        QFile original(platform.mid(at + option.size()).section(QLatin1Char(':'), 0, 0));
+        if (original.open(QIODevice::ReadOnly))
+            screens.write(original.readAll());
+        screens.close();
+        screens.setPermissions(screens.permissions() | QFileDevice::ReadOther);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.left(at + option.size()) + screens.fileName());
+        child.setProcessEnvironment(environment);
+    }
     child.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
                  QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
