@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,25 @@ QImage pinnedPhotoLike(int width, int height, quint32 seed, bool alpha)
             line[x] = qRgba((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF,
                             ((x + y) * 127 / (width + height) + 2 * noise) & 0xFF,
                             alpha ? (x * 7 + y * 3) & 0xFF : 0xFF);
+        }
+    }
+    return picture;
+}
+
+// The same with 16 bits a channel, each of them its own: a picture at 8 bits
+// widened would round back to itself whatever the rounding.
+QImage pinnedDeepPhotoLike(int width, int height, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage picture(width, height, QImage::Format_RGBX64);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const auto level = [&random](int from, int span) {
+                return static_cast<quint16>(std::clamp(from + static_cast<int>(random.bounded(span)), 0, 65535));
+            };
+            line[x] = QRgba64::fromRgba64(level(x * 65535 / width, 6000), level(y * 65535 / height, 6000),
+                                          level((x + y) * 32767 / (width + height), 12000), 65535);
         }
     }
     return picture;
@@ -67,6 +87,8 @@ TEST_F(ConvertTest, OutputsStayByteForByteAsTheyWere)
     write(QStringLiteral("photo.jpg"), pinnedInputBytes(pinnedPhotoLike(640, 480, 5, false), "jpeg"));
     write(QStringLiteral("photo.bmp"), pinnedInputBytes(pinnedPhotoLike(100, 120, 6, false), "bmp"));
     write(QStringLiteral("square.bmp"), pinnedInputBytes(pinnedPhotoLike(256, 256, 7, false), "bmp"));
+    write(QStringLiteral("even.png"), pinnedInputBytes(pinnedPhotoLike(256, 256, 8, false), "png"));
+    write(QStringLiteral("deep.png"), pinnedInputBytes(pinnedDeepPhotoLike(256, 256, 9), "png"));
 
     struct Case {
         QStringList arguments;
@@ -88,6 +110,11 @@ TEST_F(ConvertTest, OutputsStayByteForByteAsTheyWere)
         {{"photo.bmp", "-o", "bmp.oaf"}, "bmp.oaf", "8a8411a466a32a60"},
         {{"--dither", "square.bmp", "-o", "square.oaf"}, "square.oaf", "4f21ac584afbf71b"},
         {{"square.bmp", "-o", "square.png"}, "square.png", "8a632230c41ad57c"},
+        {{"even.png", "-o", "even-nearest.oaf"}, "even-nearest.oaf", "06b8a4e332ea80bb"},
+        {{"--dither", "even.png", "-o", "even-dither.oaf"}, "even-dither.oaf", "50f5dc7548587573"},
+        {{"deep.png", "-o", "deep-nearest.oaf"}, "deep-nearest.oaf", "808427a8b8e807a8"},
+        {{"--dither", "deep.png", "-o", "deep-dither.oaf"}, "deep-dither.oaf", "081a3be06089a490"},
+        {{"--dither", "alpha.png", "-o", "alpha.bmp"}, "alpha.bmp", "02223fa6bd06448c"},
     };
     for (const Case& each : cases) {
         const ConvertRun run = convert(each.arguments);
