@@ -2,7 +2,7 @@
 // C++ source file: make-uniform-cells OUTPUT.cpp
 
 #include "core/nearest_search.h"
-#include "core/palette.h"
+#include "core/palette_colours.h"
 #include "core/uniform_cells.h"
 
 #include <QByteArray>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: make-uniform-cells OUTPUT.cpp\n");
         return 2;
     }
-    const NearestSearch search(fsPaletteTable());
+    const NearestSearch search(fsPaletteColours);
     QByteArray cells(uniformCellCount, static_cast<char>(mixedCell));
     for (int cell = 0; cell < uniformCellCount; ++cell) {
         const Colour first = firstColourOfCell(cell);

@@ -226,12 +226,11 @@ TEST(PaletteSnap, TheBuiltTableOfCellsAgreesWithThePlainSearch)
 {
     const Palette palette;
     const BruteForceNearest bruteForceNearest(palette);
-    const QByteArray& cells = fsUniformCells();
-    ASSERT_EQ(cells.size(), uniformCellCount);
+    const std::uint8_t* cells = fsUniformCells();
     int uniform = 0;
     int wrong = 0;
     for (int cell = 0; cell < uniformCellCount; cell += 61) {
-        const auto entry = static_cast<std::uint8_t>(cells[cell]);
+        const std::uint8_t entry = cells[cell];
         if (entry == mixedCell)
             continue;
         ++uniform;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRgb>
 #include <cstdint>
 
 // A colour as the editor handles it: 0xRRGGBB, or noColour where a point read
@@ -39,12 +38,13 @@ constexpr Colour plainColour(Colour colour)
     return colour < 0 ? colour : colour & 0xFFFFFF;
 }
 
-constexpr QRgb toRgb(Colour colour)
+// As an opaque 0xAARRGGBB pixel (Qt's QRgb is this very type).
+constexpr std::uint32_t toRgb(Colour colour)
 {
-    return 0xFF000000u | static_cast<QRgb>(colour & 0xFFFFFF);
+    return 0xFF000000u | static_cast<std::uint32_t>(colour & 0xFFFFFF);
 }
 
-constexpr Colour fromRgb(QRgb rgb)
+constexpr Colour fromRgb(std::uint32_t rgb)
 {
     return static_cast<Colour>(rgb & 0xFFFFFFu);
 }

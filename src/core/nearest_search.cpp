@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-NearestSearch::NearestSearch(const std::array<Colour, paletteSize>& colours)
+NearestSearch::NearestSearch(const PaletteColours& colours)
     : m_colours(colours)
     , m_cells(std::make_unique<std::atomic<const CellList*>[]>(cellCount))
 {

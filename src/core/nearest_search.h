@@ -2,7 +2,7 @@
 
 #include "core/colour.h"
 #include "core/lab_colour.h"
-#include "core/palette.h"
+#include "core/palette_colours.h"
 
 #include <algorithm>
 #include <array>
@@ -26,12 +26,12 @@
 // Searches may run on several threads at once.
 class NearestSearch {
 public:
-    explicit NearestSearch(const std::array<Colour, paletteSize>& colours);
+    explicit NearestSearch(const PaletteColours& colours);
     ~NearestSearch();
     NearestSearch(const NearestSearch&) = delete;
     NearestSearch& operator=(const NearestSearch&) = delete;
 
-    const std::array<Colour, paletteSize>& colours() const { return m_colours; }
+    const PaletteColours& colours() const { return m_colours; }
 
     // The index of the entry nearest to `colour`; of equally near entries
     // the lowest.
@@ -115,7 +115,7 @@ private:
     }
     const CellList& madeCellList(int cell) const;
 
-    std::array<Colour, paletteSize> m_colours;
+    PaletteColours m_colours;
     std::vector<std::pair<int, Lab>> m_distinct; // a later duplicate of a colour is never nearest
     mutable std::unique_ptr<std::atomic<const CellList*>[]> m_cells;
     mutable std::mutex m_making;

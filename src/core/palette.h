@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/palette_colours.h"
 
 #include <QImage>
 #include <array>
 #include <optional>
-
-inline constexpr int paletteSize = 128;
 
 // Stands in for every colour a texture cannot keep: scenery bytes on reading,
 // colours outside the palette on saving.

@@ -7,9 +7,9 @@
 #include <QImage>
 
 
-// The palette index whose colour is nearest to `colour` by CIE76 distance in
-// L*a*b* (lab_colour.h); of equally near entries the lowest index, so a
-// palette colour always gives its own (lowest) index.
+// Snapping QImages to a Palette; the work is snap_indices.h's.
+
+// The palette index whose colour is nearest to `colour` (nearestIndex).
 int nearestPaletteIndex(const Palette& palette, Colour colour);
 
 // The picture as a Format_Indexed8 image of the same size whose colour table

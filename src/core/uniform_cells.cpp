@@ -2,10 +2,9 @@
 
 // Written by the build: the table's bytes as they are, in the program's
 // read-only data.
-extern "C" const char pelmoraFsUniformCells[];
+extern "C" const std::uint8_t pelmoraFsUniformCells[];
 
-const QByteArray& fsUniformCells()
+const std::uint8_t* fsUniformCells()
 {
-    static const QByteArray cells = QByteArray::fromRawData(pelmoraFsUniformCells, uniformCellCount);
-    return cells;
+    return pelmoraFsUniformCells;
 }

@@ -2,7 +2,6 @@
 
 #include "core/colour.h"
 
-#include <QByteArray>
 #include <cstdint>
 
 // Most colours share their nearest FS palette entry with every colour that
@@ -28,4 +27,4 @@ inline Colour firstColourOfCell(int cell)
 
 // The FS palette's table, `uniformCellCount` bytes, read where the program
 // holds it: no copy is made.
-const QByteArray& fsUniformCells();
+const std::uint8_t* fsUniformCells();
