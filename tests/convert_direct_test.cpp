@@ -5,6 +5,7 @@
 #include "convert/direct/command_line.h"
 #include "convert/direct/names.h"
 #include "convert/file_kinds.h"
+#include "colour_png.h"
 #include "convert_fixture.h"
 #include "core/texture_codec.h"
 #include "files/bitmap_file.h"
@@ -66,6 +67,12 @@ TEST_F(ConvertDirectTest, TexturesAndPicturesInTheFsPaletteConvertWithoutQtAsWit
     writeInBoth(QStringLiteral("fs.png"), encodeIndexedPng(indices));
     writeInBoth(QStringLiteral("fs.bmp"), encodeBitmap(indices));
     writeInBoth(QStringLiteral("old.png"), "a thumbnail from before");
+    // Canvas-sized colour PNGs, snapped alike.
+    writeInBoth(QStringLiteral("photo.png"), encoded(photoLike(256, 256), "png"));
+    writeInBoth(QStringLiteral("clear.png"), colourPng({8, PNG_COLOR_TYPE_RGB_ALPHA}, 1));
+    writeInBoth(QStringLiteral("deep.png"), colourPng({16, PNG_COLOR_TYPE_RGB}, 2));
+    writeInBoth(QStringLiteral("interlaced.png"), colourPng({16, PNG_COLOR_TYPE_RGB, true, true}, 3));
+    writeInBoth(QStringLiteral("gamma.png"), colourPng({8, PNG_COLOR_TYPE_RGB_ALPHA, true, true}, 4));
 
     const QList<QStringList> runs {
         {"scenery.oaf", "-o", "out/scenery.png"},
@@ -82,6 +89,12 @@ TEST_F(ConvertDirectTest, TexturesAndPicturesInTheFsPaletteConvertWithoutQtAsWit
         {"--thumbnail", "128", "scenery.oaf", "out/thumb-128.png"},
         {"--thumbnail", "37", "plain.PAF", "out/thumb-37.png"},
         {"--thumbnail", "1000", "scenery.oaf", "old.png"},
+        {"photo.png", "-o", "out/photo.oaf"},
+        {"--dither", "--fit", "none", "photo.png", "-o", "out/photo-dither.png"},
+        {"--dither", "clear.png", "-o", "out/clear.oaf"},
+        {"clear.png", "-o", "out/clear.bmp"},
+        {"--dither", "--to", "oaf", "--out-dir", "out", "deep.png", "interlaced.png", "gamma.png"},
+        {"--to", "r8", "--out-dir", "out", "deep.png", "interlaced.png", "gamma.png"},
     };
     for (const QStringList& arguments : runs) {
         const ConvertRun direct = runIn(alone, QStringLiteral("direct"), arguments);
@@ -104,18 +117,27 @@ TEST_F(ConvertDirectTest, TexturesAndPicturesInTheFsPaletteConvertWithoutQtAsWit
 }
 
 // Everything else goes to the Qt converter, which a pelmora-convert that
-// cannot find it says: a photo, a picture whose colour table is not the FS
-// palette's, a run that fails, a mistake in the command line, and help.
+// cannot find it says: a picture of another size or kind than the direct
+// path reads, a picture whose colour table is not the FS palette's, a run
+// that fails, a mistake in the command line, and help.
 TEST_F(ConvertDirectTest, EverythingElseNeedsTheQtConverter)
 {
     write(QStringLiteral("plane.oaf"), randomByteTexture(4));
     write(QStringLiteral("photo.jpg"), encoded(photoLike(64, 48), "jpeg"));
-    write(QStringLiteral("photo.png"), encoded(photoLike(256, 256), "png"));
+    write(QStringLiteral("photo.png"), encoded(photoLike(300, 200), "png"));
+    write(QStringLiteral("deep-clear.png"), colourPng({16, PNG_COLOR_TYPE_RGB_ALPHA}, 1));
+    write(QStringLiteral("grey.png"), colourPng({8, PNG_COLOR_TYPE_GRAY}, 2));
+    write(QStringLiteral("keyed.png"), colourPng({8, PNG_COLOR_TYPE_RGB, false, false, true}, 3));
+    write(QStringLiteral("turned.png"), colourPng({8, PNG_COLOR_TYPE_RGB, false, false, false, true}, 4));
     write(QStringLiteral("short.oaf"), randomByteTexture(5).left(100));
     write(QStringLiteral("taken.png"), "an older export");
     const QList<QStringList> runs {
         {"photo.jpg", "-o", "photo.oaf"},
         {"photo.png", "-o", "photo.oaf"},
+        {"deep-clear.png", "-o", "photo.oaf"},
+        {"grey.png", "-o", "photo.oaf"},
+        {"keyed.png", "-o", "photo.oaf"},
+        {"turned.png", "-o", "photo.oaf"},
         {"--to", "png", "plane.oaf", "photo.png"},
         {"short.oaf", "-o", "short.png"},
         {"plane.oaf", "-o", "taken.png"},

@@ -21,10 +21,7 @@ QString sceneryNote(qint64 bytes)
 
 QString outsideColoursNote(qint64 pixels, SnapMethod method)
 {
-    return QStringLiteral("%1 %2 colours from outside the FS palette; %3")
-        .arg(groupedNumber(pixels), pixels == 1 ? QStringLiteral("pixel had") : QStringLiteral("pixels had"),
-             method == SnapMethod::Dither ? QStringLiteral("dithered with palette colours")
-                                          : QStringLiteral("snapped to the nearest palette colours"));
+    return QString::fromStdString(direct::outsideColoursNote(pixels, method));
 }
 
 QString baseMergeNote(const QString& base, qint64 kept, qint64 changed, qint64 outside)

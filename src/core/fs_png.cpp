@@ -53,27 +53,82 @@ std::uint32_t bigEndian(const unsigned char* at)
     return std::uint32_t {at[0]} << 24 | std::uint32_t {at[1]} << 16 | std::uint32_t {at[2]} << 8 | at[3];
 }
 
-// Whether the file holds only chunks that leave a palette picture's pixels
-// and colour table as they are, in whole, and nothing after its end. A
-// colour space, a gamma or transparency would make Qt's reading of the
-// picture a matter of its own rules; such a file is left to Qt.
-bool holdsOnlyPlainChunks(const unsigned char* bytes, std::size_t size)
+// The chunks that leave a palette picture's pixels and colour table as they
+// are. A colour space, a gamma or transparency would make Qt's reading of
+// the picture a matter of its own rules; such a file is left to Qt.
+constexpr std::array<std::string_view, 10> plainChunks {
+    "IHDR", "PLTE", "IDAT", "IEND", "pHYs", "tIME", "tEXt", "zTXt", "iTXt", "bKGD"};
+
+// The same for a colour picture, which may also say what its colours mean:
+// Qt notes the colour space a gamma, primaries or a profile give, and
+// leaves the pixels as they are (it would convert them only when asked for
+// a gamma of its own, which this program never does). Transparency by a
+// chosen colour (tRNS) and orientation (eXIf) are Qt's to apply.
+constexpr std::array<std::string_view, 14> colourChunks {"IHDR", "IDAT", "IEND", "pHYs", "tIME", "tEXt",
+    "zTXt", "iTXt", "bKGD", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT"};
+
+// Whether the file holds only chunks of the given kinds, in whole, and
+// nothing after its end.
+template <std::size_t count>
+bool holdsOnlyChunks(const unsigned char* bytes, std::size_t size, const std::array<std::string_view, count>& kinds)
 {
-    constexpr std::array<std::string_view, 10> plain {
-        "IHDR", "PLTE", "IDAT", "IEND", "pHYs", "tIME", "tEXt", "zTXt", "iTXt", "bKGD"};
     std::size_t at = 8;
     while (size - at >= 12) {
         const std::uint32_t length = bigEndian(bytes + at);
         if (length > size - at - 12)
             return false;
         const std::string_view type(reinterpret_cast<const char*>(bytes + at + 4), 4);
-        if (std::find(plain.begin(), plain.end(), type) == plain.end())
+        if (std::find(kinds.begin(), kinds.end(), type) == kinds.end())
             return false;
         at += 12 + std::size_t {length};
         if (type == "IEND")
             return at == size;
     }
     return false;
+}
+
+// Reads a PNG from memory: `read` gets libpng's structures once the header
+// is in, reads as much of the picture as it takes and says whether it took
+// it. A failure in libpng jumps out of `read`, so it must hold nothing that
+// needs destroying. True when `read` took the picture, the rest of the file
+// read well and libpng had no warning.
+template <typename Read>
+bool readPng(const unsigned char* bytes, std::size_t size, const Read& read)
+{
+    PngSource source {bytes, size, 0, false};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, stopPng, notePngWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    const bool taken = read(png, info);
+    if (taken)
+        png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return taken && !source.complained;
+}
+
+// A 16-bit channel at 8 bits, rounded as Qt rounds it when it converts a
+// picture (which is not QRgba64's own rounding: 128 levels differ).
+std::uint32_t eightBitsOf(const unsigned char* bigEndianLevel)
+{
+    const std::uint32_t level = std::uint32_t {bigEndianLevel[0]} << 8 | bigEndianLevel[1];
+    return (level * 255 + 32895) >> 16;
+}
+
+// A channel with its alpha over white, as the editor lays a translucent
+// pixel on white (defined_picture.h): premultiplied with Qt's rounding, then
+// given what the alpha leaves uncovered.
+std::uint32_t onWhite(std::uint32_t channel, std::uint32_t alpha)
+{
+    const std::uint32_t covered = channel * alpha;
+    const std::uint32_t premultiplied = (covered + (covered >> 8) + 0x80) >> 8;
+    return std::min<std::uint32_t>(premultiplied + 255 - alpha, 255);
 }
 
 // Writes a PNG of `height` rows that `row` gives, after `describe` has set
@@ -147,48 +202,92 @@ std::vector<unsigned char> encodeRgbPng(const std::uint32_t* pixels, int width, 
 
 std::optional<std::vector<unsigned char>> decodeFsIndexedPng(const unsigned char* bytes, std::size_t size)
 {
-    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0 || !holdsOnlyPlainChunks(bytes, size))
+    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0 || !holdsOnlyChunks(bytes, size, plainChunks))
         return std::nullopt;
     std::vector<unsigned char> canvas(textureBytes);
     std::array<png_bytep, canvasSize> rows {};
     for (int y = 0; y < canvasSize; ++y)
         rows[static_cast<std::size_t>(y)] = canvas.data() + y * canvasSize;
-    PngSource source {bytes, size, 0, false};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, stopPng, notePngWarning);
-    if (!png)
-        return std::nullopt;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
-    }
-    png_set_read_fn(png, &source, readPngBytes);
-    png_read_info(png, info);
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
-    int bitDepth = 0;
-    int colourType = 0;
-    png_get_IHDR(png, info, &width, &height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
-    png_colorp table = nullptr;
-    int tableSize = 0;
-    bool taken = width == canvasSize && height == canvasSize && bitDepth == 8
-        && colourType == PNG_COLOR_TYPE_PALETTE && png_get_PLTE(png, info, &table, &tableSize) != 0
-        && tableSize >= fsPaletteSize && !png_get_valid(png, info, PNG_INFO_tRNS);
-    for (int index = 0; taken && index < fsPaletteSize; ++index) {
-        const png_color entry = table[index];
-        taken = (entry.red << 16 | entry.green << 8 | entry.blue)
-            == fsPaletteColours[static_cast<std::size_t>(index)];
-    }
-    if (taken) {
+    const bool taken = readPng(bytes, size, [&rows](png_structp png, png_infop info) {
+        png_uint_32 width = 0;
+        png_uint_32 height = 0;
+        int bitDepth = 0;
+        int colourType = 0;
+        png_get_IHDR(png, info, &width, &height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
+        png_colorp table = nullptr;
+        int tableSize = 0;
+        bool fsTable = width == canvasSize && height == canvasSize && bitDepth == 8
+            && colourType == PNG_COLOR_TYPE_PALETTE && png_get_PLTE(png, info, &table, &tableSize) != 0
+            && tableSize >= fsPaletteSize && !png_get_valid(png, info, PNG_INFO_tRNS);
+        for (int index = 0; fsTable && index < fsPaletteSize; ++index) {
+            const png_color entry = table[index];
+            fsTable = (entry.red << 16 | entry.green << 8 | entry.blue)
+                == fsPaletteColours[static_cast<std::size_t>(index)];
+        }
+        if (!fsTable)
+            return false;
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
         png_read_image(png, rows.data());
-        png_read_end(png, nullptr);
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!taken || source.complained || std::any_of(canvas.begin(), canvas.end(), [](unsigned char index) {
+        return true;
+    });
+    if (!taken || std::any_of(canvas.begin(), canvas.end(), [](unsigned char index) {
             return index >= fsPaletteSize;
         }))
         return std::nullopt;
     return canvas;
+}
+
+std::optional<std::vector<std::uint32_t>> decodeCanvasRgbPng(const unsigned char* bytes, std::size_t size)
+{
+    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0 || !holdsOnlyChunks(bytes, size, colourChunks))
+        return std::nullopt;
+    // Room for the widest rows taken, four channels of 16 bits.
+    constexpr std::size_t widestRow = canvasSize * 4 * 2;
+    std::vector<unsigned char> raw(widestRow * canvasSize);
+    std::array<png_bytep, canvasSize> rows {};
+    std::size_t pixelBytes = 0;
+    bool alpha = false;
+    const bool taken = readPng(bytes, size, [&](png_structp png, png_infop info) {
+        png_uint_32 width = 0;
+        png_uint_32 height = 0;
+        int bitDepth = 0;
+        int colourType = 0;
+        png_get_IHDR(png, info, &width, &height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
+        // Qt reads 16-bit RGBA into a format of its own whose way to 8 bits
+        // over white is its own too; that is left to it.
+        const bool rgb = colourType == PNG_COLOR_TYPE_RGB && (bitDepth == 8 || bitDepth == 16);
+        const bool rgba = colourType == PNG_COLOR_TYPE_RGB_ALPHA && bitDepth == 8;
+        if (width != canvasSize || height != canvasSize || !(rgb || rgba) || png_get_valid(png, info, PNG_INFO_tRNS))
+            return false;
+        alpha = rgba;
+        pixelBytes = static_cast<std::size_t>(rgba ? 4 : 3) * static_cast<std::size_t>(bitDepth / 8);
+        for (std::size_t y = 0; y < canvasSize; ++y)
+            rows[y] = raw.data() + y * canvasSize * pixelBytes;
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        png_read_image(png, rows.data());
+        return true;
+    });
+    if (!taken)
+        return std::nullopt;
+    std::vector<std::uint32_t> pixels(textureBytes);
+    const unsigned char* in = raw.data();
+    for (std::uint32_t& pixel : pixels) {
+        std::uint32_t red = in[0];
+        std::uint32_t green = in[1];
+        std::uint32_t blue = in[2];
+        if (pixelBytes == 6) {
+            red = eightBitsOf(in);
+            green = eightBitsOf(in + 2);
+            blue = eightBitsOf(in + 4);
+        } else if (alpha) {
+            red = onWhite(red, in[3]);
+            green = onWhite(green, in[3]);
+            blue = onWhite(blue, in[3]);
+        }
+        pixel = 0xFF000000u | red << 16 | green << 8 | blue;
+        in += pixelBytes;
+    }
+    return pixels;
 }

@@ -3,7 +3,7 @@
 // PNG files of FS palette indices, and the RGB PNGs of thumbnails, on libpng
 // and the C++ standard library alone: the editor's Export PNG and the
 // converter write them through here, and the converter's direct path reads
-// them without Qt.
+// them, and canvas-sized colour PNGs, without Qt.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,3 +32,11 @@ std::vector<unsigned char> encodeRgbPng(const std::uint32_t* pixels, int width, 
 // takes index for index too. Any other file gives nothing, even one Qt reads
 // well: its reading, and its errors, are Qt's.
 std::optional<std::vector<unsigned char>> decodeFsIndexedPng(const unsigned char* bytes, std::size_t size);
+
+// The pixels of a 256 x 256 PNG of 8-bit RGB, 8-bit RGBA or 16-bit RGB
+// colours, row after row, as the editor takes the picture in: 0xFFRRGGBB,
+// 16-bit channels rounded to 8 bits as Qt rounds them, translucent pixels
+// laid on white as defined_picture.h lays them. Any other file gives
+// nothing, even one Qt reads well (other sizes, grey levels, transparency
+// by a colour, an orientation): its reading, and its errors, are Qt's.
+std::optional<std::vector<std::uint32_t>> decodeCanvasRgbPng(const unsigned char* bytes, std::size_t size);

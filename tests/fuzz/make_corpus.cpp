@@ -14,6 +14,7 @@
 #include "core/texture_codec.h"
 #include "files/bitmap_file.h"
 #include "files/picture_file.h"
+#include "colour_png.h"
 #include "picture_fixtures.h"
 
 #include <QCoreApplication>
@@ -574,6 +575,11 @@ int main(int argc, char* argv[])
     corpus.addWhole("direct_read", QStringLiteral("fs-indexed-png"), fsIndexedPng);
     corpus.addWhole("direct_read", QStringLiteral("fs-indexed-bitmap"), encodeBitmap(indices));
     corpus.addWhole("direct_read", QStringLiteral("refused-rgb-png"), named(pictures, QStringLiteral("png-rgb-8bit")));
+    corpus.addWhole("direct_read", QStringLiteral("canvas-rgb-png"), colourPng({8, PNG_COLOR_TYPE_RGB}, 1, 256, 0));
+    corpus.addWhole("direct_read", QStringLiteral("canvas-rgba-png"),
+        colourPng({8, PNG_COLOR_TYPE_RGB_ALPHA, false, true}, 2, 256, 0));
+    corpus.addWhole("direct_read", QStringLiteral("canvas-rgb-16bit-interlaced-png"),
+        colourPng({16, PNG_COLOR_TYPE_RGB, true}, 3, 256, 0));
     corpus.addWhole("direct_read", QStringLiteral("refused-rle8-bitmap"), bitmapFile(runLengthBitmap(8)));
     corpus.add("open_picture", QStringLiteral("gif-frames"), open_picture::gif, gifBytes(21, 7, 3));
     corpus.add("paste", QStringLiteral("gif-frames"), paste::gif, gifBytes(21, 7, 3));

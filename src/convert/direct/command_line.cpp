@@ -15,6 +15,7 @@ struct Spelt {
     std::map<std::string, std::string> values;
     bool force = false;
     bool quiet = false;
+    bool dither = false;
     std::vector<std::string> positional;
 };
 
@@ -64,7 +65,7 @@ std::optional<Spelt> spelt(const std::vector<std::string>& arguments)
         } else if (!value && name == "quiet") {
             result.quiet = true;
         } else if (!value && name == "dither") {
-            // Pictures the direct path takes keep their indices either way.
+            result.dither = true;
         } else {
             return std::nullopt;
         }
@@ -97,6 +98,7 @@ std::optional<DirectCommand> readDirectCommand(const std::vector<std::string>& a
     DirectCommand command;
     command.force = read->force;
     command.quiet = read->quiet;
+    command.method = read->dither ? SnapMethod::Dither : SnapMethod::Nearest;
     command.output = valueOf(*read, "output");
     command.to = lowerCase(valueOf(*read, "to"));
     command.outDir = valueOf(*read, "out-dir");

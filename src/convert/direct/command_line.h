@@ -5,6 +5,8 @@
 // spelt another way, a mistake, a name it does not read as the Qt converter
 // does) goes to the Qt converter, which reads the command line itself.
 
+#include "core/intake_choice.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ struct DirectCommand {
     std::string outDir;
     bool force = false;
     bool quiet = false;
+    SnapMethod method = SnapMethod::Nearest; // --dither
 };
 
 // `arguments` without the program's name.

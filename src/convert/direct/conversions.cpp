@@ -2,6 +2,7 @@
 
 #include "convert/direct/files.h"
 #include "convert/direct/names.h"
+#include "convert/direct/picture_indices.h"
 #include "convert/direct/report.h"
 #include "convert/direct/texts.h"
 #include "core/fs_bitmap.h"
@@ -26,9 +27,6 @@ namespace {
 
 using Canvas = std::vector<unsigned char>; // 256 x 256 palette indices, row after row
 
-// A picture in the FS palette is far smaller; a larger file is left to Qt.
-constexpr std::size_t largestPictureFile = 4 * 1024 * 1024;
-
 // Pictures read while the run is checked are kept for the conversion, up to
 // this many; the others are read again.
 constexpr std::size_t keptPictures = 64;
@@ -37,23 +35,13 @@ struct Item {
     std::string input;
     std::string output;
     bool texture = false;
-    std::optional<Canvas> canvas;
+    std::optional<PictureIndices> picture;
 };
 
 struct Result {
     std::string failure;
     std::vector<std::string> notes;
 };
-
-std::optional<Canvas> pictureCanvas(const std::string& path)
-{
-    const FileRead file = readFileHead(path, largestPictureFile + 1);
-    if (file.error != 0 || file.bytes.size() > largestPictureFile)
-        return std::nullopt;
-    if (std::optional<Canvas> png = decodeFsIndexedPng(file.bytes.data(), file.bytes.size()))
-        return png;
-    return decodeFsIndexedBitmap(file.bytes.data(), file.bytes.size());
-}
 
 // Whether the Qt converter would write `output` for `input` without a word,
 // its folder taking files: the name is free or, with `force`, a plain file
@@ -93,11 +81,11 @@ std::optional<std::vector<Item>> plannedItems(const DirectCommand& command)
             if (!isReadableTexture(input))
                 return std::nullopt;
         } else {
-            std::optional<Canvas> canvas = pictureCanvas(input);
-            if (!canvas)
+            std::optional<PictureIndices> picture = readPictureIndices(input, command.method);
+            if (!picture)
                 return std::nullopt;
             if (items.size() < keptPictures)
-                item.canvas = std::move(canvas);
+                item.picture = std::move(picture);
         }
         items.push_back(std::move(item));
     }
@@ -116,7 +104,7 @@ std::vector<unsigned char> encoded(const Canvas& canvas, const std::string& outp
     return texture;
 }
 
-Result converted(const Item& item, bool force)
+Result converted(const Item& item, bool force, SnapMethod method)
 {
     Result result;
     Canvas canvas(textureBytes);
@@ -134,10 +122,12 @@ Result converted(const Item& item, bool force)
             scenery > 0)
             result.notes.push_back(item.input + ": " + sceneryNote(scenery));
     } else {
-        std::optional<Canvas> read = item.canvas ? item.canvas : pictureCanvas(item.input);
+        std::optional<PictureIndices> read = item.picture ? item.picture : readPictureIndices(item.input, method);
         if (!read)
             return {item.input + ": changed while it was converted; convert it again", {}};
-        canvas = std::move(*read);
+        canvas = std::move(read->indices);
+        if (read->outside > 0)
+            result.notes.push_back(item.input + ": " + outsideColoursNote(read->outside, method));
     }
     const std::vector<unsigned char> bytes = encoded(canvas, item.output);
     if (bytes.empty())
@@ -213,7 +203,7 @@ std::optional<int> runDirectConversions(const DirectCommand& command)
     if (!items)
         return std::nullopt;
     if (items->size() == 1) {
-        const Result result = converted(items->front(), command.force);
+        const Result result = converted(items->front(), command.force, command.method);
         if (!result.failure.empty())
             return std::nullopt;
         if (!command.quiet) {
@@ -226,7 +216,7 @@ std::optional<int> runDirectConversions(const DirectCommand& command)
     std::atomic<std::size_t> next {0};
     const auto work = [&] {
         for (std::size_t index = next++; index < items->size(); index = next++)
-            report.add(index, converted((*items)[index], command.force));
+            report.add(index, converted((*items)[index], command.force, command.method));
     };
     const std::size_t threadCount
         = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), items->size());

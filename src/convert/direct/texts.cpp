@@ -26,6 +26,13 @@ std::string sceneryNote(std::int64_t bytes)
         + " colours from the FS scenery palette, which cannot be displayed normally; set to white";
 }
 
+std::string outsideColoursNote(std::int64_t pixels, SnapMethod method)
+{
+    return groupedNumber(pixels) + (pixels == 1 ? " pixel had" : " pixels had")
+        + " colours from outside the FS palette; "
+        + (method == SnapMethod::Dither ? "dithered with palette colours" : "snapped to the nearest palette colours");
+}
+
 std::string cannotWriteText(const std::string& input, const std::string& output, const std::string& why)
 {
     return input + ": cannot write " + output + ": " + why;

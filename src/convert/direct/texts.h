@@ -4,6 +4,8 @@
 // the direct path writes them itself, and the Qt converter's texts
 // (convert_texts.h) are these very strings.
 
+#include "core/intake_choice.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,9 @@ std::string notATextureText(std::int64_t length);
 
 // What the editor's warning says on opening a texture with scenery bytes.
 std::string sceneryNote(std::int64_t bytes);
+
+// "1,024 pixels had colours from outside the FS palette; dithered with palette colours"
+std::string outsideColoursNote(std::int64_t pixels, SnapMethod method);
 
 // "plane.oaf: cannot write out/plane.oaf.png: Permission denied"
 std::string cannotWriteText(const std::string& input, const std::string& output, const std::string& why);

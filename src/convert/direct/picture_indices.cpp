@@ -1,0 +1,52 @@
+#include "convert/direct/picture_indices.h"
+
+#include "convert/direct/files.h"
+#include "core/fs_bitmap.h"
+#include "core/fs_png.h"
+#include "core/snap_indices.h"
+#include "core/texture_geometry.h"
+
+#include <algorithm>
+
+namespace direct {
+
+namespace {
+
+// A picture the direct path reads is far smaller; a larger file is left to Qt.
+constexpr std::size_t largestPictureFile = 4 * 1024 * 1024;
+
+std::int64_t outsideCount(const std::vector<std::uint32_t>& pixels)
+{
+    static const PaletteColours sorted = [] {
+        PaletteColours colours = fsPaletteColours;
+        std::sort(colours.begin(), colours.end());
+        return colours;
+    }();
+    return std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t pixel) {
+        return !std::binary_search(sorted.begin(), sorted.end(), fromRgb(pixel));
+    });
+}
+
+} // namespace
+
+std::optional<PictureIndices> readPictureIndices(const std::string& path, SnapMethod method)
+{
+    const FileRead file = readFileHead(path, largestPictureFile + 1);
+    if (file.error != 0 || file.bytes.size() > largestPictureFile)
+        return std::nullopt;
+    const unsigned char* bytes = file.bytes.data();
+    const std::size_t size = file.bytes.size();
+    if (std::optional<std::vector<unsigned char>> png = decodeFsIndexedPng(bytes, size))
+        return PictureIndices {std::move(*png), 0};
+    if (std::optional<std::vector<unsigned char>> bitmap = decodeFsIndexedBitmap(bytes, size))
+        return PictureIndices {std::move(*bitmap), 0};
+    const std::optional<std::vector<std::uint32_t>> colours = decodeCanvasRgbPng(bytes, size);
+    if (!colours)
+        return std::nullopt;
+    PictureIndices picture {std::vector<unsigned char>(textureBytes), outsideCount(*colours)};
+    snapToIndices({colours->data(), canvasSize, canvasSize, canvasSize}, fsPaletteColours, method,
+                  picture.indices.data(), canvasSize);
+    return picture;
+}
+
+} // namespace direct
