@@ -134,10 +134,13 @@ std::uint32_t onWhite(std::uint32_t channel, std::uint32_t alpha)
 // Writes a PNG of `height` rows that `row` gives, after `describe` has set
 // its header: the way Qt's PNG writer goes, with libpng's own choice of
 // compression and filters, so the bytes are the ones Qt wrote before.
+// `expected` is about the size of the file, so that its bytes are not
+// copied each time they outgrow their room.
 template <typename Describe, typename Row>
-std::vector<unsigned char> writePng(int height, const Describe& describe, const Row& row)
+std::vector<unsigned char> writePng(int height, std::size_t expected, const Describe& describe, const Row& row)
 {
     std::vector<unsigned char> bytes;
+    bytes.reserve(expected);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, ignorePngWarning);
     if (!png)
         return {};
@@ -175,7 +178,10 @@ std::vector<unsigned char> encodeFsIndexedPng(
         png_set_PLTE(png, info, table.data(), fsPaletteSize);
         png_set_pHYs(png, info, fsPngDotsPerMeter, fsPngDotsPerMeter, PNG_RESOLUTION_METER);
     };
-    return writePng(height, describe, [&](int y) { return const_cast<png_bytep>(indices + y * stride); });
+    // Noise compresses to about its own size, plus the header and the table.
+    const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 1024;
+    return writePng(height, expected, describe,
+        [&](int y) { return const_cast<png_bytep>(indices + y * stride); });
 }
 
 std::vector<unsigned char> encodeRgbPng(const std::uint32_t* pixels, int width, int height, int dotsPerMeter)
@@ -197,7 +203,8 @@ std::vector<unsigned char> encodeRgbPng(const std::uint32_t* pixels, int width, 
         }
         return line.data();
     };
-    return writePng(height, describe, row);
+    return writePng(height, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3 + 1024,
+        describe, row);
 }
 
 std::optional<std::vector<unsigned char>> decodeFsIndexedPng(const unsigned char* bytes, std::size_t size)

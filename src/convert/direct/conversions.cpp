@@ -25,7 +25,7 @@ namespace direct {
 
 namespace {
 
-using Canvas = std::vector<unsigned char>; // 256 x 256 palette indices, row after row
+using Canvas = ByteBuffer; // 256 x 256 palette indices, row after row
 
 // Pictures read while the run is checked are kept for the conversion, up to
 // this many; the others are read again.
@@ -125,7 +125,7 @@ Result converted(const Item& item, bool force, SnapMethod method)
         std::optional<PictureIndices> read = item.picture ? item.picture : readPictureIndices(item.input, method);
         if (!read)
             return {item.input + ": changed while it was converted; convert it again", {}};
-        canvas = std::move(read->indices);
+        canvas.assign(read->indices.begin(), read->indices.end());
         if (read->outside > 0)
             result.notes.push_back(item.input + ": " + outsideColoursNote(read->outside, method));
     }

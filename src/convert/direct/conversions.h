@@ -1,8 +1,8 @@
 #pragma once
 
 // The conversions the direct path does alone: textures to PNG, bitmaps and
-// textures, and pictures kept in the FS palette (fs_png.h, fs_bitmap.h) to
-// the same, with the Qt converter's notes, failures and summary.
+// textures, and the pictures it reads (picture_indices.h) to the same, with
+// the Qt converter's notes, failures and summary.
 
 #include "convert/direct/command_line.h"
 

@@ -56,7 +56,7 @@ FileRead readFileHead(const std::string& path, std::size_t maxBytes)
     struct stat status { };
     if (::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
         maxBytes = std::min(maxBytes, static_cast<std::size_t>(status.st_size));
-    FileRead read {std::vector<unsigned char>(maxBytes), 0};
+    FileRead read {ByteBuffer(maxBytes), 0};
     std::size_t filled = 0;
     while (filled < maxBytes) {
         const ssize_t got = ::read(file.get(), read.bytes.data() + filled, maxBytes - filled);

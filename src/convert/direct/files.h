@@ -5,6 +5,8 @@
 // left half-written, and an output is made only if its name is still free
 // (without --force) or replaced only once its bytes are whole (with it).
 
+#include "convert/direct/byte_buffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +15,7 @@
 namespace direct {
 
 struct FileRead {
-    std::vector<unsigned char> bytes;
+    ByteBuffer bytes;
     int error = 0; // the errno that stopped the read, or 0
 };
 

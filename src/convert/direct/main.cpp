@@ -1,10 +1,11 @@
 // pelmora-convert: textures to pictures and back from the shell, and
-// thumbnails for file managers. Textures to PNG and bitmaps and back, and
-// thumbnails, it converts itself, on libpng and the C++ standard library
-// alone: a file manager runs it once per texture, and most of the time of
-// such a short run went into loading Qt's libraries. Every other run (a
-// photo to convert, --help, a mistake to point out) it hands to the Qt
-// converter, which does them all (qt_converter.h).
+// thumbnails for file managers. Textures to PNG and bitmaps and back,
+// canvas-sized colour PNGs to textures, and thumbnails, it converts itself,
+// on libpng and the C++ standard library alone: a file manager runs it once
+// per texture, and most of the time of such a short run went into loading
+// Qt's libraries. Every other run (a JPEG to convert, --help, a mistake to
+// point out) it hands to the Qt converter, which does them all
+// (qt_converter.h).
 
 #include "convert/direct/command_line.h"
 #include "convert/direct/conversions.h"
