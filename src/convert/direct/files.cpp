@@ -153,7 +153,12 @@ int saveFileAtomically(const std::string& path, const std::vector<unsigned char>
     const Descriptor unnamed(openUnnamedFile(folder.c_str()));
     std::string temporary;
     if (unnamed.get() >= 0) {
-        if (::fchmod(unnamed.get(), mode) != 0)
+        // Most often the file is made with the mode it needs; changing it
+        // anyway is a change of the file that the disk's journal records,
+        // as costly in a batch as all the other calls together.
+        struct stat made { };
+        if ((::fstat(unnamed.get(), &made) != 0 || (made.st_mode & 07777) != mode)
+            && ::fchmod(unnamed.get(), mode) != 0)
             return errno;
         if (const int error = writeAndSync(unnamed.get(), bytes.data(), bytes.size()); error != 0)
             return error;

@@ -14,11 +14,32 @@
 #include <optional>
 #include <string>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// zlib's state for each PNG written (about 256 KiB) is larger than what
+// glibc keeps in its heap: it maps the memory afresh for each file and
+// returns it after, and every file of a batch faulted in its pages again
+// (36 page faults a texture, 40 % of the system's time over a batch).
+// Kept and reused, it faults in once.
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const std::optional<direct::DirectCommand> command = direct::readDirectCommand(arguments)) {
+        keepFreedMemory();
         const std::optional<int> status = command->thumbnail ? direct::runDirectThumbnail(*command)
                                                              : direct::runDirectConversions(*command);
         if (status)
