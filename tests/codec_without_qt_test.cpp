@@ -1,9 +1,11 @@
 // The codec without Qt (texture bytes, the PNG and bitmap files of FS
-// indices, the thumbnails' shrinking) against what Qt makes of the same
-// pictures: the converter's direct path must write and read every byte as
-// the way through Qt does.
+// indices, canvas-sized colour PNGs, the thumbnails' shrinking) against what
+// Qt makes of the same pictures: the converter's direct path must write and
+// read every byte as the way through Qt does.
 
+#include "colour_png.h"
 #include "core/canvas_picture.h"
+#include "core/defined_picture.h"
 #include "core/fs_bitmap.h"
 #include "core/fs_indexed_picture.h"
 #include "core/fs_png.h"
@@ -12,6 +14,7 @@
 #include "core/texture_codec.h"
 #include "files/bitmap_file.h"
 #include "files/picture_file.h"
+#include "picture_fixtures.h"
 #include "texture_samples.h"
 
 #include <QBuffer>
@@ -261,6 +264,60 @@ TEST(CodecWithoutQt, OnlyPngsQtReadsIndexForIndexAreTakenAndGiveTheSameIndices)
         if (taken) {
             EXPECT_EQ(bytesOf(*taken), indicesThroughQt(each.file)) << each.what;
         }
+    }
+}
+
+// Colour PNGs the direct path reads: pixel for pixel the colours the editor
+// takes in through Qt (16-bit levels rounded as Qt rounds them, every alpha
+// laid on white), and the kinds it leaves to Qt.
+TEST(CodecWithoutQt, CanvasSizedColourPngsGiveTheColoursTheEditorTakesIn)
+{
+    QImage translucent = photoLike(canvasSize, canvasSize).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            translucent.setPixel(x, y, (translucent.pixel(x, y) & 0xFFFFFF) | static_cast<QRgb>((x + 3 * y) % 256) << 24);
+    QByteArray damaged = colourPng({8, PNG_COLOR_TYPE_RGB}, 1);
+    damaged[damaged.indexOf("IDAT") + 40] ^= 1;
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool taken;
+    };
+    const Case cases[] {
+        {"8-bit RGB", colourPng({8, PNG_COLOR_TYPE_RGB}, 1), true},
+        {"8-bit RGBA", colourPng({8, PNG_COLOR_TYPE_RGB_ALPHA}, 2), true},
+        {"16-bit RGB", colourPng({16, PNG_COLOR_TYPE_RGB}, 3), true},
+        {"interlaced, with a gamma and primaries", colourPng({16, PNG_COLOR_TYPE_RGB, true, true}, 4), true},
+        {"8-bit RGBA, interlaced", colourPng({8, PNG_COLOR_TYPE_RGB_ALPHA, true}, 5), true},
+        {"written by Qt", writtenByQt(photoLike(canvasSize, canvasSize), "png"), true},
+        {"written by Qt, translucent", writtenByQt(translucent, "png"), true},
+        {"16-bit RGBA", colourPng({16, PNG_COLOR_TYPE_RGB_ALPHA}, 6), false},
+        {"grey levels", colourPng({8, PNG_COLOR_TYPE_GRAY}, 7), false},
+        {"grey levels and alpha", colourPng({8, PNG_COLOR_TYPE_GRAY_ALPHA}, 8), false},
+        {"transparency by a colour", colourPng({8, PNG_COLOR_TYPE_RGB, false, false, true}, 9), false},
+        {"an orientation", colourPng({8, PNG_COLOR_TYPE_RGB, false, false, false, true}, 10), false},
+        {"another size", colourPng({8, PNG_COLOR_TYPE_RGB}, 11, 255), false},
+        {"a palette", writtenByQt(indexedPicture(fsTable(paletteSize), randomIndex), "png"), false},
+        {"damaged pixels", damaged, false},
+        {"cut short", colourPng({8, PNG_COLOR_TYPE_RGB}, 12).chopped(13), false},
+    };
+    for (const Case& each : cases) {
+        ASSERT_FALSE(each.file.isEmpty()) << each.what;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(each.file.constData());
+        const std::optional<std::vector<std::uint32_t>> taken
+            = decodeCanvasRgbPng(bytes, static_cast<std::size_t>(each.file.size()));
+        ASSERT_EQ(taken.has_value(), each.taken) << each.what;
+        if (!taken)
+            continue;
+        const QImage throughQt = definedPicture(decodePicture(each.file).image);
+        ASSERT_EQ(throughQt.size(), QSize(canvasSize, canvasSize)) << each.what;
+        int differing = 0;
+        for (int y = 0; y < canvasSize; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(throughQt.constScanLine(y));
+            for (int x = 0; x < canvasSize; ++x)
+                differing += line[x] != (*taken)[static_cast<std::size_t>(y * canvasSize + x)];
+        }
+        EXPECT_EQ(differing, 0) << each.what;
     }
 }
 
