@@ -28,14 +28,14 @@ namespace {
 using Canvas = ByteBuffer; // 256 x 256 palette indices, row after row
 
 // Pictures read while the run is checked are kept for the conversion, up to
-// this many; the others are read again.
+// this many (16 MiB of colours at most); the others are read again.
 constexpr std::size_t keptPictures = 64;
 
 struct Item {
     std::string input;
     std::string output;
     bool texture = false;
-    std::optional<PictureIndices> picture;
+    std::optional<ReadPicture> picture;
 };
 
 struct Result {
@@ -81,7 +81,7 @@ std::optional<std::vector<Item>> plannedItems(const DirectCommand& command)
             if (!isReadableTexture(input))
                 return std::nullopt;
         } else {
-            std::optional<PictureIndices> picture = readPictureIndices(input, command.method);
+            std::optional<ReadPicture> picture = readPicture(input);
             if (!picture)
                 return std::nullopt;
             if (items.size() < keptPictures)
@@ -122,12 +122,16 @@ Result converted(const Item& item, bool force, SnapMethod method)
             scenery > 0)
             result.notes.push_back(item.input + ": " + sceneryNote(scenery));
     } else {
-        std::optional<PictureIndices> read = item.picture ? item.picture : readPictureIndices(item.input, method);
+        std::optional<ReadPicture> readAgain;
+        if (!item.picture)
+            readAgain = readPicture(item.input);
+        const std::optional<ReadPicture>& read = item.picture ? item.picture : readAgain;
         if (!read)
             return {item.input + ": changed while it was converted; convert it again", {}};
-        canvas.assign(read->indices.begin(), read->indices.end());
-        if (read->outside > 0)
-            result.notes.push_back(item.input + ": " + outsideColoursNote(read->outside, method));
+        const PictureIndices picture = pictureIndices(*read, method);
+        canvas.assign(picture.indices.begin(), picture.indices.end());
+        if (picture.outside > 0)
+            result.notes.push_back(item.input + ": " + outsideColoursNote(picture.outside, method));
     }
     const std::vector<unsigned char> bytes = encoded(canvas, item.output);
     if (bytes.empty())

@@ -29,7 +29,7 @@ std::int64_t outsideCount(const std::vector<std::uint32_t>& pixels)
 
 } // namespace
 
-std::optional<PictureIndices> readPictureIndices(const std::string& path, SnapMethod method)
+std::optional<ReadPicture> readPicture(const std::string& path)
 {
     const FileRead file = readFileHead(path, largestPictureFile + 1);
     if (file.error != 0 || file.bytes.size() > largestPictureFile)
@@ -37,16 +37,22 @@ std::optional<PictureIndices> readPictureIndices(const std::string& path, SnapMe
     const unsigned char* bytes = file.bytes.data();
     const std::size_t size = file.bytes.size();
     if (std::optional<std::vector<unsigned char>> png = decodeFsIndexedPng(bytes, size))
-        return PictureIndices {std::move(*png), 0};
+        return ReadPicture {std::move(*png), {}};
     if (std::optional<std::vector<unsigned char>> bitmap = decodeFsIndexedBitmap(bytes, size))
-        return PictureIndices {std::move(*bitmap), 0};
-    const std::optional<std::vector<std::uint32_t>> colours = decodeCanvasRgbPng(bytes, size);
-    if (!colours)
-        return std::nullopt;
-    PictureIndices picture {std::vector<unsigned char>(textureBytes), outsideCount(*colours)};
-    snapToIndices({colours->data(), canvasSize, canvasSize, canvasSize}, fsPaletteColours, method,
-                  picture.indices.data(), canvasSize);
-    return picture;
+        return ReadPicture {std::move(*bitmap), {}};
+    if (std::optional<std::vector<std::uint32_t>> colours = decodeCanvasRgbPng(bytes, size))
+        return ReadPicture {{}, std::move(*colours)};
+    return std::nullopt;
+}
+
+PictureIndices pictureIndices(const ReadPicture& picture, SnapMethod method)
+{
+    if (picture.colours.empty())
+        return {picture.indices, 0};
+    PictureIndices snapped {std::vector<unsigned char>(textureBytes), outsideCount(picture.colours)};
+    snapToIndices({picture.colours.data(), canvasSize, canvasSize, canvasSize}, fsPaletteColours, method,
+                  snapped.indices.data(), canvasSize);
+    return snapped;
 }
 
 } // namespace direct
