@@ -52,8 +52,12 @@ QImage pinnedDeepPhotoLike(int width, int height, quint32 seed)
             const auto level = [&random](int from, int span) {
                 return static_cast<quint16>(std::clamp(from + static_cast<int>(random.bounded(span)), 0, 65535));
             };
-            line[x] = QRgba64::fromRgba64(level(x * 65535 / width, 6000), level(y * 65535 / height, 6000),
-                                          level((x + y) * 32767 / (width + height), 12000), 65535);
+            // One draw after another, blue first, as the digests were taken:
+            // the order of a call's arguments is the compiler's choice.
+            const quint16 blue = level((x + y) * 32767 / (width + height), 12000);
+            const quint16 green = level(y * 65535 / height, 6000);
+            const quint16 red = level(x * 65535 / width, 6000);
+            line[x] = QRgba64::fromRgba64(red, green, blue, 65535);
         }
     }
     return picture;
