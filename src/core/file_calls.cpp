@@ -1,8 +1,10 @@
 #include "core/file_calls.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 
@@ -62,4 +64,39 @@ int renameToFreeName(const char* from, const char* to)
         return errno;
     ::unlink(from);
     return 0;
+}
+
+mode_t modeOfNewFiles()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+int setMode(int fd, mode_t mode)
+{
+    struct stat status { };
+    if (::fstat(fd, &status) == 0 && (status.st_mode & 07777) == mode)
+        return 0;
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+int replaceWithUnnamedFile(int fd, const char* folder, const char* target)
+{
+    static std::atomic<unsigned> counter {0};
+    const std::string prefix = std::string(folder) + "/.pelmora-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0;; ++attempt) {
+        const std::string temporary = prefix + std::to_string(counter++);
+        const int error = linkUnnamedFile(fd, temporary.c_str());
+        if (error == EEXIST && attempt < 100)
+            continue;
+        if (error != 0)
+            return error;
+        if (::rename(temporary.c_str(), target) != 0) {
+            const int renameError = errno;
+            ::unlink(temporary.c_str());
+            return renameError;
+        }
+        return 0;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <sys/types.h>
 
 // The system calls both converters and the editor write files with, over
 // plain names and bytes, so that the program without Qt shares them. Each
@@ -40,3 +41,14 @@ int linkUnnamedFile(int fd, const char* path);
 // Moves `from` to the free name `to`: EEXIST when it is taken. Where the
 // file system cannot refuse a taken name in a rename, a link does.
 int renameToFreeName(const char* from, const char* to);
+
+// What a new file's mode is: 0666 less the process's umask.
+mode_t modeOfNewFiles();
+// Gives the file `mode` unless it has it already: a change of mode is a
+// change of the file that the disk's journal records, which in a batch cost
+// as much as all the other calls together.
+int setMode(int fd, mode_t mode);
+// Replaces `target` with the unnamed file `fd`: the file gets a free hidden
+// name in `folder` for the moment before it is renamed over the target, so
+// that a process killed part-way leaves nothing behind.
+int replaceWithUnnamedFile(int fd, const char* folder, const char* target);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <algorithm>
@@ -89,21 +88,13 @@ mode_t modeForReplacement(const QString& path)
     struct stat old {};
     if (::stat(QFile::encodeName(path).constData(), &old) == 0)
         return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return modeOfNewFiles();
 }
 
 int writeContentsAndSync(int fd, const std::function<QByteArray()>& contents)
 {
     const QByteArray bytes = contents();
     return writeAndSync(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-// A free hidden name in `folder` for a moment's use.
-QByteArray shortTemporaryName(const QByteArray& folder)
-{
-    return folder + "/.pelmora-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 // The same atomic replacement as QSaveFile, through a temporary file with a
@@ -119,24 +110,11 @@ int saveThroughShortName(const QString& path, const std::function<QByteArray()>&
     errno = 0;
     const Descriptor unnamed(openUnnamedFile(folder.constData()));
     if (unnamed.get() >= 0) {
-        if (::fchmod(unnamed.get(), modeForReplacement(path)) != 0)
-            return errno;
+        if (const int error = setMode(unnamed.get(), modeForReplacement(path)); error != 0)
+            return error;
         if (const int error = writeContentsAndSync(unnamed.get(), contents); error != 0)
             return error;
-        for (int attempt = 0;; ++attempt) {
-            const QByteArray temporaryName = shortTemporaryName(folder);
-            const int error = linkUnnamedFile(unnamed.get(), temporaryName.constData());
-            if (error == EEXIST && attempt < 100)
-                continue;
-            if (error != 0)
-                return error;
-            if (::rename(temporaryName.constData(), target.constData()) != 0) {
-                const int renameError = errno;
-                ::unlink(temporaryName.constData());
-                return renameError;
-            }
-            return 0;
-        }
+        return replaceWithUnnamedFile(unnamed.get(), folder.constData(), target.constData());
     }
     if (!unnamedFilesUnsupported(errno))
         return errnoOr(EACCES);
@@ -147,8 +125,8 @@ int saveThroughShortName(const QString& path, const std::function<QByteArray()>&
     if (file.get() < 0)
         return errnoOr(EACCES);
     auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
-    if (::fchmod(file.get(), modeForReplacement(path)) != 0)
-        return errno;
+    if (const int error = setMode(file.get(), modeForReplacement(path)); error != 0)
+        return error;
     if (const int error = writeContentsAndSync(file.get(), contents); error != 0)
         return error;
     if (::rename(temporaryName.constData(), target.constData()) != 0)
@@ -216,10 +194,8 @@ int createFileAtomically(const QString& path, const std::function<QByteArray()>&
     if (file.get() < 0)
         return errnoOr(EACCES);
     auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(file.get(), 0666 & ~mask) != 0)
-        return errno;
+    if (const int error = setMode(file.get(), modeOfNewFiles()); error != 0)
+        return error;
     if (const int error = writeContentsAndSync(file.get(), contents); error != 0)
         return error;
     if (const int error = renameToFreeName(temporaryName.constData(), name.constData()); error != 0)

@@ -4,7 +4,6 @@
 #include "core/file_calls.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,28 +15,13 @@ namespace direct {
 
 namespace {
 
-mode_t modeOfNewFiles()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// A hidden name in `folder` for a moment's use, different each time.
-std::string shortTemporaryName(const std::string& folder)
-{
-    static std::atomic<unsigned> counter {0};
-    return folder + "/.pelmora-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
 // A named temporary file in `folder` with `mode`, for file systems without
 // unnamed files; its name is in `name`.
 int openTemporaryFile(const std::string& folder, mode_t mode, std::string& name)
 {
     name = folder + "/.pelmora-XXXXXX";
     const int fd = ::mkstemp(name.data());
-    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
-        const int error = errno;
+    if (const int error = fd >= 0 ? setMode(fd, mode) : 0; error != 0) {
         ::close(fd);
         ::unlink(name.c_str());
         errno = error;
@@ -151,43 +135,25 @@ int saveFileAtomically(const std::string& path, const std::vector<unsigned char>
     const std::string folder = folderOf(path);
     errno = 0;
     const Descriptor unnamed(openUnnamedFile(folder.c_str()));
-    std::string temporary;
     if (unnamed.get() >= 0) {
-        // Most often the file is made with the mode it needs; changing it
-        // anyway is a change of the file that the disk's journal records,
-        // as costly in a batch as all the other calls together.
-        struct stat made { };
-        if ((::fstat(unnamed.get(), &made) != 0 || (made.st_mode & 07777) != mode)
-            && ::fchmod(unnamed.get(), mode) != 0)
-            return errno;
+        if (const int error = setMode(unnamed.get(), mode); error != 0)
+            return error;
         if (const int error = writeAndSync(unnamed.get(), bytes.data(), bytes.size()); error != 0)
             return error;
-        for (int attempt = 0;; ++attempt) {
-            temporary = shortTemporaryName(folder);
-            const int error = linkUnnamedFile(unnamed.get(), temporary.c_str());
-            if (error == EEXIST && attempt < 100)
-                continue;
-            if (error != 0)
-                return error;
-            break;
-        }
-    } else {
-        if (!unnamedFilesUnsupported(errno))
-            return errno;
-        const Descriptor named(openTemporaryFile(folder, mode, temporary));
-        if (named.get() < 0)
-            return errno != 0 ? errno : EACCES;
-        if (const int error = writeAndSync(named.get(), bytes.data(), bytes.size()); error != 0) {
-            ::unlink(temporary.c_str());
-            return error;
-        }
+        return replaceWithUnnamedFile(unnamed.get(), folder.c_str(), path.c_str());
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    if (!unnamedFilesUnsupported(errno))
+        return errno;
+    std::string temporary;
+    const Descriptor named(openTemporaryFile(folder, mode, temporary));
+    if (named.get() < 0)
+        return errno != 0 ? errno : EACCES;
+    int error = writeAndSync(named.get(), bytes.data(), bytes.size());
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0)
         ::unlink(temporary.c_str());
-        return error;
-    }
-    return 0;
+    return error;
 }
 
 } // namespace direct
