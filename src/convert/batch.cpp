@@ -3,14 +3,13 @@
 #include "convert/convert_texts.h"
 #include "convert/file_kinds.h"
 #include "convert/report_lines.h"
+#include "convert/direct/ordered_report.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <optional>
 
 namespace {
 
@@ -19,47 +18,6 @@ BatchItem itemFor(const QString& input, const QString& output, const ConvertOpti
 {
     return {{input, output, options.fit, options.method, options.force, base}, {}};
 }
-
-// Collects the results as the threads finish them and writes them out in the
-// order of the inputs, each as soon as every one before it is out.
-class OrderedReport {
-public:
-    OrderedReport(std::size_t count, bool quiet)
-        : m_results(count)
-        , m_quiet(quiet)
-    {
-    }
-
-    void add(std::size_t index, ConversionResult result)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_results[index] = std::move(result);
-        while (m_next < m_results.size() && m_results[m_next]) {
-            const ConversionResult& done = *m_results[m_next];
-            if (!done.failure.isEmpty()) {
-                printLine(done.failure);
-                ++m_outcome.failed;
-            } else {
-                ++m_outcome.converted;
-                if (!m_quiet) {
-                    for (const QString& note : done.notes)
-                        printLine(note);
-                }
-            }
-            m_results[m_next].reset();
-            ++m_next;
-        }
-    }
-
-    BatchOutcome outcome() const { return m_outcome; }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::optional<ConversionResult>> m_results;
-    std::size_t m_next = 0;
-    bool m_quiet;
-    BatchOutcome m_outcome;
-};
 
 } // namespace
 
@@ -95,7 +53,7 @@ std::vector<BatchItem> planBatch(const ConvertOptions& options, const BaseTextur
 
 BatchOutcome runBatch(const std::vector<BatchItem>& items, bool quiet)
 {
-    OrderedReport report(items.size(), quiet);
+    direct::OrderedReport<ConversionResult, void (*)(const QString&)> report(items.size(), quiet, printLine);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < items.size(); index = next++) {
@@ -116,5 +74,5 @@ BatchOutcome runBatch(const std::vector<BatchItem>& items, bool quiet)
     work();
     for (const std::unique_ptr<QThread>& helper : helpers)
         helper->wait();
-    return report.outcome();
+    return {report.converted(), report.failed()};
 }

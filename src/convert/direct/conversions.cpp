@@ -2,6 +2,7 @@
 
 #include "convert/direct/files.h"
 #include "convert/direct/names.h"
+#include "convert/direct/ordered_report.h"
 #include "convert/direct/picture_indices.h"
 #include "convert/direct/report.h"
 #include "convert/direct/texts.h"
@@ -16,7 +17,6 @@
 #include <atomic>
 #include <cerrno>
 #include <map>
-#include <mutex>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -145,49 +145,6 @@ Result converted(const Item& item, bool force, SnapMethod method)
     return result;
 }
 
-// Writes the results in the order of the inputs, each as soon as every one
-// before it is out, as the Qt converter does.
-class OrderedReport {
-public:
-    OrderedReport(std::size_t count, bool quiet)
-        : m_results(count)
-        , m_quiet(quiet)
-    {
-    }
-
-    void add(std::size_t index, Result result)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_results[index] = std::move(result);
-        while (m_next < m_results.size() && m_results[m_next]) {
-            const Result& done = *m_results[m_next];
-            if (!done.failure.empty()) {
-                printLine(done.failure);
-                ++m_failed;
-            } else {
-                ++m_converted;
-                if (!m_quiet) {
-                    for (const std::string& note : done.notes)
-                        printLine(note);
-                }
-            }
-            m_results[m_next].reset();
-            ++m_next;
-        }
-    }
-
-    int converted() const { return m_converted; }
-    int failed() const { return m_failed; }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::optional<Result>> m_results;
-    std::size_t m_next = 0;
-    bool m_quiet;
-    int m_converted = 0;
-    int m_failed = 0;
-};
-
 int finished(int converted, int failed, bool quiet)
 {
     if (!quiet) {
@@ -216,7 +173,7 @@ std::optional<int> runDirectConversions(const DirectCommand& command)
         }
         return finished(1, 0, command.quiet);
     }
-    OrderedReport report(items->size(), command.quiet);
+    OrderedReport<Result, void (*)(const std::string&)> report(items->size(), command.quiet, printLine);
     std::atomic<std::size_t> next {0};
     const auto work = [&] {
         for (std::size_t index = next++; index < items->size(); index = next++)
