@@ -68,9 +68,15 @@ int renameToFreeName(const char* from, const char* to)
 
 mode_t modeOfNewFiles()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    // The umask can only be read by setting it, which is not safe while
+    // other threads make files; it is read once, the first time, and no part
+    // of the program changes it.
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }();
+    return mode;
 }
 
 int setMode(int fd, mode_t mode)

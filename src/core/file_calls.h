@@ -42,7 +42,8 @@ int linkUnnamedFile(int fd, const char* path);
 // file system cannot refuse a taken name in a rename, a link does.
 int renameToFreeName(const char* from, const char* to);
 
-// What a new file's mode is: 0666 less the process's umask.
+// What a new file's mode is: 0666 less the process's umask. Called first
+// before any thread makes files (the direct converter's batch does).
 mode_t modeOfNewFiles();
 // Gives the file `mode` unless it has it already: a change of mode is a
 // change of the file that the disk's journal records, which in a batch cost

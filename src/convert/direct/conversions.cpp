@@ -6,6 +6,7 @@
 #include "convert/direct/picture_indices.h"
 #include "convert/direct/report.h"
 #include "convert/direct/texts.h"
+#include "core/file_calls.h"
 #include "core/fs_bitmap.h"
 #include "core/fs_palette_colours.h"
 #include "core/fs_png.h"
@@ -173,6 +174,8 @@ std::optional<int> runDirectConversions(const DirectCommand& command)
         }
         return finished(1, 0, command.quiet);
     }
+    // Read before the threads make files, while no file is being made.
+    modeOfNewFiles();
     OrderedReport<Result, void (*)(const std::string&)> report(items->size(), command.quiet, printLine);
     std::atomic<std::size_t> next {0};
     const auto work = [&] {

@@ -8,13 +8,6 @@ namespace direct {
 
 namespace {
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool endsWith(const std::string& text, const std::string& ending)
 {
     return text.size() >= ending.size()
@@ -76,6 +69,13 @@ std::string joined(std::string folder, const std::string& name)
 }
 
 } // namespace
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 std::string fileNameOf(const std::string& path)
 {

@@ -9,6 +9,9 @@
 
 namespace direct {
 
+// ASCII letters in lower case; other bytes as they are.
+std::string lowerCase(std::string text);
+
 // The part after the last slash, and the part before it ("." when there is
 // none, "/" for a name at the root), as QFileInfo gives them.
 std::string fileNameOf(const std::string& path);
