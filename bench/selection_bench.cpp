@@ -19,7 +19,7 @@ void BM_FloatingMove(benchmark::State& run)
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)
             picture.setPixel(x, y, (x + y) % 3 ? 0xFF000000u | ((x * 0x010305 + y * 0x070100) & 0xFFFFFF) : 0u);
-    floatPicture(state, picture, QPoint(0, 0));
+    floatPicture(state, {picture, {}}, QPoint(0, 0));
     const int scale = 3;
     QImage screen(canvasSize * scale, canvasSize * scale, QImage::Format_RGB32);
     int step = 1;

@@ -466,7 +466,7 @@ TEST_F(PictureCommandsTest, ImportPlacedFloatingThenDroppedIsOneStep)
     importPicture(file, ImportChoice {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating});
     const ImportResult& shown = dialogs.importsOffered.back().preview;
     ASSERT_TRUE(isFloating(state()));
-    EXPECT_EQ(state().tool.selection.floating.constBits(), shown.floating.colours.constBits()) << "made once";
+    EXPECT_EQ(state().tool.selection.floating.colours.constBits(), shown.floating.colours.constBits()) << "made once";
     EXPECT_EQ(state().tool.selection.floatingAt, shown.at);
     EXPECT_EQ(canvasImage(), before);
     EXPECT_EQ(state().document.history.stepCount(), stepsBefore);

@@ -7,6 +7,7 @@
 #include "core/import_choice.h"
 #include "core/intake_choice.h"
 #include "core/palette.h"
+#include "core/pixels.h"
 #include "core/surface.h"
 #include "core/texture_geometry.h"
 #include "core/tool.h"
@@ -52,11 +53,9 @@ struct Selection {
     // The press that is dragging out a new area.
     std::optional<QPoint> anchor;
     // ARGB32 in palette colours, each pixel fully opaque or fully
-    // transparent; null when nothing floats.
-    QImage floating;
-    // Beside it, each pixel's repeat (see Colour); null where every pixel is
-    // its colour's first entry.
-    QImage floatingRepeats;
+    // transparent, with each pixel's repeat beside it (see Pixels); null
+    // when nothing floats.
+    Pixels floating;
     // The floating picture's top-left in canvas pixels; it may lie partly or
     // wholly off the canvas, which loses nothing until it is dropped.
     QPoint floatingAt;

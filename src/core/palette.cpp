@@ -95,3 +95,12 @@ const Palette& fsPalette()
     static const Palette palette;
     return palette;
 }
+
+QList<QRgb> colourTable(const Palette& palette)
+{
+    QList<QRgb> table;
+    table.reserve(paletteSize);
+    for (int index = 0; index < paletteSize; ++index)
+        table.append(toRgb(palette.colour(index)));
+    return table;
+}

@@ -20,6 +20,8 @@ public:
 
     // The colour as it is shown.
     Colour colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
+    // Every entry's colour as it is shown, in index order.
+    const PaletteColours& colours() const { return m_colours; }
     // The colour as painting with this entry writes it: its repeat says which
     // of the entries of a colour the palette holds twice it is.
     Colour ink(int index) const { return withRepeat(colour(index), m_repeats[static_cast<std::size_t>(index)]); }
@@ -39,7 +41,7 @@ private:
 
     std::optional<int> findExact(Colour colour) const;
 
-    std::array<Colour, paletteSize> m_colours {};
+    PaletteColours m_colours {};
     std::array<int, paletteSize> m_repeats {};
     std::array<Slot, slotCount> m_slots {};
 };
@@ -47,6 +49,9 @@ private:
 // The FS palette, built once for the whole program: for the code that works
 // without an editor state (the file formats, the converter).
 const Palette& fsPalette();
+
+// The palette's colours in index order, as an indexed picture's colour table.
+QList<QRgb> colourTable(const Palette& palette);
 
 // The table the strip image is made from.
 const std::array<Colour, paletteSize>& fsPaletteTable();

@@ -30,12 +30,7 @@ std::optional<QImage> indicesOfPixels(const Pixels& pixels, const Palette& palet
 {
     const QImage& colours = pixels.colours;
     QImage indices = fsIndexedImage(colours.size());
-    indices.setColorTable([&palette] {
-        QList<QRgb> table;
-        for (int index = 0; index < paletteSize; ++index)
-            table.append(toRgb(palette.colour(index)));
-        return table;
-    }());
+    indices.setColorTable(colourTable(palette));
     // Areas of one colour are the rule: the last answer serves the next pixel
     // of the same colour and repeat.
     Colour previous = noColour;

@@ -3,21 +3,9 @@
 #include "core/defined_picture.h"
 #include "core/snap_indices.h"
 
-namespace {
-
-PaletteColours coloursOf(const Palette& palette)
-{
-    PaletteColours colours {};
-    for (int index = 0; index < paletteSize; ++index)
-        colours[static_cast<std::size_t>(index)] = palette.colour(index);
-    return colours;
-}
-
-} // namespace
-
 int nearestPaletteIndex(const Palette& palette, Colour colour)
 {
-    return nearestIndex(coloursOf(palette), colour);
+    return nearestIndex(palette.colours(), colour);
 }
 
 QImage snapToPaletteIndices(const QImage& picture, const Palette& palette, SnapMethod method)
@@ -28,13 +16,10 @@ QImage snapToPaletteIndices(const QImage& picture, const Palette& palette, SnapM
     QImage indices(source.size(), QImage::Format_Indexed8);
     if (indices.isNull())
         return {};
-    QList<QRgb> table;
-    for (int index = 0; index < paletteSize; ++index)
-        table.append(toRgb(palette.colour(index)));
-    indices.setColorTable(table);
+    indices.setColorTable(colourTable(palette));
     const PixelRows rows {reinterpret_cast<const std::uint32_t*>(source.constBits()), source.width(),
                           source.height(), source.bytesPerLine() / 4};
-    snapToIndices(rows, coloursOf(palette), method, indices.bits(), indices.bytesPerLine());
+    snapToIndices(rows, palette.colours(), method, indices.bits(), indices.bytesPerLine());
     return indices;
 }
 

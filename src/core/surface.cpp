@@ -275,7 +275,7 @@ void Surface::drawPicture(const QImage& picture, const QRect& area, QPoint to)
 
 Pixels Surface::pixels(const QRect& area) const
 {
-    return {m_image.copy(area), m_repeats.isNull() ? QImage() : m_repeats.copy(area)};
+    return pixels().copy(area);
 }
 
 void Surface::drawPixels(const Pixels& pixels, const QRect& area, QPoint to)

@@ -10,15 +10,6 @@ void report(const ProgressCallback& progress, int rows)
         progress(rows);
 }
 
-QList<QRgb> colourTable(const Palette& palette)
-{
-    QList<QRgb> table;
-    table.reserve(paletteSize);
-    for (int index = 0; index < paletteSize; ++index)
-        table.append(toRgb(palette.colour(index)));
-    return table;
-}
-
 } // namespace
 
 DecodedTexture decodeTexture(const QByteArray& bytes, const Palette& palette, const ProgressCallback& progress)

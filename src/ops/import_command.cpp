@@ -105,8 +105,7 @@ void importCommand(EditorState& state)
     if (result.canvas.isNull() || (answer->choice.placement == Placement::Floating && result.floating.isNull()))
         return refuse(source.failure());
     if (answer->choice.placement == Placement::Floating) {
-        floatPicture(state, result.floating.colours, result.at, result.floating.repeats,
-                     QStringLiteral("Import Picture"));
+        floatPicture(state, result.floating, result.at, QStringLiteral("Import Picture"));
         state.view.status = QStringLiteral("Drag the imported picture or move it with the arrow keys; Enter drops "
                                            "it, Escape throws it away.");
         return;

@@ -3,13 +3,11 @@
 #include "core/document_step.h"
 #include "core/fs_indexed_picture.h"
 #include "core/palette_pixels.h"
-#include "files/canvas_png.h"
 #include "ops/clipboard.h"
 #include "files/pasted_picture.h"
 #include "files/picture_messages.h"
 #include "tools/selection_tool.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -45,7 +43,7 @@ void throwFloatingAway(EditorState& state, const QString& name)
 void copySelectionCommand(EditorState& state)
 {
     if (isFloating(state)) {
-        offerPicture({state.tool.selection.floating, state.tool.selection.floatingRepeats});
+        offerPicture(state.tool.selection.floating);
         return;
     }
     offerPicture(state.document.canvas.pixels(editedArea(state)));
@@ -96,8 +94,8 @@ void pasteFloatingCommand(EditorState& state)
     // A picture in FS indices (this editor's own copy) says which entry each
     // repeated grey is.
     const std::optional<QImage> indices = fsIndexedPicture(read.image);
-    floatPicture(state, floating, pastePlace(state),
-                 indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage());
+    floatPicture(state, {floating, indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage()},
+                 pastePlace(state));
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");
 }

@@ -73,14 +73,16 @@ public:
     void reload() const
     {
         m_rows = m_image.constBits();
-        if constexpr (withRepeats)
+        if constexpr (withRepeats) {
             m_repeats = m_repeatPlane.isNull() ? nullptr : m_repeatPlane.constBits();
+            m_repeatStride = m_repeatPlane.bytesPerLine();
+        }
     }
     bool operator()(int px, int py) const
     {
         const Colour colour = fromRgb(reinterpret_cast<const QRgb*>(m_rows + py * m_stride)[px]);
         if constexpr (withRepeats)
-            return (m_repeats ? withRepeat(colour, m_repeats[py * m_repeatPlane.bytesPerLine() + px]) : colour)
+            return (m_repeats ? withRepeat(colour, m_repeats[py * m_repeatStride + px]) : colour)
                 == m_target;
         else
             return colour == m_target;
@@ -93,6 +95,7 @@ private:
     const Colour m_target;
     mutable const uchar* m_rows = nullptr;
     mutable const uchar* m_repeats = nullptr;
+    mutable qsizetype m_repeatStride = 0;
 };
 
 } // namespace

@@ -58,7 +58,7 @@ void selectButtonDown(EditorState& state, int x, int y, Qt::KeyboardModifiers mo
         if (!lifted.isNull()) {
             if (!modifiers.testFlag(Qt::ControlModifier))
                 canvas.filledBox(area.left(), area.top(), area.right(), area.bottom(), state.tool.secondaryColour);
-            floatPicture(state, lifted, area.topLeft(), taken.repeats);
+            floatPicture(state, {lifted, taken.repeats}, area.topLeft());
             selection.lifted = true;
             selection.grab = at - area.topLeft();
             return;
@@ -110,13 +110,12 @@ void nudgeSelection(EditorState& state, int dx, int dy)
         selection.area = keptOnCanvas(selection.area->translated(dx, dy));
 }
 
-void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats, const QString& step)
+void floatPicture(EditorState& state, const Pixels& picture, QPoint at, const QString& step)
 {
     if (isFloating(state))
         dropFloating(state);
     Selection& selection = state.tool.selection;
     selection.floating = picture;
-    selection.floatingRepeats = repeats;
     selection.floatingAt = at;
     selection.grab.reset();
     selection.anchor.reset();
@@ -130,7 +129,7 @@ void dropFloating(EditorState& state)
     Selection& selection = state.tool.selection;
     if (!isFloating(state))
         return;
-    const Pixels picture {std::exchange(selection.floating, QImage()), std::exchange(selection.floatingRepeats, QImage())};
+    const Pixels picture = std::exchange(selection.floating, Pixels());
     selection.grab.reset();
     const QRect onCanvas = QRect(selection.floatingAt, picture.size()).intersected(wholeCanvas);
     selection.area = onCanvas.isEmpty() ? std::nullopt : std::optional(onCanvas);
@@ -151,8 +150,7 @@ void dropFloating(EditorState& state)
 void cancelFloating(EditorState& state)
 {
     Selection& selection = state.tool.selection;
-    selection.floating = QImage();
-    selection.floatingRepeats = QImage();
+    selection.floating = Pixels();
     selection.grab.reset();
     if (std::exchange(selection.lifted, false))
         state.document.history.discardOpenChanges();
@@ -166,9 +164,7 @@ void flipFloating(EditorState& state, Qt::Orientation across)
     const auto flip = [across](const QImage& plane) {
         return plane.mirrored(across == Qt::Horizontal, across == Qt::Vertical);
     };
-    selection.floating = flip(selection.floating);
-    if (!selection.floatingRepeats.isNull())
-        selection.floatingRepeats = flip(selection.floatingRepeats);
+    selection.floating = selection.floating.transformed(flip);
 }
 
 void turnFloating(EditorState& state)
@@ -177,9 +173,7 @@ void turnFloating(EditorState& state)
         return;
     Selection& selection = state.tool.selection;
     const auto turn = [](const QImage& plane) { return plane.transformed(QTransform().rotate(90)); };
-    selection.floating = turn(selection.floating);
-    if (!selection.floatingRepeats.isNull())
-        selection.floatingRepeats = turn(selection.floatingRepeats);
+    selection.floating = selection.floating.transformed(turn);
 }
 
 void escapeSelection(EditorState& state)

@@ -26,12 +26,11 @@ void nudgeSelection(EditorState& state, int dx, int dy);
 bool isFloating(const EditorState& state);
 // Where the floating picture lies, canvas pixels; it may reach off the canvas.
 QRect floatingArea(const EditorState& state);
-// Lays `picture` (ARGB32, palette colours, opaque or transparent pixels) over
-// the canvas with its top-left at `at`, dropping whatever floated before.
-// `repeats` says which entry each repeated grey is (see Pixels); dropping it
-// will be the step called `step`.
-void floatPicture(EditorState& state, const QImage& picture, QPoint at, const QImage& repeats = QImage(),
-                  const QString& step = QStringLiteral("Paste"));
+// Lays `picture` (ARGB32, palette colours, opaque or transparent pixels,
+// with the entry each repeated grey is) over the canvas with its top-left at
+// `at`, dropping whatever floated before. Dropping it will be the step
+// called `step`.
+void floatPicture(EditorState& state, const Pixels& picture, QPoint at, const QString& step = QStringLiteral("Paste"));
 // Paints the floating picture's opaque pixels into the canvas as one step
 // named as floatPicture was told ("Move Selection" for lifted pixels, the hole
 // included), and the area it covered on the canvas becomes the selection.

@@ -101,7 +101,7 @@ void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale)
             painter.setClipRect(QRect(shownArea.topLeft() * scale, shownArea.size() * scale), Qt::IntersectClip);
             painter.scale(scale, scale);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(state.tool.selection.floatingAt, state.tool.selection.floating);
+            painter.drawImage(state.tool.selection.floatingAt, state.tool.selection.floating.colours);
             painter.restore();
             paintSelectionOutline(painter, shownArea, scale, state.view.antsPhase);
         }
