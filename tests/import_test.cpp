@@ -246,6 +246,15 @@ TEST(ImportedPicture, APictureInFsIndicesKeepsItsIndicesWhereItIsNotScaled)
         logo, palette, canvas, {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::Floating}, {3, 4});
     EXPECT_EQ(own.floating.repeats, pixelsOfIndices(logo, palette).repeats);
     EXPECT_EQ(own.canvas.copy(QRect(3, 4, 40, 30)), pixelsOfIndices(logo, palette));
+    // Replacing the canvas at its own size, it keeps them too, cut where the
+    // canvas ends.
+    const ImportResult ownReplaced = importedPicture(
+        logo, palette, canvas, {Framing::OwnSize, Fit::Smooth, SnapMethod::Dither, Placement::ReplaceCanvas}, {});
+    EXPECT_EQ(ownReplaced.canvas.copy(QRect(0, 0, 40, 30)), pixelsOfIndices(logo, palette));
+    const QImage large = indexed(QSize(300, 270));
+    const ImportResult largeReplaced = importedPicture(
+        large, palette, canvas, {Framing::OwnSize, Fit::Smooth, SnapMethod::Nearest, Placement::ReplaceCanvas}, {});
+    EXPECT_EQ(largeReplaced.canvas, pixelsOfIndices(large, palette).copy(QRect(0, 0, 256, 256)));
     // Scaled, its colours are all it says (the canvas's entries aside).
     const ImportResult scaled = importedPicture(
         logo, palette, canvas, {Framing::Inside, Fit::Nearest, SnapMethod::Nearest, Placement::Floating, false}, {});

@@ -85,11 +85,14 @@ ImportResult replacingImport(const QImage& decoded, const Palette& palette, cons
                              const ImportChoice& choice)
 {
     const FramedArea framed = framedArea(decoded.size(), choice.framing);
+    // A picture in FS indices that lands unscaled keeps its indices, the
+    // entries of the repeated greys too, as a floating one does.
+    const std::optional<QImage> own
+        = landsUnscaled(decoded.size(), framed, choice.framing) ? fsIndexedPicture(decoded) : std::nullopt;
     QImage indices;
-    if (framed.onCanvas == intakeCanvasArea && decoded.size() == intakeCanvasArea.size()) {
-        // Every framing of a canvas-sized picture is the picture itself;
-        // this way one in the FS palette keeps its indices.
-        indices = canvasPicture(decoded, palette, Fit::None, choice.method);
+    if (own) {
+        const QRect shown = framed.onCanvas.intersected(intakeCanvasArea).translated(-framed.onCanvas.topLeft());
+        indices = shown == own->rect() ? *own : own->copy(shown);
     } else {
         const QImage part = framedPart(definedPicture(decoded), framed, choice);
         indices = snapToPaletteIndices(part, palette, choice.method);
@@ -99,7 +102,7 @@ ImportResult replacingImport(const QImage& decoded, const Palette& palette, cons
     Pixels taken = pixelsOfIndices(indices, palette);
     // A picture in FS indices says which entry each pixel is; any other was
     // matched by colour, and takes the canvas's entry where it kept its colour.
-    if (choice.keepEntries && !(decoded.size() == intakeCanvasArea.size() && fsIndexedPicture(decoded)))
+    if (choice.keepEntries && !own)
         taken = keepCanvasEntries(taken, canvas, framed.onCanvas.topLeft()).pixels;
     Pixels result = canvasCopy(canvas);
     if (taken.isNull() || result.isNull() || result.repeats.isNull())
