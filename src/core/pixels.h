@@ -29,6 +29,19 @@ struct Pixels {
     int repeat(int x, int y) const { return repeats.isNull() ? 0 : repeats.constScanLine(y)[x]; }
 };
 
+// Whether any pixel of `area` is other than its colour's first entry.
+inline bool anyRepeat(const QImage& repeats, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* row = repeats.constScanLine(y) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            if (row[x] != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // A plane of repeats for a picture of `size`, every pixel its colour's first entry.
 inline QImage firstRepeats(QSize size)
 {

@@ -303,7 +303,10 @@ void Surface::drawRows(const QImage& picture, const QImage* pictureRepeats, cons
     const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
     for (int y = target.top(); y <= target.bottom(); ++y, from += sourceStride, into += targetStride)
         std::memcpy(into, from, rowBytes);
-    // Repeats are copied where the picture has them or the surface has any.
+    // Repeats are copied where the picture has them or the surface has any;
+    // a picture's plane of first entries does not give the surface one.
+    if (pictureRepeats && m_repeats.isNull() && !anyRepeat(*pictureRepeats, target.translated(offset)))
+        pictureRepeats = nullptr;
     if (needsRepeats(pictureRepeats ? 1 : 0)) {
         const auto width = static_cast<std::size_t>(target.width());
         for (int y = target.top(); y <= target.bottom(); ++y) {
@@ -406,6 +409,10 @@ void Surface::setBackground(const Pixels& picture)
                     into[x] = qAlpha(from[x]) == 255 ? into[x] : 0;
             }
         }
+        // A plane of first entries is kept as none, which keeps the
+        // surface's quicker ways for pictures without repeats.
+        if (!repeats.isNull() && !anyRepeat(repeats, repeats.rect()))
+            repeats = QImage();
         m_background = Pixels {laid, repeats};
     }
     clear();
