@@ -24,13 +24,10 @@ InputIndices mergedWithBase(InputIndices read, const QImage& colours, const Base
 
 InputIndices textureIndices(const QString& path, const BaseTexture& base)
 {
-    const TextureInput texture = readTextureInput(path);
-    if (!texture.failure.isEmpty())
-        return {{}, texture.failure, {}};
-    InputIndices read {decodeTextureIndices(texture.bytes, fsPalette()), {}, {}};
-    if (const qint64 scenery = sceneryByteCount(texture.bytes); scenery > 0)
-        read.notes.append(sceneryNote(scenery));
-    return base.indices.isNull() ? read : mergedWithBase(std::move(read), {}, base);
+    InputIndices read = readTextureIndices(path);
+    if (!read.failure.isEmpty() || base.indices.isNull())
+        return read;
+    return mergedWithBase(std::move(read), {}, base);
 }
 
 // The pixels of the fitted picture that hold no palette colour: what
@@ -66,6 +63,17 @@ InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method, con
 }
 
 } // namespace
+
+InputIndices readTextureIndices(const QString& path)
+{
+    const TextureInput texture = readTextureInput(path);
+    if (!texture.failure.isEmpty())
+        return {{}, texture.failure, {}};
+    InputIndices read {decodeTextureIndices(texture.bytes, fsPalette()), {}, {}};
+    if (const qint64 scenery = sceneryByteCount(texture.bytes); scenery > 0)
+        read.notes.append(sceneryNote(scenery));
+    return read;
+}
 
 InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base)
 {

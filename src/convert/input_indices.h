@@ -22,3 +22,7 @@ struct InputIndices {
 // (base_indices.h), and a note counts the pixels kept, changed and outside
 // the palette in place of the note on colours outside the palette.
 InputIndices readInputIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base = {});
+
+// The file at `path` read as a texture, whatever its name, with the note on
+// its scenery bytes: the read step for textures, and the base's.
+InputIndices readTextureIndices(const QString& path);
