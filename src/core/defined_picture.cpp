@@ -21,19 +21,9 @@ QRgb greyLevel(int level)
 
 QImage indexedOnWhite(const QImage& indexed)
 {
-    const bool mono = indexed.format() != QImage::Format_Indexed8;
-    const int greatestValue = mono ? 1 : 255;
-    const QList<QRgb> table = indexed.colorTable();
-    std::array<QRgb, 256> colours {};
-    for (int value = 0; value <= greatestValue; ++value) {
-        QRgb& colour = colours[static_cast<std::size_t>(value)];
-        if (value < table.size())
-            colour = premultipliedOnWhite(qPremultiply(table[value]));
-        else if (table.isEmpty())
-            colour = greyLevel(value * 255 / greatestValue);
-        else
-            colour = qRgb(0, 0, 0);
-    }
+    std::array<QRgb, 256> colours = indexedColours(indexed);
+    for (QRgb& colour : colours)
+        colour = premultipliedOnWhite(qPremultiply(colour));
     QImage defined(indexed.size(), QImage::Format_RGB32);
     if (defined.isNull())
         return {};
@@ -62,6 +52,23 @@ bool rgb32AlphaAllSet(const QImage& rgb)
 }
 
 } // namespace
+
+std::array<QRgb, 256> indexedColours(const QImage& indexed)
+{
+    const int greatestValue = indexed.format() == QImage::Format_Indexed8 ? 255 : 1;
+    const QList<QRgb> table = indexed.colorTable();
+    std::array<QRgb, 256> colours {};
+    for (int value = 0; value <= greatestValue; ++value) {
+        QRgb& colour = colours[static_cast<std::size_t>(value)];
+        if (value < table.size())
+            colour = table[value];
+        else if (table.isEmpty())
+            colour = greyLevel(value * 255 / greatestValue);
+        else
+            colour = qRgb(0, 0, 0);
+    }
+    return colours;
+}
 
 int indexedPixel(const uchar* line, QImage::Format format, int x)
 {

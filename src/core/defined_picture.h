@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
 // Every picture from outside (a file, the clipboard, a drop) passes through
 // here before it reaches a canvas. The result is RGB32 and every pixel of it
@@ -13,6 +14,11 @@
 //   white), which is what a tableless 8-bit or 1-bit picture usually means.
 // A null picture gives a null picture.
 QImage definedPicture(const QImage& any);
+
+// The colour of each value of an 8-bit or 1-bit indexed picture's pixels, as
+// the rules above read them, before anything is laid on white: the table's
+// entry, black past the end of a short table, grey levels without a table.
+std::array<QRgb, 256> indexedColours(const QImage& indexed);
 
 // The value of pixel x of a scan line of an 8-bit or 1-bit indexed picture.
 int indexedPixel(const uchar* line, QImage::Format format, int x);

@@ -18,19 +18,12 @@ QImage straightColours(const QImage& picture)
     QImage straight(picture.size(), QImage::Format_ARGB32);
     if (straight.isNull())
         return {};
-    const QList<QRgb> table = picture.colorTable();
-    const int greatest = picture.format() == QImage::Format_Indexed8 ? 255 : 1;
+    const std::array<QRgb, 256> colours = indexedColours(picture);
     for (int y = 0; y < picture.height(); ++y) {
+        const uchar* from = picture.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(straight.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int value = indexedPixel(picture.constScanLine(y), picture.format(), x);
-            if (table.isEmpty()) {
-                const int level = value * 255 / greatest;
-                to[x] = qRgb(level, level, level);
-            } else {
-                to[x] = value < table.size() ? table[value] : qRgb(0, 0, 0);
-            }
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = colours[static_cast<std::size_t>(indexedPixel(from, picture.format(), x))];
     }
     return straight;
 }
