@@ -26,22 +26,6 @@ private:
 // Writes every byte; a short write on a full disk sets no errno, and counts
 // as ENOSPC.
 int writeAll(int fd, const void* bytes, std::size_t size);
-// The same, then flushed to the disk.
-int writeAndSync(int fd, const void* bytes, std::size_t size);
-
-// A file of no name in `folder` (O_TMPFILE): a process killed before the
-// file is linked leaves nothing behind. -1 with errno set when it cannot be
-// made.
-int openUnnamedFile(const char* folder);
-// Whether that errno says the file system makes no such files (EOPNOTSUPP,
-// or EISDIR and EINVAL from kernels that predate them).
-bool unnamedFilesUnsupported(int error);
-// Gives an unnamed file the name `path`, which must be free: EEXIST if not.
-int linkUnnamedFile(int fd, const char* path);
-// Moves `from` to the free name `to`: EEXIST when it is taken. Where the
-// file system cannot refuse a taken name in a rename, a link does.
-int renameToFreeName(const char* from, const char* to);
-
 // What a new file's mode is: 0666 less the process's umask. Called first
 // before any thread makes files (the direct converter's batch does).
 mode_t modeOfNewFiles();
@@ -49,7 +33,15 @@ mode_t modeOfNewFiles();
 // change of the file that the disk's journal records, which in a batch cost
 // as much as all the other calls together.
 int setMode(int fd, mode_t mode);
-// Replaces `target` with the unnamed file `fd`: the file gets a free hidden
-// name in `folder` for the moment before it is renamed over the target, so
-// that a process killed part-way leaves nothing behind.
-int replaceWithUnnamedFile(int fd, const char* folder, const char* target);
+// Makes `path` in `folder` with the bytes only if no file has that name,
+// also at the moment the name is given: 0, EEXIST when it is taken, or the
+// errno of the step that failed. The bytes go to a file without a name (or,
+// where the file system makes none, a hidden temporary one), which gets the
+// name only once they are whole and on the disk: nothing is ever left
+// half-written.
+int createFileWith(const char* folder, const char* path, const void* bytes, std::size_t size);
+// Replaces `path` in `folder` (or makes it) with the bytes the same way, the
+// file taking `mode`. An unnamed file gets a short hidden name only for the
+// moment before the rename, so a name near the file system's limit is no
+// obstacle.
+int replaceFileWith(const char* folder, const char* path, mode_t mode, const void* bytes, std::size_t size);

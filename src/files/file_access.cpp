@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -91,48 +90,15 @@ mode_t modeForReplacement(const QString& path)
     return modeOfNewFiles();
 }
 
-int writeContentsAndSync(int fd, const std::function<QByteArray()>& contents)
-{
-    const QByteArray bytes = contents();
-    return writeAndSync(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 // The same atomic replacement as QSaveFile, through a temporary file with a
-// short name of its own, for targets whose names leave no room. The bytes go
-// to a file without a name, which gets the temporary name only once they are
-// whole and only for the moment before the rename: a save killed part-way
-// leaves nothing behind. A file system without such files gets a named
-// temporary file from the start.
+// short name of its own, for targets whose names leave no room
+// (replaceFileWith).
 int saveThroughShortName(const QString& path, const std::function<QByteArray()>& contents)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const QByteArray target = QFile::encodeName(path);
-    errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder.constData()));
-    if (unnamed.get() >= 0) {
-        if (const int error = setMode(unnamed.get(), modeForReplacement(path)); error != 0)
-            return error;
-        if (const int error = writeContentsAndSync(unnamed.get(), contents); error != 0)
-            return error;
-        return replaceWithUnnamedFile(unnamed.get(), folder.constData(), target.constData());
-    }
-    if (!unnamedFilesUnsupported(errno))
-        return errnoOr(EACCES);
-
-    QByteArray temporaryName = folder + "/.pelmora-XXXXXX";
-    errno = 0;
-    const Descriptor file(::mkstemp(temporaryName.data()));
-    if (file.get() < 0)
-        return errnoOr(EACCES);
-    auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
-    if (const int error = setMode(file.get(), modeForReplacement(path)); error != 0)
-        return error;
-    if (const int error = writeContentsAndSync(file.get(), contents); error != 0)
-        return error;
-    if (::rename(temporaryName.constData(), target.constData()) != 0)
-        return errno;
-    removeTemporary.dismiss();
-    return 0;
+    const QByteArray bytes = contents();
+    return replaceFileWith(folder.constData(), QFile::encodeName(path).constData(), modeForReplacement(path),
+                           bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace
@@ -174,34 +140,11 @@ int saveFileAtomically(const QString& path, const std::function<QByteArray()>& c
 int createFileAtomically(const QString& path, const std::function<QByteArray()>& contents)
 {
     const QFileInfo target(path);
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
     if (target.exists() || target.isSymLink())
         return EEXIST;
-
-    errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder.constData()));
-    if (unnamed.get() >= 0) {
-        if (const int error = writeContentsAndSync(unnamed.get(), contents); error != 0)
-            return error;
-        return linkUnnamedFile(unnamed.get(), name.constData());
-    }
-    if (!unnamedFilesUnsupported(errno))
-        return errno;
-
-    QByteArray temporaryName = folder + "/.pelmora-XXXXXX";
-    const Descriptor file(::mkstemp(temporaryName.data()));
-    if (file.get() < 0)
-        return errnoOr(EACCES);
-    auto removeTemporary = qScopeGuard([&] { ::unlink(temporaryName.constData()); });
-    if (const int error = setMode(file.get(), modeOfNewFiles()); error != 0)
-        return error;
-    if (const int error = writeContentsAndSync(file.get(), contents); error != 0)
-        return error;
-    if (const int error = renameToFreeName(temporaryName.constData(), name.constData()); error != 0)
-        return error;
-    removeTemporary.dismiss();
-    return 0;
+    const QByteArray bytes = contents();
+    return createFileWith(QFile::encodeName(target.absolutePath()).constData(), QFile::encodeName(path).constData(),
+                          bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool writableOnlyInPlace(const QString& path)

@@ -13,25 +13,6 @@
 
 namespace direct {
 
-namespace {
-
-// A named temporary file in `folder` with `mode`, for file systems without
-// unnamed files; its name is in `name`.
-int openTemporaryFile(const std::string& folder, mode_t mode, std::string& name)
-{
-    name = folder + "/.pelmora-XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (const int error = fd >= 0 ? setMode(fd, mode) : 0; error != 0) {
-        ::close(fd);
-        ::unlink(name.c_str());
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
-} // namespace
-
 FileRead readFileHead(const std::string& path, std::size_t maxBytes)
 {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -101,26 +82,7 @@ int createFileAtomically(const std::string& path, const std::vector<unsigned cha
 {
     if (!nameIsFree(path))
         return EEXIST;
-    const std::string folder = folderOf(path);
-    errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder.c_str()));
-    if (unnamed.get() >= 0) {
-        if (const int error = writeAndSync(unnamed.get(), bytes.data(), bytes.size()); error != 0)
-            return error;
-        return linkUnnamedFile(unnamed.get(), path.c_str());
-    }
-    if (!unnamedFilesUnsupported(errno))
-        return errno;
-    std::string temporary;
-    const Descriptor named(openTemporaryFile(folder, modeOfNewFiles(), temporary));
-    if (named.get() < 0)
-        return errno != 0 ? errno : EACCES;
-    int error = writeAndSync(named.get(), bytes.data(), bytes.size());
-    if (error == 0)
-        error = renameToFreeName(temporary.c_str(), path.c_str());
-    if (error != 0)
-        ::unlink(temporary.c_str());
-    return error;
+    return createFileWith(folderOf(path).c_str(), path.c_str(), bytes.data(), bytes.size());
 }
 
 int saveFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
@@ -132,28 +94,7 @@ int saveFileAtomically(const std::string& path, const std::vector<unsigned char>
     if (replacing && !S_ISREG(old.st_mode))
         return EINVAL;
     const mode_t mode = replacing ? old.st_mode & 07777 : modeOfNewFiles();
-    const std::string folder = folderOf(path);
-    errno = 0;
-    const Descriptor unnamed(openUnnamedFile(folder.c_str()));
-    if (unnamed.get() >= 0) {
-        if (const int error = setMode(unnamed.get(), mode); error != 0)
-            return error;
-        if (const int error = writeAndSync(unnamed.get(), bytes.data(), bytes.size()); error != 0)
-            return error;
-        return replaceWithUnnamedFile(unnamed.get(), folder.c_str(), path.c_str());
-    }
-    if (!unnamedFilesUnsupported(errno))
-        return errno;
-    std::string temporary;
-    const Descriptor named(openTemporaryFile(folder, mode, temporary));
-    if (named.get() < 0)
-        return errno != 0 ? errno : EACCES;
-    int error = writeAndSync(named.get(), bytes.data(), bytes.size());
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(temporary.c_str());
-    return error;
+    return replaceFileWith(folderOf(path).c_str(), path.c_str(), mode, bytes.data(), bytes.size());
 }
 
 } // namespace direct
