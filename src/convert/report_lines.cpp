@@ -1,7 +1,7 @@
 #include "convert/report_lines.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "convert/direct/report.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,58 +9,19 @@ namespace {
 
 int lineChannel = STDERR_FILENO;
 
-void writeAll(int channel, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(channel, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (done <= 0)
-            return;
-        written += done;
-    }
-}
-
-QString escapedControls(const QString& line)
-{
-    QString shown;
-    shown.reserve(line.size());
-    for (const QChar c : line) {
-        switch (c.unicode()) {
-        case '\n':
-            shown += QStringLiteral("\\n");
-            break;
-        case '\r':
-            shown += QStringLiteral("\\r");
-            break;
-        case '\t':
-            shown += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                shown += c;
-        }
-    }
-    return shown;
-}
-
 } // namespace
 
+// The bytes are the direct path's: ASCII's control characters keep their
+// bytes in the encodings a locale uses, so escaping them after the
+// conversion escapes the same characters.
 void printLine(const QString& line)
 {
-    writeAll(lineChannel,
-             (QStringLiteral("pelmora-convert: ") + escapedControls(line) + QLatin1Char('\n')).toLocal8Bit());
+    direct::writeLine(lineChannel, line.toLocal8Bit().toStdString());
 }
 
 int printOutput(const QString& text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    errno = 0;
-    const std::size_t written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    if (std::fflush(stdout) != 0 || written != static_cast<std::size_t>(bytes.size()))
-        return errno != 0 ? errno : EIO;
-    return 0;
+    return direct::printOutput(text.toLocal8Bit().toStdString());
 }
 
 void keepStandardErrorForLines()

@@ -31,18 +31,23 @@ std::string escapedControls(const std::string& line)
 
 } // namespace
 
-void printLine(const std::string& line)
+void writeLine(int channel, const std::string& line)
 {
     const std::string bytes = "pelmora-convert: " + escapedControls(line) + "\n";
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t done = ::write(STDERR_FILENO, bytes.data() + written, bytes.size() - written);
+        const ssize_t done = ::write(channel, bytes.data() + written, bytes.size() - written);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
             return;
         written += static_cast<std::size_t>(done);
     }
+}
+
+void printLine(const std::string& line)
+{
+    writeLine(STDERR_FILENO, line);
 }
 
 int printOutput(const std::string& text)
