@@ -4,35 +4,8 @@
 #include "convert/file_kinds.h"
 #include "convert/output_refusal.h"
 #include "convert/texture_input.h"
-#include "core/palette.h"
-#include "core/texture_codec.h"
+#include "core/texture_thumbnail.h"
 #include "files/file_access.h"
-#include "files/picture_file.h"
-
-#include <QBuffer>
-#include <QImageWriter>
-
-namespace {
-
-QByteArray encodedPng(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    return writer.write(picture) ? bytes : QByteArray();
-}
-
-QByteArray thumbnailPng(int size, const QByteArray& texture)
-{
-    const Palette palette;
-    if (size >= canvasSize)
-        return encodeIndexedPng(decodeTextureIndices(texture, palette));
-    const QImage picture = decodeTexture(texture, palette).picture;
-    return encodedPng(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-} // namespace
 
 QString writeThumbnail(int size, const QString& input, const QString& output, bool force)
 {
@@ -44,7 +17,9 @@ QString writeThumbnail(int size, const QString& input, const QString& output, bo
     const TextureInput texture = readTextureInput(input);
     if (!texture.failure.isEmpty())
         return input + QStringLiteral(": ") + texture.failure;
-    const QByteArray bytes = thumbnailPng(size, texture.bytes);
+    const std::vector<unsigned char> png
+        = textureThumbnailPng(reinterpret_cast<const unsigned char*>(texture.bytes.constData()), size);
+    const QByteArray bytes(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()));
     if (bytes.isEmpty())
         return cannotWriteText(input, output, QStringLiteral("the thumbnail could not be encoded"));
     if (const int error = saveFileAtomically(output, [&bytes] { return bytes; }); error != 0)

@@ -8,11 +8,10 @@
 #include "convert/direct/texts.h"
 #include "core/file_calls.h"
 #include "core/fs_bitmap.h"
-#include "core/fs_palette_colours.h"
 #include "core/fs_png.h"
-#include "core/smooth_shrink.h"
 #include "core/texture_bytes.h"
 #include "core/texture_geometry.h"
+#include "core/texture_thumbnail.h"
 
 #include <algorithm>
 #include <atomic>
@@ -206,19 +205,7 @@ std::optional<int> runDirectThumbnail(const DirectCommand& command)
     const FileRead file = readFileHead(input, textureBytes + 1);
     if (file.error != 0 || file.bytes.size() != textureBytes)
         return std::nullopt;
-    Canvas canvas(textureBytes);
-    textureToCanvasIndices(file.bytes.data(), canvas.data(), canvasSize);
-    std::vector<unsigned char> png;
-    if (command.thumbnailSize >= canvasSize) {
-        png = encodeFsIndexedPng(canvas.data(), canvasSize, canvasSize, canvasSize);
-    } else {
-        std::vector<std::uint32_t> shown(textureBytes);
-        std::transform(canvas.begin(), canvas.end(), shown.begin(),
-            [](unsigned char index) { return static_cast<std::uint32_t>(fsPaletteColours[index]); });
-        const int size = command.thumbnailSize;
-        png = encodeRgbPng(shrinkSmoothly(shown, canvasSize, canvasSize, size, size).data(), size, size,
-            screenlessDotsPerMeter);
-    }
+    const std::vector<unsigned char> png = textureThumbnailPng(file.bytes.data(), command.thumbnailSize);
     if (png.empty() || saveFileAtomically(output, png) != 0)
         return std::nullopt;
     return 0;
