@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #ifdef PELMORA_FONTCONFIG
@@ -20,6 +21,11 @@ bool displayAvailable()
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool hasOptions(int argc, char* argv[])
+{
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; });
 }
 
 // Fontconfig reads its configuration (some milliseconds of XML files) the
@@ -55,9 +61,10 @@ int main(int argc, char* argv[])
 {
     nameApplication(QStringLiteral(PELMORA_VERSION));
 
-    {
-        // --help and --version need no display: a core application, which
-        // does not look for one, reads the command line first.
+    // --help and --version need no display: a core application, which does
+    // not look for one, reads a command line with options first. Names alone
+    // (a texture opened from the desktop) ask for the window at once.
+    if (hasOptions(argc, argv)) {
         const QCoreApplication reading(argc, argv);
         const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
         // Qt's window options are known only to a window application, which

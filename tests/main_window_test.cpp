@@ -88,7 +88,7 @@ TEST_F(WindowTest, StartsEmptyWhiteWithBlackSwatchAndDrawTool)
 }
 
 // The window and the font dialog carry the icon the launcher shows, at every
-// size the launcher has.
+// size a window manager shows a window's icon at.
 TEST_F(WindowTest, TheWindowAndTheFontDialogShowTheLaunchersIcon)
 {
     click(controls::fontButton);
@@ -96,7 +96,7 @@ TEST_F(WindowTest, TheWindowAndTheFontDialogShowTheLaunchersIcon)
     ASSERT_NE(fontDialog, nullptr);
     for (const QWidget* shown : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(fontDialog)}) {
         const QIcon icon = shown->windowIcon();
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
             const QImage launcher(QStringLiteral(PELMORA_SOURCE_DIR "/data/icons/%1x%1/io.github.pelmora.PelmoraLite.png")
                                       .arg(size));
             ASSERT_FALSE(launcher.isNull()) << size;

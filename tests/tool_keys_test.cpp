@@ -108,7 +108,7 @@ TEST_F(ToolKeysTest, TheToolBarsButtonsCarryTheToolsIcons)
         ASSERT_FALSE(button->icon().isNull());
         EXPECT_NE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
         const QImage shown = picture(button->icon());
-        EXPECT_EQ(shown, picture(toolIcon(row.tool)));
+        EXPECT_EQ(shown, toolPicture(row.tool));
         EXPECT_FALSE(seen.contains(shown)) << "looks like another tool";
         seen << shown;
     }

@@ -6,25 +6,36 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 Surface::Surface(int widthPixels, int heightPixels, double unitsPerPixel, Colour backColour)
-    : m_image(widthPixels, heightPixels, QImage::Format_RGB32)
+    : Surface(QImage(widthPixels, heightPixels, QImage::Format_RGB32), unitsPerPixel, backColour)
+{
+    m_image.fill(toRgb(backColour));
+}
+
+Surface::Surface(QImage image, double unitsPerPixel, Colour backColour)
+    : m_image(std::move(image))
     , m_unitsPerPixel(unitsPerPixel)
     , m_pixelsPerUnit(1.0 / unitsPerPixel)
     , m_backColour(backColour)
     , m_unshownArea(m_image.rect())
 {
-    m_image.fill(toRgb(backColour));
 }
 
 Surface Surface::overlay(int widthPixels, int heightPixels)
 {
-    Surface surface(widthPixels, heightPixels);
-    // Drawing writes opaque pixels; all else stays see-through.
-    surface.m_image = QImage(widthPixels, heightPixels, QImage::Format_ARGB32);
-    surface.m_image.fill(Qt::transparent);
-    return surface;
+    // Drawing writes opaque pixels; all else stays see-through. See-through
+    // is all zeros, as memory comes from the system: taken that way, it needs
+    // no filling, and the pages that nothing is drawn on are never touched.
+    const qsizetype bytesPerLine = qsizetype {widthPixels} * 4;
+    void* zeros = std::calloc(static_cast<std::size_t>(bytesPerLine * heightPixels), 1);
+    if (!zeros)
+        throw std::bad_alloc();
+    return Surface(QImage(static_cast<uchar*>(zeros), widthPixels, heightPixels, bytesPerLine,
+                          QImage::Format_ARGB32, [](void* data) { std::free(data); }, zeros),
+                   1.0, classicWhite);
 }
 
 void Surface::erase(const QRect& area)

@@ -97,6 +97,9 @@ public:
     QRect takeUnshownArea() { return std::exchange(m_unshownArea, QRect()); }
 
 private:
+    // Over `image` as it is, unfilled.
+    Surface(QImage image, double unitsPerPixel, Colour backColour);
+
     // What a pixel is painted with: its colour as the image holds it, and
     // its repeat.
     struct Ink {

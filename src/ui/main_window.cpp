@@ -31,7 +31,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -60,16 +59,6 @@ constexpr int clientHeight = px(4680 + 375 + marginTwips);
 // Where the window's frame is laid out.
 constexpr QPoint laidOutPosition {px(3030), px(4110)};
 
-// The launcher's icon at every size it comes in, so that the desktop picks
-// the one that suits it.
-QIcon launcherIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs)
@@ -79,11 +68,6 @@ MainWindow::MainWindow(Dialogs& dialogs)
     , m_recovery(std::make_unique<RecoveryKeeper>(m_state))
 {
     setObjectName(QStringLiteral("Form1"));
-    // The icons are compiled into this static library, which nothing else
-    // refers to: named here, they are linked into every program that shows
-    // the window.
-    Q_INIT_RESOURCE(resources);
-    setWindowIcon(launcherIcon());
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
@@ -375,6 +359,7 @@ bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
     // (watchScreen), which at 1x would only repeat the work.
     if (m_state.view.scale > 1)
         offerScalesThatFit(opensOn);
+    setWindowIcon(m_startupIcons.windowIcon());
     fitWindowToScreen(opensOn);
     showPlaced(*this, laidOutPosition);
     m_shown = true;

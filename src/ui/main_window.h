@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "ui/startup_icons.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -118,6 +119,8 @@ private:
     void showTransformMenu();
     void openFontDialog();
 
+    // First, so that the icons are made while the rest is built.
+    StartupIcons m_startupIcons;
     EditorState m_state;
     CanvasBox* m_canvas = nullptr;
     Magnifier* m_magnifier = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace {
 
@@ -98,13 +97,13 @@ void drawToolPicture(QPainter& p, Tool tool)
 
 } // namespace
 
-QIcon toolIcon(Tool tool)
+QImage toolPicture(Tool tool)
 {
-    QPixmap picture(iconPixels, iconPixels);
+    QImage picture(iconPixels, iconPixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     drawToolPicture(painter, tool);
     painter.end();
-    return QIcon(picture);
+    return picture;
 }

@@ -4,7 +4,6 @@
 #include "tools/drawing_tools.h"
 #include "tools/selection_tool.h"
 #include "tools/shape_preview.h"
-#include "ui/tool_icons.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -30,7 +29,7 @@ void MainWindow::buildToolsMenu(QMenu* tools)
     m_toolActions = new QActionGroup(this);
     m_toolActions->setExclusive(true);
     for (const ToolRow& row : allTools) {
-        QAction* action = tools->addAction(toolIcon(row.tool), QString::fromLatin1(row.caption));
+        QAction* action = tools->addAction(m_startupIcons.toolIcon(row.tool), QString::fromLatin1(row.caption));
         action->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(row.icon));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.key)));
         // The tool bar shows icons alone: the tip names the tool and its key.
