@@ -66,11 +66,13 @@ void drawToolPicture(QPainter& p, Tool tool)
         p.drawLine(15, 15, 21, 21);
         break;
     case Tool::Text: {
-        QFont font = p.font();
-        font.setPixelSize(20);
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(QRect(0, 0, iconPixels, iconPixels), Qt::AlignCenter, QStringLiteral("A"));
+        // A capital A, drawn rather than written: a font of its own (a bold
+        // face, read from its file) would cost more than all the other
+        // pictures together, at a time when the window waits for its fonts.
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPolyline(QPolygon {{4, 21}, {12, 3}, {20, 21}});
+        p.setPen(QPen(ink, 2));
+        p.drawLine(8, 14, 16, 14);
         break;
     }
     case Tool::Fill: {
