@@ -23,9 +23,10 @@ bool displayAvailable()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Whether any argument after the program's name is an option (or Qt's).
 bool hasOptions(int argc, char* argv[])
 {
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; });
+    return argc > 1 && std::any_of(argv + 1, argv + argc, [](const char* argument) { return argument[0] == '-'; });
 }
 
 // Fontconfig reads its configuration (some milliseconds of XML files) the
