@@ -39,6 +39,13 @@ function(pelmora_fast_compile target)
             UNITY_BUILD ON
             UNITY_BUILD_MODE BATCH
             UNITY_BUILD_BATCH_SIZE ${PELMORA_UNITY_BATCH_SIZE})
+        # GCC warns of a class whose base lies in an anonymous namespace when
+        # the class is defined in an included file, as it would be in a
+        # header. A batch includes every source, so every test fixture would
+        # be named; a batch is one translation unit, so none is shared.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
     if(ARGN AND NOT PELMORA_UNITY)
         target_precompile_headers(${target} PRIVATE ${ARGN})

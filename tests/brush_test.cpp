@@ -49,8 +49,9 @@ TEST_F(BrushTest, AClickPaintsTheBrushsSquareOrDiscAroundThePointer)
         EXPECT_EQ(count(red), c.pixels);
         for (int y = 90; y < 110; ++y)
             for (int x = 90; x < 110; ++x)
-                if (canvas.point(x, y) == red)
+                if (canvas.point(x, y) == red) {
                     ASSERT_TRUE(c.reach.contains(x, y)) << x << "," << y;
+                }
         // A disc's corners stay clear; a square's are painted.
         EXPECT_EQ(canvas.point(c.reach.left(), c.reach.top()) == red,
                   c.shape == BrushShape::Square || c.size <= 2);

@@ -33,14 +33,16 @@ TEST(CommandLineTest, OptionsAndNamesAreToldApart)
         const std::string what = arguments.join(QLatin1Char(' ')).toStdString();
         const CommandLine read = readCommandLine(QStringList {QStringLiteral("pelmora")} + arguments);
         EXPECT_EQ(read.asked, asked) << what;
-        if (asked == Asked::Window)
+        if (asked == Asked::Window) {
             EXPECT_EQ(read.names, names) << what;
+        }
         if (asked == Asked::Help) {
             EXPECT_TRUE(read.text.contains(QStringLiteral("--version"))) << what;
             EXPECT_TRUE(read.text.contains(QStringLiteral("--"))) << what;
         }
-        if (asked == Asked::Mistake)
+        if (asked == Asked::Mistake) {
             EXPECT_TRUE(read.text.contains(QStringLiteral("--help"))) << what << ": " << read.text.toStdString();
+        }
     }
     EXPECT_TRUE(readCommandLine({QStringLiteral("pelmora"), QStringLiteral("--version")})
                     .text.contains(QCoreApplication::applicationVersion()));

@@ -134,8 +134,9 @@ TEST_F(SelectionTest, CutAndDeleteFillWithTheSecondaryColourAsOneStepEach)
             deleteSelectionCommand(state);
         EXPECT_EQ(state.document.history.undoName(), cut ? QStringLiteral("Cut") : QStringLiteral("Delete"));
         EXPECT_EQ(clipboardPng().size(), cut ? QSize(7, 8) : QSize(0, 0));
-        if (cut)
+        if (cut) {
             EXPECT_EQ(clipboardPng().convertToFormat(QImage::Format_RGB32), before.copy(area));
+        }
         for (int y = 0; y < canvasSize; ++y)
             for (int x = 0; x < canvasSize; ++x)
                 ASSERT_EQ(canvas.point(x, y), area.contains(x, y) ? red : fromRgb(before.pixel(x, y)));

@@ -186,8 +186,9 @@ TEST(Surface, TextNotesEveryPixelItWrites)
             const QImage& drawn = canvas.drawnImage();
             for (int y = 0; y < drawn.height(); ++y)
                 for (int x = 0; x < drawn.width(); ++x)
-                    if (drawn.pixel(x, y) != blank.pixel(x, y))
+                    if (drawn.pixel(x, y) != blank.pixel(x, y)) {
                         ASSERT_TRUE(canvas.changedArea().contains(x, y)) << x << ", " << y;
+                    }
         }
     }
 }
