@@ -5,6 +5,7 @@
 #include "convert/texture_input.h"
 #include "core/base_indices.h"
 #include "core/canvas_picture.h"
+#include "core/outside_colours.h"
 #include "core/texture_codec.h"
 #include "files/picture_file.h"
 
@@ -30,19 +31,6 @@ InputIndices textureIndices(const QString& path, const BaseTexture& base)
     return mergedWithBase(std::move(read), {}, base);
 }
 
-// The pixels of the fitted picture that hold no palette colour: what
-// snapping changes. None for a picture that kept its indices (null).
-qint64 outsidePixelCount(const QImage& fitted)
-{
-    qint64 count = 0;
-    for (int y = 0; y < fitted.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(fitted.constScanLine(y));
-        for (int x = 0; x < fitted.width(); ++x)
-            count += !fsPalette().findIndex(fromRgb(line[x])).has_value();
-    }
-    return count;
-}
-
 InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method, const BaseTexture& base)
 {
     // A picture placed at its own size is read whole; one scaled down onto
@@ -57,7 +45,7 @@ InputIndices pictureIndices(const QString& path, Fit fit, SnapMethod method, con
     // The merge's note counts the pixels outside the palette among the rest.
     if (!base.indices.isNull())
         return mergedWithBase(std::move(read), made.fitted, base);
-    if (const qint64 outside = outsidePixelCount(made.fitted); outside > 0)
+    if (const qint64 outside = outsideColourCount(made.fitted, fsPalette()); outside > 0)
         read.notes.append(outsideColoursNote(outside, method));
     return read;
 }

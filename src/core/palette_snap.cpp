@@ -3,6 +3,12 @@
 #include "core/defined_picture.h"
 #include "core/snap_indices.h"
 
+PixelRows pixelRows(const QImage& rgb32)
+{
+    return {reinterpret_cast<const std::uint32_t*>(rgb32.constBits()), rgb32.width(), rgb32.height(),
+            rgb32.bytesPerLine() / 4};
+}
+
 int nearestPaletteIndex(const Palette& palette, Colour colour)
 {
     return nearestIndex(palette.colours(), colour);
@@ -17,9 +23,7 @@ QImage snapToPaletteIndices(const QImage& picture, const Palette& palette, SnapM
     if (indices.isNull())
         return {};
     indices.setColorTable(colourTable(palette));
-    const PixelRows rows {reinterpret_cast<const std::uint32_t*>(source.constBits()), source.width(),
-                          source.height(), source.bytesPerLine() / 4};
-    snapToIndices(rows, palette.colours(), method, indices.bits(), indices.bytesPerLine());
+    snapToIndices(pixelRows(source), palette.colours(), method, indices.bits(), indices.bytesPerLine());
     return indices;
 }
 

@@ -3,11 +3,15 @@
 #include "core/colour.h"
 #include "core/intake_choice.h"
 #include "core/palette.h"
+#include "core/snap_indices.h"
 
 #include <QImage>
 
 
 // Snapping QImages to a Palette; the work is snap_indices.h's.
+
+// The rows of an RGB32 picture as snap_indices.h takes them.
+PixelRows pixelRows(const QImage& rgb32);
 
 // The palette index whose colour is nearest to `colour` (nearestIndex).
 int nearestPaletteIndex(const Palette& palette, Colour colour);

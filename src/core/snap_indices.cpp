@@ -188,3 +188,25 @@ void snapToIndices(const PixelRows& rows, const PaletteColours& colours, SnapMet
     else
         snapDithered(rows, indices, indexStride, *lookup);
 }
+
+std::int64_t outsidePixelCount(const PixelRows& rows, const PaletteColours& colours)
+{
+    PaletteColours sorted = colours;
+    std::sort(sorted.begin(), sorted.end());
+    std::int64_t count = 0;
+    // Pictures are full of runs of one colour; the last answer is kept.
+    Colour previous = noColour;
+    bool previousOutside = false;
+    for (int y = 0; y < rows.height; ++y) {
+        const std::uint32_t* in = rows.pixels + y * rows.stride;
+        for (int x = 0; x < rows.width; ++x) {
+            const Colour colour = fromRgb(in[x]);
+            if (colour != previous) {
+                previous = colour;
+                previousOutside = !std::binary_search(sorted.begin(), sorted.end(), colour);
+            }
+            count += previousOutside ? 1 : 0;
+        }
+    }
+    return count;
+}

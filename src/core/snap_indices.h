@@ -29,3 +29,7 @@ struct PixelRows {
 // diffusion spread as light.
 void snapToIndices(const PixelRows& rows, const PaletteColours& colours, SnapMethod method,
                    unsigned char* indices, std::ptrdiff_t indexStride);
+
+// How many of the pixels hold a colour that is none of `colours`: the pixels
+// snapping changes, and those a texture cannot keep.
+std::int64_t outsidePixelCount(const PixelRows& rows, const PaletteColours& colours);

@@ -6,7 +6,7 @@
 #include "core/snap_indices.h"
 #include "core/texture_geometry.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace direct {
 
@@ -14,18 +14,6 @@ namespace {
 
 // A picture the direct path reads is far smaller; a larger file is left to Qt.
 constexpr std::size_t largestPictureFile = 4 * 1024 * 1024;
-
-std::int64_t outsideCount(const std::vector<std::uint32_t>& pixels)
-{
-    static const PaletteColours sorted = [] {
-        PaletteColours colours = fsPaletteColours;
-        std::sort(colours.begin(), colours.end());
-        return colours;
-    }();
-    return std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t pixel) {
-        return !std::binary_search(sorted.begin(), sorted.end(), fromRgb(pixel));
-    });
-}
 
 } // namespace
 
@@ -49,9 +37,9 @@ PictureIndices pictureIndices(const ReadPicture& picture, SnapMethod method)
 {
     if (picture.colours.empty())
         return {picture.indices, 0};
-    PictureIndices snapped {std::vector<unsigned char>(textureBytes), outsideCount(picture.colours)};
-    snapToIndices({picture.colours.data(), canvasSize, canvasSize, canvasSize}, fsPaletteColours, method,
-                  snapped.indices.data(), canvasSize);
+    const PixelRows rows {picture.colours.data(), canvasSize, canvasSize, canvasSize};
+    PictureIndices snapped {std::vector<unsigned char>(textureBytes), outsidePixelCount(rows, fsPaletteColours)};
+    snapToIndices(rows, fsPaletteColours, method, snapped.indices.data(), canvasSize);
     return snapped;
 }
 
