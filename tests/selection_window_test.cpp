@@ -99,11 +99,15 @@ TEST_F(SelectionWindowTest, CtrlVFloatsTheLogoArrowsMoveItAndEnterDropsIt)
 
     // At the top-left of what the magnifier shows, where the user looks.
     magnifier()->centreOn({128, 128});
+    const QSize windowSize = window->size();
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(isFloating(state()));
     EXPECT_EQ(floatingArea(state()).topLeft(), magnifier()->shownPixels().topLeft());
     EXPECT_NE(floatingArea(state()).topLeft(), QPoint(0, 0));
     EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
+    // The message has its place from the start: the window keeps its size.
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), windowSize);
     // Shown over the canvas, through its transparent pixels too; the canvas
     // itself is untouched.
     const QPoint at = floatingArea(state()).topLeft();

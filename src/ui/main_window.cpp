@@ -78,6 +78,9 @@ MainWindow::MainWindow(Dialogs& dialogs)
     buildTransformMenu();
     buildMenuBar();
     buildToolBar();
+    // There from the start, so that the first message does not make the
+    // window taller.
+    statusBar();
 
     // Menus are windows of their own and inherit no font, so they are
     // scaled with the rest by name.
