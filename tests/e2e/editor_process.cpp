@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #ifndef PELMORA_BINARY
 #error "PELMORA_BINARY names the editor under test"
@@ -29,8 +30,6 @@ EditorProcess::EditorProcess(const XDisplay& display, const QString& dataHome, c
         return;
     if (auto window = waitForWindow(QStringLiteral("^Pelmora"))) {
         m_window = *window;
-        // Before any message can have brought the status bar.
-        formOrigin();
     }
 }
 
@@ -111,14 +110,56 @@ QRect EditorProcess::geometry(const QString& window) const
     return rect;
 }
 
+namespace {
+
+// The palette chart's place on the form, and its first row: sixteen cells of
+// ten pixels square, each of one colour.
+constexpr QPoint chartOrigin {6120 / 15, 360 / 15};
+constexpr int chartColumns = 16;
+constexpr int chartCell = 10;
+
+// Whether the first row of the chart starts at this point of the screen: no
+// other part of the window has a row of sixteen one-coloured squares in
+// more than a few colours.
+bool chartRowAt(const QImage& screen, QPoint at)
+{
+    QSet<QRgb> colours;
+    for (int column = 0; column < chartColumns; ++column) {
+        const QRect cell(at + QPoint(column * chartCell, 0), QSize(chartCell, chartCell));
+        if (!screen.rect().contains(cell))
+            return false;
+        const QRgb colour = screen.pixel(cell.topLeft());
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (screen.pixel(x, y) != colour)
+                    return false;
+        colours.insert(colour);
+    }
+    return colours.size() > chartColumns / 2;
+}
+
+} // namespace
+
 QPoint EditorProcess::formOrigin() const
 {
     const QRect client = geometry(m_window);
-    // Found from the bottom once, and kept as a distance from the top: the
-    // status bar that comes with the first message appears below the form.
-    if (!m_formBelowTop)
-        m_formBelowTop = client.bottomLeft() + QPoint(0, 1 - formSize.height()) - client.topLeft();
-    return client.topLeft() + *m_formBelowTop;
+    // The form sits at the left of the window, below the menu bar and the
+    // tool bar, whose heights depend on the fonts: its distance from the top
+    // is found once, from where the palette chart is drawn, and kept.
+    if (!m_formBelowTop) {
+        waitUntil([&] {
+            const QImage screen = m_display.screenshot();
+            const QRect window = geometry(m_window);
+            for (int top = window.top(); top <= window.bottom(); ++top) {
+                if (chartRowAt(screen, QPoint(window.left() + chartOrigin.x(), top))) {
+                    m_formBelowTop = QPoint(0, top - chartOrigin.y() - window.top());
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    return client.topLeft() + m_formBelowTop.value_or(QPoint());
 }
 
 void EditorProcess::click(QPoint onForm, int button) const

@@ -45,11 +45,10 @@ public:
 
     // Every position the tests use is a point on the form, the laid-out
     // controls of the main window; this is the one place that finds the form
-    // on screen. Until the first message in the status bar the form fills the
-    // bottom of the window's client area, so whatever sits above it (a menu
-    // bar, a tool bar) moves it down; its distance from the top is kept from
-    // the first measurement. Measured each time: the window may still be
-    // placed after it appears.
+    // on screen, at the window's scale of 1x. Whatever sits above it (a menu
+    // bar, a tool bar) moves it down; its distance from the top is found once,
+    // from what the form shows, and the window's place is measured each time:
+    // it may still be placed after it appears.
     QPoint formOrigin() const;
     QPoint toScreen(QPoint onForm) const { return formOrigin() + onForm; }
 
