@@ -83,11 +83,12 @@ TEST_F(WindowTest, KeyboardShortcutsListsEveryKeyTheMenusAndButtonsHave)
         if (item->text() == QStringLiteral("&Keyboard Shortcuts"))
             item->trigger();
     }
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    // Each line names its keys before a tab, separated by commas.
+    ASSERT_EQ(dialogs.keyLists.size(), 1u);
+    EXPECT_EQ(dialogs.keyLists[0].first, QStringLiteral("Keyboard Shortcuts"));
+    // Each line names its keys, separated by commas.
     QStringList listed;
-    for (const QString& line : dialogs.messages[0].text.split(QLatin1Char('\n')))
-        listed << line.section(QLatin1Char('\t'), 0, 0).split(QStringLiteral(", "));
+    for (const KeyHelp& line : dialogs.keyLists[0].second)
+        listed << line.keys.split(QStringLiteral(", "));
     QStringList missing;
     for (const QAction* item : window->findChildren<QAction*>()) {
         for (const QKeySequence& key : item->shortcuts()) {

@@ -3,6 +3,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +62,9 @@ TEST_F(WindowTest, MenuCommandsRunTheSameHandlersAsTheButtons)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Revert"));
 
     trigger(QStringLiteral("helpMenu"), QStringLiteral("&Keyboard Shortcuts"));
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("Alt+X, Ctrl+Q\tExit")));
+    ASSERT_EQ(dialogs.keyLists.size(), 1u);
+    const std::vector<KeyHelp>& keys = dialogs.keyLists[0].second;
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const KeyHelp& line) {
+        return line.keys == QStringLiteral("Alt+X, Ctrl+Q") && line.does == QStringLiteral("Exit");
+    }));
 }

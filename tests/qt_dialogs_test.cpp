@@ -1,6 +1,11 @@
+#include "ui/help_texts.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -143,6 +148,57 @@ TEST(QtDialogsTest, AQuestionClosedWithoutAnAnswerIsDismissedNotNo)
         shownButtons.sort();
         EXPECT_EQ(shownButtons, (QStringList {QStringLiteral("No"), QStringLiteral("Yes")})) << what;
     }
+}
+
+// The keys and what they do stand in two columns, each line whole: the
+// longest of them (a row of arrow keys, the Escape line) neither cut short
+// nor scrolled out of sight, on the offscreen screen of 800 x 600 too.
+TEST(QtDialogsTest, TheKeyListShowsEveryLineWholeInTwoColumns)
+{
+    const std::vector<KeyHelp> keys = keyboardShortcuts();
+    QtDialogs dialogs;
+    QObject waiting;
+    std::vector<KeyHelp> shown;
+    int hiddenWidth = -1;
+    QStringList cutShort;
+    QString copied;
+    std::function<void()> readWhenUp;
+    readWhenUp = [&] {
+        auto* dialog = QApplication::activeModalWidget();
+        auto* list = dialog ? dialog->findChild<QTreeWidget*>(QStringLiteral("keyList")) : nullptr;
+        if (!list || !list->isVisible()) {
+            QTimer::singleShot(10, &waiting, readWhenUp);
+            return;
+        }
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = list->topLevelItem(row);
+            shown.push_back({item->text(0), item->text(1)});
+            for (int column = 0; column < 2; ++column) {
+                if (list->visualItemRect(item).isValid()
+                    && list->fontMetrics().horizontalAdvance(item->text(column)) > list->columnWidth(column))
+                    cutShort << item->text(column);
+            }
+        }
+        hiddenWidth = list->horizontalScrollBar()->maximum();
+        // Keys reach a window once it is active.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    QTimer::singleShot(0, &waiting, readWhenUp);
+    dialogs.showKeys(QStringLiteral("Keyboard Shortcuts"), keys);
+
+    ASSERT_EQ(shown.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(shown[i].keys, keys[i].keys);
+        EXPECT_EQ(shown[i].does, keys[i].does);
+    }
+    EXPECT_TRUE(cutShort.isEmpty()) << "cut short: " << cutShort.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(hiddenWidth, 0);
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("Keyboard Shortcuts\nCtrl+N\tNew\n"))) << copied.toStdString();
+    EXPECT_EQ(copied.count(QLatin1Char('\n')), static_cast<qsizetype>(keys.size()) + 1);
 }
 
 // A name typed without an ending gets the chosen filter's, so that Open lists

@@ -6,6 +6,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct AskedQuestion {
@@ -45,6 +46,8 @@ public:
     std::vector<OfferedImport> importsOffered;
 
     std::vector<ShownMessage> messages;
+    // Each list of keys shown, with its title.
+    std::vector<std::pair<QString, std::vector<KeyHelp>>> keyLists;
     std::vector<FileDialogMode> fileDialogs;
     std::vector<QString> fileDialogStartPaths;
     // Called as each message is shown, after the window has shown the state.
@@ -85,6 +88,11 @@ public:
         if (!answer)
             return std::nullopt;
         return ImportAnswer {*answer, shown};
+    }
+
+    void showKeys(const QString& title, const std::vector<KeyHelp>& keys) override
+    {
+        keyLists.emplace_back(title, keys);
     }
 
     void setWaitCursor(bool waiting) override

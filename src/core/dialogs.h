@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 enum class MessageIcon { None, Exclamation, Question };
 // Dismissed: a question closed with Escape or its close control, which
@@ -17,6 +18,13 @@ enum class MessageAnswer { Ok, Yes, No, Dismissed };
 // Open and Save take textures and pictures; Import takes pictures, Export
 // writes a PNG.
 enum class FileDialogMode { Open, Save, Import, Export };
+
+// One line of a list of keys: the keys ("Ctrl+Y, Ctrl+Shift+Z") and what
+// they do.
+struct KeyHelp {
+    QString keys;
+    QString does;
+};
 
 // A picture being read for Import away from the window's thread, and what
 // each choice makes of it once read. The window's thread asks; the reading
@@ -85,6 +93,14 @@ public:
         Q_UNUSED(source);
         Q_UNUSED(initial);
         return std::nullopt;
+    }
+
+    // A list of keys and what they do, in two columns the user reads and
+    // closes. Dialogs that show nothing ignore it.
+    virtual void showKeys(const QString& title, const std::vector<KeyHelp>& keys)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(keys);
     }
 
     // How the window shows the editor state; called before every message.

@@ -2,46 +2,62 @@
 
 #include <QCoreApplication>
 
-void showKeyboardShortcuts(EditorState& state)
+namespace {
+
+KeyHelp line(const char* keys, const char* does)
 {
-    QString text = QStringLiteral("Ctrl+N\tNew\n"
-                                  "Alt+O, Ctrl+O\tOpen\n"
-                                  "Ctrl+S\tSave: the current file, in place\n"
-                                  "Alt+S, Ctrl+Shift+S\tSave As: asks for the name\n"
-                                  "Alt+C\tCopy Whole Canvas (the form's Copy)\n"
-                                  "Alt+P\tPaste as Whole Canvas (the form's Paste)\n"
-                                  "Ctrl+C\tCopy the selection (the whole canvas without one)\n"
-                                  "Ctrl+X\tCut: copy, then fill with the secondary colour\n"
-                                  "Ctrl+V\tPaste as a floating selection\n"
-                                  "Del\tfill the selection with the secondary colour\n"
-                                  "Ctrl+A, Ctrl+D\tSelect All, Deselect\n"
-                                  "Left, Right, Up, Down\tmove the selection or the floating picture by a pixel\n"
-                                  "Shift+Left, Shift+Right, Shift+Up, Shift+Down\tthe same by eight pixels\n"
-                                  "Return, Enter\tdrop the floating picture into the canvas\n"
-                                  "Alt+T\tTransform\n"
-                                  "Alt+X, Ctrl+Q\tExit\n"
-                                  "Ctrl+Z\tUndo\n"
-                                  "Ctrl+Y, Ctrl+Shift+Z\tRedo\n");
+    return {QString::fromUtf8(keys), QString::fromUtf8(does)};
+}
+
+} // namespace
+
+std::vector<KeyHelp> keyboardShortcuts()
+{
+    std::vector<KeyHelp> keys = {
+        line("Ctrl+N", "New"),
+        line("Alt+O, Ctrl+O", "Open"),
+        line("Ctrl+S", "Save: the current file, in place"),
+        line("Alt+S, Ctrl+Shift+S", "Save As: asks for the name"),
+        line("Alt+C", "Copy Whole Canvas (the form's Copy)"),
+        line("Alt+P", "Paste as Whole Canvas (the form's Paste)"),
+        line("Ctrl+C", "Copy the selection (the whole canvas without one)"),
+        line("Ctrl+X", "Cut: copy, then fill with the secondary colour"),
+        line("Ctrl+V", "Paste as a floating selection"),
+        line("Del", "fill the selection with the secondary colour"),
+        line("Ctrl+A, Ctrl+D", "Select All, Deselect"),
+        line("Left, Right, Up, Down", "move the selection or the floating picture by a pixel"),
+        line("Shift+Left, Shift+Right, Shift+Up, Shift+Down", "the same by eight pixels"),
+        line("Return, Enter", "drop the floating picture into the canvas"),
+        line("Alt+T", "Transform"),
+        line("Alt+X, Ctrl+Q", "Exit"),
+        line("Ctrl+Z", "Undo"),
+        line("Ctrl+Y, Ctrl+Shift+Z", "Redo"),
+    };
     // The tools' keys come from the same table as the Tools menu.
     for (const ToolRow& row : allTools)
-        text += QString::fromLatin1(row.key) + QLatin1Char('\t') + QString::fromLatin1(row.caption) + QLatin1Char('\n');
-    text += QStringLiteral("Alt+click, Ctrl+click\tpick the pixel's colour with any tool\n"
-                           "Shift+click\tFill across corners too\n"
-                           "X\tswap the primary and secondary colours\n"
-                           "[, ]\ta smaller or larger brush for Draw\n"
-                           "Esc\tcancel a shape after its first click, throw a floating picture away or deselect\n"
-                           "Alt+F, Alt+E, Alt+V, Alt+R, Alt+L, Alt+H\tthe File, Edit, View, Transform, Tools and Help "
-                           "menus\n"
-                           "Alt+F, C, then 1 to 8\ta recent file\n"
-                           "Alt+V, then 1 to 4\tthe window at 1\u00d7 to 4\u00d7 its size\n"
-                           "Ctrl++, Ctrl+=, Ctrl+-\tthe magnifier's zoom in and out (+ and - where it has the focus)\n"
-                           "Ctrl+0\tthe whole canvas in the magnifier\n"
-                           "Ctrl+'\tthe magnifier's pixel grid\n"
-                           "Wheel, Shift+Wheel\tover the magnifier: zoom about the pointer, pan sideways\n"
-                           "Middle button, Space+drag\tpan the magnifier; the middle button on the canvas centres it "
-                           "there\n"
-                           "Ctrl+C in a message\tcopies its title and text");
-    state.services.dialogs.message(text, QStringLiteral("Keyboard Shortcuts"), MessageIcon::None);
+        keys.push_back(line(row.key, row.caption));
+    keys.insert(keys.end(), {
+        line("Alt+click, Ctrl+click", "pick the pixel's colour with any tool"),
+        line("Shift+click", "Fill across corners too"),
+        line("X", "swap the primary and secondary colours"),
+        line("[, ]", "a smaller or larger brush for Draw"),
+        line("Esc", "cancel a shape after its first click, throw a floating picture away or deselect"),
+        line("Alt+F, Alt+E, Alt+V, Alt+R, Alt+L, Alt+H", "the File, Edit, View, Transform, Tools and Help menus"),
+        line("Alt+F, C, then 1 to 8", "a recent file"),
+        line("Alt+V, then 1 to 4", "the window at 1\u00d7 to 4\u00d7 its size"),
+        line("Ctrl++, Ctrl+=, Ctrl+-", "the magnifier's zoom in and out (+ and - where it has the focus)"),
+        line("Ctrl+0", "the whole canvas in the magnifier"),
+        line("Ctrl+'", "the magnifier's pixel grid"),
+        line("Wheel, Shift+Wheel", "over the magnifier: zoom about the pointer, pan sideways"),
+        line("Middle button, Space+drag", "pan the magnifier; the middle button on the canvas centres it there"),
+        line("Ctrl+C in a message", "copies its title and text"),
+    });
+    return keys;
+}
+
+void showKeyboardShortcuts(EditorState& state)
+{
+    state.services.dialogs.showKeys(QStringLiteral("Keyboard Shortcuts"), keyboardShortcuts());
 }
 
 void showAbout(EditorState& state)

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "core/dialogs.h"
 #include "core/editor_state.h"
 
-// Help -> Keyboard Shortcuts: every key the editor answers to.
+#include <vector>
+
+// Every key the editor answers to, with what it does, in the order Help ->
+// Keyboard Shortcuts lists them.
+std::vector<KeyHelp> keyboardShortcuts();
+
+// Help -> Keyboard Shortcuts.
 void showKeyboardShortcuts(EditorState& state);
 
 // Help -> About.

@@ -2,6 +2,7 @@
 
 #include "files/picture_formats.h"
 #include "ui/import_dialog.h"
+#include "ui/key_list_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,12 @@ MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, 
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MessageAnswer::Ok;
+}
+
+void QtDialogs::showKeys(const QString& title, const std::vector<KeyHelp>& keys)
+{
+    KeyListDialog dialog(title, keys, m_parent);
+    dialog.exec();
 }
 
 int QtDialogs::showQuestion(const QString& text, const QString& title, const QStringList& answers)

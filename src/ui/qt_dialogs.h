@@ -17,6 +17,7 @@ public:
     std::optional<ImportAnswer> chooseImport(const QString& name, ImportSource& source,
                                              ImportChoice initial) override;
     void setWaitCursor(bool waiting) override;
+    void showKeys(const QString& title, const std::vector<KeyHelp>& keys) override;
 
 protected:
     MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon) override;
