@@ -5,6 +5,7 @@
 #include "ui/window_placement.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -198,6 +199,28 @@ TEST_F(ViewScaleTest, AScaledWindowMovesOnlyAsFarAsKeepsItOnScreen)
     }
 }
 
+// A larger scale takes its room from the screen, not from the magnifier: the
+// window is sized as it first opens, at the new scale, so it grows and
+// shrinks with the form, and the magnifier beside it keeps its width while
+// the screen (2560 x 1600) holds the window.
+TEST_F(ViewScaleTest, TheMagnifierKeepsItsWidthAcrossScales)
+{
+    QApplication::processEvents();
+    auto* dock = control<QDockWidget>(QStringLiteral("magnifierDock"));
+    ASSERT_TRUE(dock->isVisible());
+    const int magnifierWidth = dock->width();
+    const QSize laidOut = window->size();
+    const int formWidth = window->centralWidget()->width();
+    for (const int scale : {2, 1, 2, 3, 1}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        chooseViewScale(scale);
+        QApplication::processEvents();
+        EXPECT_EQ(dock->width(), magnifierWidth);
+        EXPECT_EQ(window->width(), laidOut.width() + (scale - 1) * formWidth);
+    }
+    EXPECT_EQ(window->size(), laidOut);
+}
+
 TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
 {
     window->show();
@@ -216,6 +239,10 @@ TEST_F(ViewScaleTest, TheTextPreviewSitsAtTheScaledTextPosition)
 TEST_F(ViewScaleTest, TheTextPreviewShowsExactlyThePixelsTheStampPaints)
 {
     window->show();
+    // The outline of the magnified area is drawn over the canvas and under
+    // the pending text: with the magnifier beside the form it would cross
+    // the text at one scale or another.
+    closeMagnifier();
     auto* entry = control<QPlainTextEdit>(controls::textEntry);
     QWidget* canvas = control(controls::canvas);
     QFont chosen(QStringLiteral("DejaVu Serif"), 14);
@@ -283,9 +310,9 @@ TEST_F(ViewScaleTest, OnlyTheScalesWhoseWindowFitsItsScreenAreOffered)
                 screen = each;
         ASSERT_NE(screen, nullptr);
         const QRect available = screen->availableGeometry();
-        // Dragged there by its title bar; the window then takes the screen's
-        // measure and moves wholly onto it.
-        window->move(available.topLeft() + QPoint(40, 30));
+        // Dragged to its top-left corner by the title bar; the window then
+        // takes the screen's measure and moves wholly onto it.
+        window->move(available.topLeft());
         const auto largestOffered = [this] {
             int offered = 0;
             for (int scale = 1; scale <= largestViewScale; ++scale) {

@@ -21,8 +21,14 @@ void MainWindow::setViewScale(int scale)
     showViewScale();
     // The text preview is placed and sized in canvas pixels.
     refresh();
-    if (isVisible())
-        fitWithinScreen();
+    if (!isVisible())
+        return;
+    // Sized as it first opens, form and magnifier together, at the new
+    // scale: a larger form takes its room from the screen rather than from
+    // the magnifier, and a smaller one gives it back.
+    layout()->activate();
+    fitWindowToScreen(screen());
+    fitWithinScreen();
 }
 
 QSize MainWindow::roomOnScreen() const
