@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <vector>
 
-class QTreeWidget;
-
 // A list of keys and what they do, in two columns wide enough for their
 // longest line, so that nothing is cut short or wrapped out of line.
 // Ctrl+C copies the title and the list, a line a key, as a message box
@@ -16,7 +14,4 @@ class KeyListDialog : public QDialog {
 
 public:
     KeyListDialog(const QString& title, const std::vector<KeyHelp>& keys, QWidget* parent = nullptr);
-
-private:
-    QTreeWidget* m_list;
 };
