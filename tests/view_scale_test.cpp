@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <sstream>
 
@@ -202,8 +203,10 @@ TEST_F(ViewScaleTest, AScaledWindowMovesOnlyAsFarAsKeepsItOnScreen)
 // A larger scale takes its room from the screen, not from the magnifier: the
 // window is sized as it first opens, at the new scale, so it grows and
 // shrinks with the form, and the magnifier beside it keeps its width while
-// the screen (2560 x 1600) holds the window.
-TEST_F(ViewScaleTest, TheMagnifierKeepsItsWidthAcrossScales)
+// the screen (2560 x 1600) holds the window. The status bar's text grows with
+// the rest, and its height is the scale's before the window is fitted, not
+// only once it is next laid out.
+TEST_F(ViewScaleTest, AScaleSizesTheWindowAsItFirstOpens)
 {
     QApplication::processEvents();
     auto* dock = control<QDockWidget>(QStringLiteral("magnifierDock"));
@@ -211,10 +214,14 @@ TEST_F(ViewScaleTest, TheMagnifierKeepsItsWidthAcrossScales)
     const int magnifierWidth = dock->width();
     const QSize laidOut = window->size();
     const int formWidth = window->centralWidget()->width();
+    const int statusTextSize = window->statusBar()->font().pixelSize();
     for (const int scale : {2, 1, 2, 3, 1}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         chooseViewScale(scale);
+        const int statusHeight = window->statusBar()->sizeHint().height();
         QApplication::processEvents();
+        EXPECT_EQ(window->statusBar()->font().pixelSize(), statusTextSize * scale);
+        EXPECT_EQ(window->statusBar()->sizeHint().height(), statusHeight);
         EXPECT_EQ(dock->width(), magnifierWidth);
         EXPECT_EQ(window->width(), laidOut.width() + (scale - 1) * formWidth);
     }

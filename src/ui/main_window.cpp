@@ -79,14 +79,10 @@ MainWindow::MainWindow(Dialogs& dialogs)
     buildMenuBar();
     buildToolBar();
     // There from the start, so that the first message does not make the
-    // window taller; nor does anything else after the window is fitted to
-    // its screen. A size grip would, as the window is shown (the frame
-    // resizes it anyway), and so would the scale's font, which the status bar
-    // would take in only as it is next laid out: it keeps the form's font at
-    // 1x.
-    QStatusBar* status = statusBar();
-    status->setSizeGripEnabled(false);
-    status->setFont(font());
+    // window taller. Without a size grip, which would make it taller as the
+    // window is shown, after it has been fitted to its screen; the frame
+    // resizes the window anyway.
+    statusBar()->setSizeGripEnabled(false);
 
     // Menus are windows of their own and inherit no font, so they are
     // scaled with the rest by name.

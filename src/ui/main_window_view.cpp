@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 
 void MainWindow::chooseViewScale(int scale)
@@ -51,6 +54,11 @@ void MainWindow::showViewScale()
 {
     const int scale = m_state.view.scale;
     m_scaledForm->apply(scale);
+    // The status bar measures its height from the scale's font only as it
+    // takes a layout request, which would come after the window has been
+    // fitted to its screen: it takes one now.
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(statusBar(), &layoutRequest);
     for (QAction* item : m_viewScales->actions())
         item->setChecked(item->data().toInt() == scale);
 }
