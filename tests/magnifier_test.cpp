@@ -206,6 +206,22 @@ TEST_F(MagnifierTest, AStartWritesNoLayoutAndAClosedMagnifierStaysClosed)
     EXPECT_FALSE(control<QAction>(QStringLiteral("magnifierAction"))->isChecked());
 }
 
+// Closed, the magnifier takes its room along: the window shrinks to the form.
+// Shown again, it has the room it first opened with.
+TEST_F(MagnifierTest, ClosingItTakesItsRoomAlongAndShowingItBringsItBack)
+{
+    QApplication::processEvents();
+    const QSize opened = window->size();
+    auto* shown = control<QAction>(QStringLiteral("magnifierAction"));
+    shown->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), window->centralWidget()->width());
+    shown->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(control<QDockWidget>(QStringLiteral("magnifierDock"))->isVisible());
+    EXPECT_EQ(window->size(), opened);
+}
+
 } // namespace
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QLayout>
 #include <QSettings>
 
 namespace {
@@ -67,6 +68,24 @@ void MainWindow::buildMagnifier()
         QSettings().setValue(windowStateKey, saveState());
         QSettings().setValue(shownKey, m_magnifierDock->isVisible());
     };
+    // Closed, the magnifier leaves no empty room beside the form, and shown
+    // again it has its room back: the window takes the size it would open
+    // with. A magnifier floated off the window changes nothing, least of all
+    // while it is being dragged.
+    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, [this] {
+        if (!m_shown || !isVisible())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible() || m_magnifierDock->isFloating())
+                    return;
+                layout()->activate();
+                fitWindowToScreen(screen());
+                fitWithinScreen();
+            },
+            Qt::QueuedConnection);
+    });
     connect(m_magnifierDock, &QDockWidget::dockLocationChanged, this, keepLayout);
     connect(m_magnifierDock, &QDockWidget::topLevelChanged, this, keepLayout);
     connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, keepLayout);
