@@ -1,12 +1,10 @@
 #include "ui/key_list_dialog.h"
 
-#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,11 +23,8 @@ KeyListDialog::KeyListDialog(const QString& title, const std::vector<KeyHelp>& k
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setWordWrap(false);
-    QString copied = title + QLatin1Char('\n');
-    for (const KeyHelp& key : keys) {
+    for (const KeyHelp& key : keys)
         new QTreeWidgetItem(list, {key.keys, key.does});
-        copied += key.keys + QLatin1Char('\t') + key.does + QLatin1Char('\n');
-    }
     list->resizeColumnToContents(0);
     list->resizeColumnToContents(1);
 
@@ -38,9 +33,6 @@ KeyListDialog::KeyListDialog(const QString& title, const std::vector<KeyHelp>& k
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addWidget(buttons);
-
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, [copied] { QGuiApplication::clipboard()->setText(copied); });
 
     // Every column whole, and every line as far as the screen has room; a
     // list taller than that scrolls.

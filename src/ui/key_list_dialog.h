@@ -7,8 +7,6 @@
 
 // A list of keys and what they do, in two columns wide enough for their
 // longest line, so that nothing is cut short or wrapped out of line.
-// Ctrl+C copies the title and the list, a line a key, as a message box
-// copies its text.
 class KeyListDialog : public QDialog {
     Q_OBJECT
 

@@ -90,6 +90,9 @@ private:
     // A shown window larger than that shrinks, no further than its layout
     // lets it; either way it moves only as far as keeps it on the screen.
     void fitWithinScreen();
+    // A shown window takes the size it first opened with, as its form and
+    // magnifier are now, and stays on its screen.
+    void refitWindow();
     // Offers the scales whose window the screen's available area holds, and
     // steps down to the largest of them if the scale shown is larger; a shown
     // window larger than the screen shrinks to it. Scale 1 is always offered

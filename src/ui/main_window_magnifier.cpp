@@ -12,7 +12,6 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QScreen>
-#include <QLayout>
 #include <QSettings>
 
 namespace {
@@ -78,11 +77,8 @@ void MainWindow::buildMagnifier()
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!isVisible() || m_magnifierDock->isFloating())
-                    return;
-                layout()->activate();
-                fitWindowToScreen(screen());
-                fitWithinScreen();
+                if (isVisible() && !m_magnifierDock->isFloating())
+                    refitWindow();
             },
             Qt::QueuedConnection);
     });

@@ -26,12 +26,18 @@ void MainWindow::setViewScale(int scale)
     refresh();
     if (!isVisible())
         return;
-    // Sized as it first opens, form and magnifier together, at the new
-    // scale: a larger form takes its room from the screen rather than from
-    // the magnifier, and a smaller one gives it back.
+    // A larger form takes its room from the screen rather than from the
+    // magnifier, and a smaller one gives it back.
+    refitWindow();
+}
+
+void MainWindow::refitWindow()
+{
+    // Sized from the layout, which takes a new scale or a closed dock only
+    // when it next runs.
     layout()->activate();
     fitWindowToScreen(screen());
-    fitWithinScreen();
+    keepOnScreen(*this);
 }
 
 QSize MainWindow::roomOnScreen() const

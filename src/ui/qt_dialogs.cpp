@@ -50,15 +50,21 @@ void startAt(QFileDialog& dialog, FileDialogMode mode, const QString& currentPat
         dialog.setDirectory(lastFolder);
 }
 
-void prepareBox(QMessageBox& box, const QString& text, const QString& title)
+// Ctrl+C in a box copies its title and text, so that an error can be pasted
+// into a report.
+void copiedWithCtrlC(QWidget& box, const QString& title, const QString& text)
 {
-    box.setWindowTitle(title);
-    box.setText(text);
-    // Ctrl+C copies the message, so that an error can be pasted into a report.
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
     QObject::connect(copy, &QShortcut::activated, &box, [title, text] {
         QGuiApplication::clipboard()->setText(title + QLatin1Char('\n') + text);
     });
+}
+
+void prepareBox(QMessageBox& box, const QString& text, const QString& title)
+{
+    box.setWindowTitle(title);
+    box.setText(text);
+    copiedWithCtrlC(box, title, text);
 }
 
 } // namespace
@@ -99,6 +105,11 @@ MessageAnswer QtDialogs::showMessage(const QString& text, const QString& title, 
 void QtDialogs::showKeys(const QString& title, const std::vector<KeyHelp>& keys)
 {
     KeyListDialog dialog(title, keys, m_parent);
+    // As a message is copied: a line a key.
+    QString lines;
+    for (const KeyHelp& key : keys)
+        lines += key.keys + QLatin1Char('\t') + key.does + QLatin1Char('\n');
+    copiedWithCtrlC(dialog, title, lines);
     dialog.exec();
 }
 

@@ -142,7 +142,6 @@ bool chartRowAt(const QImage& screen, QPoint at)
 
 QPoint EditorProcess::formOrigin() const
 {
-    const QRect client = geometry(m_window);
     // The form sits at the left of the window, below the menu bar and the
     // tool bar, whose heights depend on the fonts: its distance from the top
     // is found once, from where the palette chart is drawn, and kept.
@@ -159,7 +158,7 @@ QPoint EditorProcess::formOrigin() const
             return false;
         });
     }
-    return client.topLeft() + m_formBelowTop.value_or(QPoint());
+    return geometry(m_window).topLeft() + m_formBelowTop.value_or(QPoint());
 }
 
 void EditorProcess::click(QPoint onForm, int button) const
