@@ -1,5 +1,6 @@
 #include "painting_fixture.h"
 #include "test_colours.h"
+#include "tools/selection_tool.h"
 #include "ui/magnifier.h"
 
 #include <QAction>
@@ -420,6 +421,52 @@ TEST_F(MagnifierAndCanvasTest, TheBrushsOutlineFollowsThePointerInItAsOnTheForms
     EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
     EXPECT_EQ(state().document.history.stepCount(), 0u);
     EXPECT_FALSE(window->isWindowModified());
+}
+
+// The pixel grid lines up a pending shape and a floating picture as it lines
+// up the canvas: it goes over their pixels as over the canvas's, and under
+// the selection's outline, which it never hides.
+TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPictureButNotTheirOutline)
+{
+    control<QAction>(QStringLiteral("pixelGridAction"))->setChecked(true);
+    const Colour gridFlip = 0x808080;
+    QWidget* target = magnifier()->viewport();
+    const auto shown = [&](QPoint viewPixel) {
+        QApplication::processEvents();
+        return fromRgb(target->grab().toImage().pixel(viewPixel));
+    };
+    const auto gridCorner = [&](QPoint pixel) { return magnifier()->view().squareOf(pixel).topLeft(); };
+
+    pick(116);
+    click(controls::lineButton);
+    send(target, QEvent::MouseButtonPress, inMagnifier({2, 2}), Qt::LeftButton, Qt::LeftButton);
+    send(target, QEvent::MouseButtonRelease, inMagnifier({2, 2}), Qt::LeftButton, Qt::NoButton);
+    send(target, QEvent::MouseMove, inMagnifier({20, 2}), Qt::NoButton, Qt::NoButton);
+    for (const int x : {3, 10, 20}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(shown(inMagnifier({x, 2})), entry(116));
+        EXPECT_EQ(shown(gridCorner({x, 2})), entry(116) ^ gridFlip);
+    }
+    EXPECT_EQ(shown(gridCorner({21, 2})), classicWhite ^ gridFlip);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_FALSE(state().tool.firstPoint);
+
+    QImage logo(4, 3, QImage::Format_RGB32);
+    logo.fill(toRgb(entry(116)));
+    QGuiApplication::clipboard()->setImage(logo);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(floatingArea(state()), QRect(0, 0, 4, 3));
+    EXPECT_EQ(shown(inMagnifier({1, 1})), entry(116));
+    EXPECT_EQ(shown(gridCorner({1, 1})), entry(116) ^ gridFlip);
+    // The outline runs along the inside of the edge pixels, in black and white.
+    for (const QPoint edge : {gridCorner({0, 1}), gridCorner({1, 0}) + QPoint(3, 0)}) {
+        const Colour outline = shown(edge);
+        EXPECT_TRUE(outline == classicBlack || outline == classicWhite) << edge.x() << "," << edge.y();
+    }
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
+    EXPECT_EQ(state().document.history.stepCount(), 0u);
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

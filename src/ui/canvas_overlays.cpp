@@ -63,6 +63,55 @@ void paintSelectionOutline(QPainter& painter, const QRect& canvasArea, int scale
 
 const QRect overlayCanvasArea(0, 0, canvasSize, canvasSize);
 
+// The pending shape as the next click would place it, and a floating picture.
+void paintOverlayPixels(QPainter& painter, const EditorState& state, int scale)
+{
+    const Surface& preview = state.view.shapePreview;
+    const QRect drawn = preview.changedArea();
+    if (state.tool.firstPoint && !drawn.isEmpty()) {
+        painter.save();
+        painter.scale(scale, scale);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(drawn.topLeft(), preview.drawnImage(), drawn);
+        painter.restore();
+    }
+    if (isFloating(state)) {
+        // Off the canvas the floating picture is not shown, though it is kept.
+        const QRect shownArea = floatingArea(state).intersected(overlayCanvasArea);
+        if (!shownArea.isEmpty()) {
+            painter.save();
+            painter.setClipRect(QRect(shownArea.topLeft() * scale, shownArea.size() * scale), Qt::IntersectClip);
+            painter.scale(scale, scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(state.tool.selection.floatingAt, state.tool.selection.floating.colours);
+            painter.restore();
+        }
+    }
+}
+
+// The selection's outline, round a floating picture where one floats, and
+// the brush's outline under the pointer.
+void paintOutlines(QPainter& painter, const EditorState& state, int scale)
+{
+    if (isFloating(state)) {
+        const QRect shownArea = floatingArea(state).intersected(overlayCanvasArea);
+        if (!shownArea.isEmpty())
+            paintSelectionOutline(painter, shownArea, scale, state.view.antsPhase);
+    } else if (state.tool.selection.area) {
+        paintSelectionOutline(painter, *state.tool.selection.area, scale, state.view.antsPhase);
+    }
+    if (showsBrushOutline(state)) {
+        // Each outline pixel in the inverse of the canvas pixel under it, so
+        // that it shows on every colour.
+        const Surface& canvas = state.document.canvas;
+        for (const auto& [x, y] : brushOutline(state.tool.brush, *state.view.canvasPointer, scale)) {
+            const Colour under = canvas.point(x / scale, y / scale);
+            if (under != noColour)
+                painter.fillRect(x, y, 1, 1, QColor::fromRgb(toRgb(~under & 0xFFFFFF)));
+        }
+    }
+}
+
 } // namespace
 
 QRect canvasOverlaysArea(const EditorState& state)
@@ -84,38 +133,18 @@ QRect canvasOverlaysArea(const EditorState& state)
 
 void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale)
 {
-    const Surface& preview = state.view.shapePreview;
-    const QRect drawn = preview.changedArea();
-    if (state.tool.firstPoint && !drawn.isEmpty()) {
-        painter.save();
-        painter.scale(scale, scale);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(drawn.topLeft(), preview.drawnImage(), drawn);
-        painter.restore();
-    }
-    if (isFloating(state)) {
-        // Off the canvas the floating picture is not shown, though it is kept.
-        const QRect shownArea = floatingArea(state).intersected(overlayCanvasArea);
-        if (!shownArea.isEmpty()) {
-            painter.save();
-            painter.setClipRect(QRect(shownArea.topLeft() * scale, shownArea.size() * scale), Qt::IntersectClip);
-            painter.scale(scale, scale);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(state.tool.selection.floatingAt, state.tool.selection.floating.colours);
-            painter.restore();
-            paintSelectionOutline(painter, shownArea, scale, state.view.antsPhase);
-        }
-    } else if (state.tool.selection.area) {
-        paintSelectionOutline(painter, *state.tool.selection.area, scale, state.view.antsPhase);
-    }
-    if (showsBrushOutline(state)) {
-        // Each outline pixel in the inverse of the canvas pixel under it, so
-        // that it shows on every colour.
-        const Surface& canvas = state.document.canvas;
-        for (const auto& [x, y] : brushOutline(state.tool.brush, *state.view.canvasPointer, scale)) {
-            const Colour under = canvas.point(x / scale, y / scale);
-            if (under != noColour)
-                painter.fillRect(x, y, 1, 1, QColor::fromRgb(toRgb(~under & 0xFFFFFF)));
-        }
+    paintCanvasOverlays(painter, state, scale, OverlayPass::Pixels);
+    paintCanvasOverlays(painter, state, scale, OverlayPass::Outlines);
+}
+
+void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale, OverlayPass pass)
+{
+    switch (pass) {
+    case OverlayPass::Pixels:
+        paintOverlayPixels(painter, state, scale);
+        return;
+    case OverlayPass::Outlines:
+        paintOutlines(painter, state, scale);
+        return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "ui/overlay_pass.h"
 
 class QPainter;
 
@@ -10,6 +11,8 @@ class QPainter;
 // scale x scale square from its top-left corner, so the form's canvas and a
 // magnifier paint them alike.
 void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale);
+// One pass of them, for a view that draws marks of its own between the two.
+void paintCanvasOverlays(QPainter& painter, const EditorState& state, int scale, OverlayPass pass);
 
 // The canvas pixels the overlays cover now; empty when none is shown.
 QRect canvasOverlaysArea(const EditorState& state);

@@ -105,7 +105,7 @@ void Magnifier::showArea(const QRect& pixels)
         QRect(m_view.squareOf(shown.topLeft()).topLeft(), shown.size() * m_view.zoom).adjusted(0, 0, 1, 1));
 }
 
-void Magnifier::setOverlays(std::function<void(QPainter&, int zoom)> paint)
+void Magnifier::setOverlays(std::function<void(QPainter&, int zoom, OverlayPass pass)> paint)
 {
     m_overlays = std::move(paint);
 }
@@ -173,12 +173,21 @@ void Magnifier::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(m_view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * m_view.zoom),
         m_canvas.drawnImage(), pixels);
+    // The grid goes over the pixels the overlays show as well as the canvas's,
+    // so that a pending shape or a floating picture lines up with it, and
+    // under the outlines, so that it hides none of them.
+    const auto paintOverlays = [&](OverlayPass pass) {
+        if (!m_overlays)
+            return;
+        painter.save();
+        painter.translate(-m_view.scroll);
+        m_overlays(painter, m_view.zoom, pass);
+        painter.restore();
+    };
+    paintOverlays(OverlayPass::Pixels);
     if (m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom)
         drawPixelGrid(painter, m_view, pixels);
-    if (m_overlays) {
-        painter.translate(-m_view.scroll);
-        m_overlays(painter, m_view.zoom);
-    }
+    paintOverlays(OverlayPass::Outlines);
 }
 
 void Magnifier::wheelEvent(QWheelEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/magnified_view.h"
+#include "ui/overlay_pass.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
@@ -34,11 +35,11 @@ public:
 
     // Repaints the squares of the given canvas pixels.
     void showArea(const QRect& pixels);
-    // What the view draws over the canvas (a pending shape, the brush), with
-    // the painter at the canvas's origin and each pixel zoom x zoom; and the
-    // canvas pixels it covers now, so that where it was and where it is are
-    // repainted.
-    void setOverlays(std::function<void(QPainter&, int zoom)> paint);
+    // What the view draws over the canvas (a pending shape, the brush), one
+    // pass at a time, with the painter at the canvas's origin and each pixel
+    // zoom x zoom; and the canvas pixels it covers now, so that where it was
+    // and where it is are repainted.
+    void setOverlays(std::function<void(QPainter&, int zoom, OverlayPass pass)> paint);
     void showOverlays(const QRect& pixels);
     // The canvas pixels in view.
     QRect shownPixels() const;
@@ -80,6 +81,6 @@ private:
     // Where the last pan move was, while the middle button or Space pans.
     std::optional<QPoint> m_panFrom;
     bool m_updatingBars = false;
-    std::function<void(QPainter&, int zoom)> m_overlays;
+    std::function<void(QPainter&, int zoom, OverlayPass pass)> m_overlays;
     QRect m_overlaysShown;
 };

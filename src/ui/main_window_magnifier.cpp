@@ -41,7 +41,9 @@ void MainWindow::buildMagnifier()
         m_magnifier, &Magnifier::zoomChanged, this, [](int zoom) { QSettings().setValue(zoomKey, zoom); });
 
     connectCanvasView(m_magnifier);
-    m_magnifier->setOverlays([this](QPainter& painter, int zoom) { paintCanvasOverlays(painter, m_state, zoom); });
+    m_magnifier->setOverlays([this](QPainter& painter, int zoom, OverlayPass pass) {
+        paintCanvasOverlays(painter, m_state, zoom, pass);
+    });
     // The form's canvas outlines what the magnifier shows, and its middle
     // button centres the magnifier there.
     connect(m_magnifier, &Magnifier::shownPixelsChanged, this, [this](const QRect& pixels) {
