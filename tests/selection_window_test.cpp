@@ -116,6 +116,7 @@ TEST_F(SelectionWindowTest, CtrlVFloatsTheLogoArrowsMoveItAndEnterDropsIt)
     EXPECT_EQ(state().document.canvas.point(at.x() + 1, at.y()), red);
     key(Qt::Key_Escape);
     EXPECT_FALSE(isFloating(state()));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString()) << "the hint goes with the picture";
 
     closeMagnifier();
     key(Qt::Key_V, Qt::ControlModifier);
@@ -125,8 +126,10 @@ TEST_F(SelectionWindowTest, CtrlVFloatsTheLogoArrowsMoveItAndEnterDropsIt)
     key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(floatingArea(state()), QRect(2, 8, 3, 2));
 
+    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
     key(Qt::Key_Return);
     EXPECT_FALSE(isFloating(state()));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString());
     const Surface& canvas = state().document.canvas;
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)

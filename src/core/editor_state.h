@@ -137,6 +137,9 @@ struct View {
     QStringList recentFiles;
     // The status bar's message: what a command could not do, or did unasked.
     QString status;
+    // Set with a message that tells how to place a floating picture: it stays
+    // while the picture floats, and goes as it is dropped or thrown away.
+    bool statusWhileFloating = false;
     // The canvas pixels the magnifier shows, while it is shown: a paste
     // floats at their top-left, where the user is looking.
     std::optional<QRect> magnifiedArea;

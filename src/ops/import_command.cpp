@@ -108,6 +108,7 @@ void importCommand(EditorState& state)
         floatPicture(state, result.floating, result.at, QStringLiteral("Import Picture"));
         state.view.status = QStringLiteral("Drag the imported picture or move it with the arrow keys; Enter drops "
                                            "it, Escape throws it away.");
+        state.view.statusWhileFloating = true;
         return;
     }
     state.document.canvas.setBackground(result.canvas);

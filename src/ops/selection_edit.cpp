@@ -98,6 +98,7 @@ void pasteFloatingCommand(EditorState& state)
                  pastePlace(state));
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");
+    state.view.statusWhileFloating = true;
 }
 
 void dropFloatingBeforeSave(EditorState& state)

@@ -13,6 +13,7 @@
 #include "tools/colour_selection.h"
 #include "tools/drawing_tools.h"
 #include "tools/readout_zoom.h"
+#include "tools/selection_tool.h"
 #include "tools/text_tool.h"
 #include "ui/canvas_box.h"
 #include "ui/canvas_overlays.h"
@@ -452,7 +453,20 @@ void MainWindow::refresh()
     m_magnifier->showOverlays(canvasOverlaysArea(m_state));
     m_canvas->showOverlays();
     showSelection();
-    // A message stays until the next one or a while has passed.
-    if (!m_state.view.status.isEmpty())
-        statusBar()->showMessage(std::exchange(m_state.view.status, QString()), 10000);
+    showStatus();
+}
+
+void MainWindow::showStatus()
+{
+    View& view = m_state.view;
+    const bool floating = isFloating(m_state);
+    if (!view.status.isEmpty()) {
+        // A message stays until the next one or a while has passed; one on
+        // placing a floating picture, as long as the picture floats.
+        m_statusWhileFloating = std::exchange(view.statusWhileFloating, false) && floating;
+        statusBar()->showMessage(std::exchange(view.status, QString()), m_statusWhileFloating ? 0 : 10000);
+    } else if (m_statusWhileFloating && !floating) {
+        m_statusWhileFloating = false;
+        statusBar()->clearMessage();
+    }
 }

@@ -79,6 +79,8 @@ private:
     void addSelectionCommands(QMenu* edit);
     void showSelection();
     void marchSelection();
+    // The status bar's message, from the state (main_window.cpp).
+    void showStatus();
     void buildToolBar();
     void showTools();
     // View: the scale chosen, remembered for the next run and shown.
@@ -147,6 +149,8 @@ private:
     // Set once start() has shown the window: the dock's signals before that
     // echo the layout being restored, not a choice of the user's.
     bool m_shown = false;
+    // Set while the status bar tells how to place the floating picture.
+    bool m_statusWhileFloating = false;
     QButtonGroup* m_toolButtons = nullptr;
     QActionGroup* m_toolActions = nullptr;
     QList<QAction*> m_nudgeActions;
