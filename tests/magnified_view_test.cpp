@@ -1,6 +1,9 @@
+#include "core/fs_palette_colours.h"
 #include "core/magnified_view.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,30 @@ TEST(MagnifiedViewTest, FitAndScrollLimits)
     view.zoom = 16;
     view.centreOn({ 100, 40 }, { 400, 300 });
     EXPECT_EQ(view.pixelAt(QPointF(200, 150)), QPoint(100, 40));
+}
+
+// The grid shows along every colour and keeps its hue: a dark teal stays a
+// lighter teal, not the green that flipping each channel's top bit made of it.
+TEST(MagnifiedViewTest, TheGridLineShowsOnEveryColourAndKeepsItsHue)
+{
+    const auto luma = [](Colour c) {
+        return (299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000.0;
+    };
+    std::vector<Colour> colours(fsPaletteColours.begin(), fsPaletteColours.end());
+    colours.insert(colours.end(), {0x7F7F7F, 0x808080, 0x0000FF, 0xFFFF00, 0x00FFFF, 0x004068});
+    for (const Colour under : colours) {
+        SCOPED_TRACE(testing::Message() << std::hex << under);
+        const Colour line = gridLineColour(under);
+        EXPECT_GE(std::abs(luma(line) - luma(under)), 63.0);
+        for (const int a : {0, 8, 16}) {
+            for (const int b : {0, 8, 16}) {
+                if (((under >> a) & 0xFF) > ((under >> b) & 0xFF)) {
+                    EXPECT_GE((line >> a) & 0xFF, (line >> b) & 0xFF) << a << " over " << b;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(gridLineColour(0x004068), 0x80A0B4);
 }
 
 } // namespace

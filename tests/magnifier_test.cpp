@@ -429,7 +429,6 @@ TEST_F(MagnifierAndCanvasTest, TheBrushsOutlineFollowsThePointerInItAsOnTheForms
 TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPictureButNotTheirOutline)
 {
     control<QAction>(QStringLiteral("pixelGridAction"))->setChecked(true);
-    const Colour gridFlip = 0x808080;
     QWidget* target = magnifier()->viewport();
     const auto shown = [&](QPoint viewPixel) {
         QApplication::processEvents();
@@ -445,9 +444,9 @@ TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPicture
     for (const int x : {3, 10, 20}) {
         SCOPED_TRACE(x);
         EXPECT_EQ(shown(inMagnifier({x, 2})), entry(116));
-        EXPECT_EQ(shown(gridCorner({x, 2})), entry(116) ^ gridFlip);
+        EXPECT_EQ(shown(gridCorner({x, 2})), gridLineColour(entry(116)));
     }
-    EXPECT_EQ(shown(gridCorner({21, 2})), classicWhite ^ gridFlip);
+    EXPECT_EQ(shown(gridCorner({21, 2})), gridLineColour(classicWhite));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_FALSE(state().tool.firstPoint);
 
@@ -457,7 +456,7 @@ TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPicture
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(floatingArea(state()), QRect(0, 0, 4, 3));
     EXPECT_EQ(shown(inMagnifier({1, 1})), entry(116));
-    EXPECT_EQ(shown(gridCorner({1, 1})), entry(116) ^ gridFlip);
+    EXPECT_EQ(shown(gridCorner({1, 1})), gridLineColour(entry(116)));
     // The outline runs along the inside of the edge pixels, in black and white.
     for (const QPoint edge : {gridCorner({0, 1}), gridCorner({1, 0}) + QPoint(3, 0)}) {
         const Colour outline = shown(edge);

@@ -80,3 +80,14 @@ void MagnifiedView::centreOn(QPoint pixel, QSize viewSize)
 {
     scroll = pixel * zoom + QPoint(zoom / 2, zoom / 2) - QPoint(viewSize.width() / 2, viewSize.height() / 2);
 }
+
+Colour gridLineColour(Colour under)
+{
+    const int red = (under >> 16) & 0xFF;
+    const int green = (under >> 8) & 0xFF;
+    const int blue = under & 0xFF;
+    // Rec. 601 luma, as people weigh the channels' brightness.
+    const bool dark = 299 * red + 587 * green + 114 * blue < 128 * 1000;
+    const auto halfway = [dark](int channel) { return dark ? channel + (256 - channel) / 2 : channel / 2; };
+    return (halfway(red) << 16) | (halfway(green) << 8) | halfway(blue);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/colour.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -38,3 +40,10 @@ struct MagnifiedView {
     // Scrolls so that the centre of `pixel` is at the centre of the view.
     void centreOn(QPoint pixel, QSize viewSize);
 };
+
+// The colour of the pixel grid along a pixel of colour `under`: the pixel's
+// own colour taken halfway to white where it is dark, or to black where it is
+// light. The line differs from the pixel by at least a quarter of the range on
+// every colour, and keeps its hue, so that densely gridded pixels still read
+// as the colour they are.
+Colour gridLineColour(Colour under);

@@ -11,25 +11,25 @@
 
 namespace {
 
-// One screen pixel between canvas pixels, the top and left edge of every
-// square, drawn by flipping the top bit of each colour channel: it differs
-// from every colour by half the range, so it shows over dark and light
-// alike. One tiled fill does it, with no line drawn twice where two cross.
-void drawPixelGrid(QPainter& painter, const MagnifiedView& view, const QRect& pixels)
+// One screen pixel between canvas pixels, along the top and left edge of
+// every square of `area`, in the grid colour of the pixel the square shows
+// (`shown`, one to one): each row's top edge and each column's left edge is
+// the row or column of grid colours, stretched along it.
+void drawPixelGrid(QPainter& painter, const QRect& area, int zoom, const QImage& shown)
 {
-    QImage tile(view.zoom, view.zoom, QImage::Format_RGB32);
-    tile.fill(0);
-    const QRgb flip = 0x808080;
-    for (int i = 0; i < view.zoom; ++i) {
-        tile.setPixel(i, 0, flip);
-        tile.setPixel(0, i, flip);
+    QImage lines(shown.size(), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* under = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(lines.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            line[x] = toRgb(gridLineColour(fromRgb(under[x])));
     }
-    const QRect area(view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * view.zoom);
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setBrushOrigin(area.topLeft());
-    painter.fillRect(area, QBrush(tile));
-    painter.restore();
+    for (int y = 0; y < lines.height(); ++y)
+        painter.drawImage(QRect(area.left(), area.top() + y * zoom, area.width(), 1), lines,
+            QRect(0, y, lines.width(), 1));
+    for (int x = 0; x < lines.width(); ++x)
+        painter.drawImage(QRect(area.left() + x * zoom, area.top(), 1, area.height()), lines,
+            QRect(x, 0, 1, lines.height()));
 }
 
 } // namespace
@@ -169,25 +169,31 @@ void Magnifier::paintEvent(QPaintEvent* event)
         & QRect(QPoint(0, 0), canvasSize());
     if (pixels.isEmpty())
         return;
+    const QImage shown = lookOf(pixels);
+    const QRect area(m_view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * m_view.zoom);
     // Whole squares, never smoothed: each pixel in its exact colour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(m_view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * m_view.zoom),
-        m_canvas.drawnImage(), pixels);
-    // The grid goes over the pixels the overlays show as well as the canvas's,
-    // so that a pending shape or a floating picture lines up with it, and
-    // under the outlines, so that it hides none of them.
-    const auto paintOverlays = [&](OverlayPass pass) {
-        if (!m_overlays)
-            return;
-        painter.save();
-        painter.translate(-m_view.scroll);
-        m_overlays(painter, m_view.zoom, pass);
-        painter.restore();
-    };
-    paintOverlays(OverlayPass::Pixels);
+    painter.drawImage(area, shown);
     if (m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom)
-        drawPixelGrid(painter, m_view, pixels);
-    paintOverlays(OverlayPass::Outlines);
+        drawPixelGrid(painter, area, m_view.zoom, shown);
+    // The outlines go over the grid, which hides none of them.
+    if (m_overlays) {
+        painter.translate(-m_view.scroll);
+        m_overlays(painter, m_view.zoom, OverlayPass::Outlines);
+    }
+}
+
+QImage Magnifier::lookOf(const QRect& pixels) const
+{
+    QImage look = m_canvas.drawnImage().copy(pixels);
+    // A pending shape or a floating picture shows in place of the canvas's
+    // pixels, so the grid lines it up in its own colours as it does the canvas.
+    if (m_overlays && m_overlaysShown.intersects(pixels)) {
+        QPainter painter(&look);
+        painter.translate(-pixels.topLeft());
+        m_overlays(painter, 1, OverlayPass::Pixels);
+    }
+    return look;
 }
 
 void Magnifier::wheelEvent(QWheelEvent* event)

@@ -4,6 +4,7 @@
 #include "ui/overlay_pass.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <functional>
 #include <optional>
 
@@ -70,6 +71,9 @@ protected:
 
 private:
     QSize canvasSize() const;
+    // The canvas pixels as the view shows them, one to one: with the
+    // overlays' pixels (a pending shape, a floating picture) in place.
+    QImage lookOf(const QRect& pixels) const;
     // Takes the view's scroll into the scroll bars (clamped), and repaints.
     void showScroll();
     void panBy(QPoint screenPixels);
