@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 #include "surface_painting.h"
 #include "tools/text_tool.h"
+#include "ui/magnifier.h"
 #include "ui/control_names.h"
 #include "window_fixture.h"
 
@@ -201,4 +202,42 @@ TEST_F(WindowTest, PastingFromAnEmptyClipboardIntoTheTextBoxAddsNothing)
     QGuiApplication::clipboard()->setText(QStringLiteral("C"));
     QTest::keySequence(entry, QKeySequence::Paste);
     EXPECT_EQ(state().tool.text.entry, QStringLiteral("ABC"));
+}
+
+// A text placed with a click takes the keys typed next, the letters that
+// choose tools and the minus that zooms among them, and gives the keys back
+// once it is stamped.
+TEST_F(WindowTest, APlacedTextTakesTheKeysTypedNextAndItsStampGivesThemBack)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
+    auto* magnifier = control<Magnifier>(QStringLiteral("magnifier"));
+    const int zoom = magnifier->view().zoom;
+    const auto clickAt = [](QWidget* view, QPoint at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        }
+    };
+    for (const bool throughMagnifier : {false, true}) {
+        SCOPED_TRACE(throughMagnifier ? "placed in the magnifier" : "placed on the form's canvas");
+        click(controls::textButton);
+        QWidget* view = throughMagnifier ? magnifier->viewport() : control(controls::canvas);
+        const QPoint at = throughMagnifier ? magnifier->view().squareOf({30, 40}).center() : QPoint(30, 40);
+        clickAt(view, at);
+        ASSERT_TRUE(entry->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("G-ABC"));
+        EXPECT_EQ(entry->toPlainText(), QStringLiteral("G-ABC"));
+        EXPECT_EQ(state().tool.drawTool, Tool::Text);
+        EXPECT_EQ(magnifier->view().zoom, zoom);
+
+        clickAt(view, at);
+        EXPECT_FALSE(entry->isEnabled());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+        EXPECT_EQ(state().tool.drawTool, Tool::Line);
+    }
 }

@@ -431,6 +431,7 @@ void MainWindow::refresh()
 
     if (m_textEntry->toPlainText() != text.entry)
         m_textEntry->setPlainText(text.entry);
+    showTextEntryFocus(text.entryEnabled);
     m_textEntry->setEnabled(text.entryEnabled);
     QPalette entryPalette = m_textEntry->palette();
     entryPalette.setColor(QPalette::Base, QColor::fromRgb(toRgb(text.entryEnabled ? classicWhite
@@ -454,6 +455,26 @@ void MainWindow::refresh()
     m_canvas->showOverlays();
     showSelection();
     showStatus();
+}
+
+void MainWindow::showTextEntryFocus(bool opening)
+{
+    // A text just placed takes what is typed next: in the text box, the keys
+    // are letters, not the tools' one-letter shortcuts.
+    if (opening && !m_textEntry->isEnabled()) {
+        m_focusBeforeText = QApplication::focusWidget();
+        m_textEntry->setEnabled(true);
+        m_textEntry->setFocus(Qt::OtherFocusReason);
+    }
+    // Stamped or given up from the keyboard, it hands the keys back to the
+    // view they came from, before Qt passes them to the next control along
+    // (a button, which Space would press).
+    if (!opening && m_textEntry->hasFocus()) {
+        if (m_focusBeforeText && m_focusBeforeText->isEnabled())
+            m_focusBeforeText->setFocus(Qt::OtherFocusReason);
+        else
+            m_canvas->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::showStatus()

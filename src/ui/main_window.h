@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class CanvasBox;
@@ -81,6 +82,9 @@ private:
     void marchSelection();
     // The status bar's message, from the state (main_window.cpp).
     void showStatus();
+    // The keyboard focus to the text box as a text is placed, and back as it
+    // closes (main_window.cpp).
+    void showTextEntryFocus(bool opening);
     void buildToolBar();
     void showTools();
     // View: the scale chosen, remembered for the next run and shown.
@@ -151,6 +155,8 @@ private:
     bool m_shown = false;
     // Set while the status bar tells how to place the floating picture.
     bool m_statusWhileFloating = false;
+    // Where the keys went before a text was placed, to go back to after it.
+    QPointer<QWidget> m_focusBeforeText;
     QButtonGroup* m_toolButtons = nullptr;
     QActionGroup* m_toolActions = nullptr;
     QList<QAction*> m_nudgeActions;
