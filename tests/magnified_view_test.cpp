@@ -1,6 +1,8 @@
 #include "core/fs_palette_colours.h"
 #include "core/magnified_view.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <vector>
@@ -106,6 +108,32 @@ TEST(MagnifiedViewTest, TheGridLineShowsOnEveryColourAndKeepsItsHue)
         }
     }
     EXPECT_EQ(gridLineColour(0x004068), 0x80A0B4);
+}
+
+TEST(MagnifiedViewTest, GuidesEvery16PixelsAndTheQuadrantsLineAreStrongerThanThePixelLines)
+{
+    const std::vector<std::pair<int, GridLine>> lines = {{0, GridLine::Pixel}, {1, GridLine::Pixel},
+        {15, GridLine::Pixel}, {16, GridLine::Guide}, {112, GridLine::Guide}, {128, GridLine::Quadrant},
+        {144, GridLine::Guide}, {240, GridLine::Guide}, {255, GridLine::Pixel}};
+    for (const auto& [at, line] : lines)
+        EXPECT_EQ(gridLineAt(at), line) << at;
+
+    const auto distance = [](Colour a, Colour b) {
+        int sum = 0;
+        for (const int shift : {0, 8, 16})
+            sum += std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF));
+        return sum;
+    };
+    for (const Colour under : fsPaletteColours) {
+        SCOPED_TRACE(testing::Message() << std::hex << under);
+        const int pixel = distance(gridLineColour(under, GridLine::Pixel), under);
+        const int guide = distance(gridLineColour(under, GridLine::Guide), under);
+        const int quadrant = distance(gridLineColour(under, GridLine::Quadrant), under);
+        EXPECT_LT(pixel, guide);
+        EXPECT_LE(guide, quadrant);
+        const Colour line = gridLineColour(under, GridLine::Quadrant);
+        EXPECT_TRUE(line == classicBlack || line == classicWhite);
+    }
 }
 
 } // namespace

@@ -152,6 +152,56 @@ TEST_F(MagnifierTest, ShowsEveryPixelAsAWholeSquareOfItsColourWithAGridThatNever
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), canvasBefore);
 }
 
+// A guide every 16 pixels, and the line between the quadrants at 128, run
+// unbroken over the pixel lines they cross.
+TEST_F(MagnifierTest, GuidesEvery16PixelsAndTheQuadrantsLineRunUnbroken)
+{
+    control<QAction>(QStringLiteral("pixelGridAction"))->setChecked(true);
+    magnifier()->centreOn({128, 24});
+    const MagnifiedView& view = magnifier()->view();
+    const QRect pixels = magnifier()->shownPixels().adjusted(1, 1, -1, -1);
+    ASSERT_TRUE(pixels.contains(QRect(112, 15, 17, 3)));
+    QApplication::processEvents();
+    const QImage shown = magnifier()->viewport()->grab().toImage();
+    const auto lineKind = [](int at) {
+        return at == 128 ? GridLine::Quadrant : at % 16 == 0 ? GridLine::Guide : GridLine::Pixel;
+    };
+    // The line a screen pixel on a square's top or left edge belongs to: where
+    // two cross, the stronger runs on.
+    const auto expected = [&](int x, int y) {
+        const QPoint pixel = view.pixelAt(QPointF(x, y));
+        const QRect square = view.squareOf(pixel);
+        const GridLine row = y == square.top() ? lineKind(pixel.y()) : GridLine::Pixel;
+        const GridLine column = x == square.left() ? lineKind(pixel.x()) : GridLine::Pixel;
+        return gridLineColour(classicWhite, std::max(row, column));
+    };
+    // Down the left edges of columns 112, 113 and 128, and along the top
+    // edges of rows 16 and 17, every screen pixel of every square shown.
+    const int top = view.squareOf(pixels.topLeft()).top(), bottom = view.squareOf(pixels.bottomRight()).bottom();
+    const int left = view.squareOf(pixels.topLeft()).left(), right = view.squareOf(pixels.bottomRight()).right();
+    for (const int column : {112, 113, 128}) {
+        SCOPED_TRACE(testing::Message() << "column " << column);
+        const int x = view.squareOf({column, 0}).left();
+        int wrong = 0;
+        for (int y = top; y <= bottom; ++y)
+            wrong += fromRgb(shown.pixel(x, y)) != expected(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+    for (const int row : {16, 17}) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        const int y = view.squareOf({0, row}).top();
+        int wrong = 0;
+        for (int x = left; x <= right; ++x)
+            wrong += fromRgb(shown.pixel(x, y)) != expected(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_EQ(expected(view.squareOf({128, 16}).left(), view.squareOf({128, 16}).top() + 1),
+        gridLineColour(classicWhite, GridLine::Quadrant));
+    EXPECT_EQ(expected(view.squareOf({113, 16}).left() + 1, view.squareOf({113, 16}).top()),
+        gridLineColour(classicWhite, GridLine::Guide));
+    EXPECT_EQ(gridLineColour(classicWhite, GridLine::Quadrant), classicBlack);
+}
+
 TEST_F(MagnifierTest, TheWheelZoomsAboutThePointerAndShiftWheelPans)
 {
     magnifier()->centreOn({ 128, 128 });

@@ -81,13 +81,24 @@ void MagnifiedView::centreOn(QPoint pixel, QSize viewSize)
     scroll = pixel * zoom + QPoint(zoom / 2, zoom / 2) - QPoint(viewSize.width() / 2, viewSize.height() / 2);
 }
 
-Colour gridLineColour(Colour under)
+GridLine gridLineAt(int at)
+{
+    if (at == 128)
+        return GridLine::Quadrant;
+    return at > 0 && at % 16 == 0 ? GridLine::Guide : GridLine::Pixel;
+}
+
+Colour gridLineColour(Colour under, GridLine line)
 {
     const int red = (under >> 16) & 0xFF;
     const int green = (under >> 8) & 0xFF;
     const int blue = under & 0xFF;
     // Rec. 601 luma, as people weigh the channels' brightness.
     const bool dark = 299 * red + 587 * green + 114 * blue < 128 * 1000;
-    const auto halfway = [dark](int channel) { return dark ? channel + (256 - channel) / 2 : channel / 2; };
-    return (halfway(red) << 16) | (halfway(green) << 8) | halfway(blue);
+    // How far towards white or black, in quarters.
+    const int quarters = line == GridLine::Pixel ? 2 : line == GridLine::Guide ? 3 : 4;
+    const auto towards = [dark, quarters](int channel) {
+        return dark ? std::min(255, channel + (256 - channel) * quarters / 4) : channel * (4 - quarters) / 4;
+    };
+    return (towards(red) << 16) | (towards(green) << 8) | towards(blue);
 }

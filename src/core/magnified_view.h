@@ -41,9 +41,19 @@ struct MagnifiedView {
     void centreOn(QPoint pixel, QSize viewSize);
 };
 
-// The colour of the pixel grid along a pixel of colour `under`: the pixel's
-// own colour taken halfway to white where it is dark, or to black where it is
-// light. The line differs from the pixel by at least a quarter of the range on
-// every colour, and keeps its hue, so that densely gridded pixels still read
-// as the colour they are.
-Colour gridLineColour(Colour under);
+// The pixel grid's lines: one between every two pixels, a coarser guide every
+// 16 pixels, and the line between the four 128 x 128 quadrants that the
+// Transform commands act on.
+enum class GridLine { Pixel, Guide, Quadrant };
+
+// The line along the top edge of canvas row `at`, or the left edge of column
+// `at` (the canvas's own edge is a pixel line: it separates nothing).
+GridLine gridLineAt(int at);
+
+// The colour of a grid line along a pixel of colour `under`: the pixel's own
+// colour taken towards white where it is dark, or towards black where it is
+// light; halfway for a pixel line, three quarters for a guide, and all the way
+// for the quadrants' line. A pixel line differs from the pixel by at least a
+// quarter of the range on every colour, and keeps its hue, so that densely
+// gridded pixels still read as the colour they are.
+Colour gridLineColour(Colour under, GridLine line = GridLine::Pixel);

@@ -12,24 +12,43 @@
 namespace {
 
 // One screen pixel between canvas pixels, along the top and left edge of
-// every square of `area`, in the grid colour of the pixel the square shows
-// (`shown`, one to one): each row's top edge and each column's left edge is
-// the row or column of grid colours, stretched along it.
-void drawPixelGrid(QPainter& painter, const QRect& area, int zoom, const QImage& shown)
+// every square of `area`, which shows `shown` (the canvas pixels from `first`
+// on, one to one). Each row's top edge and each column's left edge is that row
+// or column of grid colours stretched along it: the pixel lines first, then the
+// guides and the quadrants' line over them, so that those run unbroken.
+void drawPixelGrid(QPainter& painter, const QRect& area, int zoom, QPoint first, const QImage& shown)
 {
-    QImage lines(shown.size(), QImage::Format_RGB32);
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto* under = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(lines.scanLine(y));
-        for (int x = 0; x < shown.width(); ++x)
-            line[x] = toRgb(gridLineColour(fromRgb(under[x])));
+    const auto colours = [&shown](const QRect& part, GridLine line) {
+        QImage made(part.size(), QImage::Format_RGB32);
+        for (int y = 0; y < part.height(); ++y) {
+            const auto* under = reinterpret_cast<const QRgb*>(shown.constScanLine(part.top() + y)) + part.left();
+            auto* to = reinterpret_cast<QRgb*>(made.scanLine(y));
+            for (int x = 0; x < part.width(); ++x)
+                to[x] = toRgb(gridLineColour(fromRgb(under[x]), line));
+        }
+        return made;
+    };
+    // The pixel lines' colours are made once for the whole area; the few
+    // guides' as they are drawn.
+    const QImage pixelLines = colours(shown.rect(), GridLine::Pixel);
+    const auto drawLine = [&](const QRect& target, const QRect& part, GridLine line) {
+        if (line == GridLine::Pixel)
+            painter.drawImage(target, pixelLines, part);
+        else
+            painter.drawImage(target, colours(part, line));
+    };
+    for (const GridLine line : {GridLine::Pixel, GridLine::Guide, GridLine::Quadrant}) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (gridLineAt(first.y() + y) == line)
+                drawLine(QRect(area.left(), area.top() + y * zoom, area.width(), 1), QRect(0, y, shown.width(), 1),
+                    line);
+        }
+        for (int x = 0; x < shown.width(); ++x) {
+            if (gridLineAt(first.x() + x) == line)
+                drawLine(QRect(area.left() + x * zoom, area.top(), 1, area.height()), QRect(x, 0, 1, shown.height()),
+                    line);
+        }
     }
-    for (int y = 0; y < lines.height(); ++y)
-        painter.drawImage(QRect(area.left(), area.top() + y * zoom, area.width(), 1), lines,
-            QRect(0, y, lines.width(), 1));
-    for (int x = 0; x < lines.width(); ++x)
-        painter.drawImage(QRect(area.left() + x * zoom, area.top(), 1, area.height()), lines,
-            QRect(x, 0, 1, lines.height()));
 }
 
 } // namespace
@@ -175,7 +194,7 @@ void Magnifier::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area, shown);
     if (m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom)
-        drawPixelGrid(painter, area, m_view.zoom, shown);
+        drawPixelGrid(painter, area, m_view.zoom, pixels.topLeft(), shown);
     // The outlines go over the grid, which hides none of them.
     if (m_overlays) {
         painter.translate(-m_view.scroll);
