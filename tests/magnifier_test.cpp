@@ -4,6 +4,8 @@
 #include "ui/magnifier.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -516,6 +518,43 @@ TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPicture
     EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
     EXPECT_EQ(state().document.history.stepCount(), 0u);
     QGuiApplication::clipboard()->clear();
+}
+
+// Space held with the pointer over the magnifier pans it, though the keys go
+// to the tool's button just clicked, which Space then leaves unpressed; in the
+// Text box, Space is a space.
+TEST_F(MagnifierAndCanvasTest, SpaceHeldOverItPansWhereverTheKeysGoButTheTextBox)
+{
+    magnifier()->centreOn({128, 128});
+    click(controls::drawButton);
+    auto* button = control<QPushButton>(controls::drawButton);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::pressed, [&pressed] { ++pressed; });
+    QWidget* view = magnifier()->viewport();
+    QTest::mouseMove(view, QPoint(100, 100));
+    ASSERT_TRUE(view->underMouse());
+
+    const QPoint scroll = magnifier()->view().scroll;
+    QTest::keyPress(button, Qt::Key_Space);
+    drag(view, {QPoint(100, 100), QPoint(80, 90), QPoint(60, 70)});
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(magnifier()->view().scroll, scroll + QPoint(40, 30));
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
+    EXPECT_EQ(state().document.history.stepCount(), 0u);
+    // Released, the left button paints again.
+    drag(view, {QPoint(100, 100), QPoint(120, 100)});
+    EXPECT_EQ(state().document.history.stepCount(), 1u);
+
+    click(controls::textButton);
+    send(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton, Qt::NoButton);
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
+    ASSERT_TRUE(entry->hasFocus());
+    QTest::mouseMove(view, QPoint(90, 90));
+    QTest::keyClicks(entry, QStringLiteral("A B"));
+    EXPECT_EQ(entry->toPlainText(), QStringLiteral("A B"));
 }
 
 } // namespace

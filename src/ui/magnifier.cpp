@@ -3,6 +3,7 @@
 #include "core/surface.h"
 #include "ui/picture_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -62,6 +63,7 @@ Magnifier::Magnifier(const Surface& canvas, QWidget* parent)
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::WheelFocus);
+    qApp->installEventFilter(this);
     horizontalScrollBar()->setSingleStep(16);
     verticalScrollBar()->setSingleStep(16);
     showScroll();
@@ -268,10 +270,8 @@ void Magnifier::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
-        if (!event->isAutoRepeat()) {
-            m_spaceHeld = true;
-            viewport()->setCursor(Qt::OpenHandCursor);
-        }
+        if (!event->isAutoRepeat())
+            holdSpace(true);
         return;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -288,10 +288,42 @@ void Magnifier::keyPressEvent(QKeyEvent* event)
 void Magnifier::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        m_spaceHeld = false;
-        m_panFrom.reset();
-        viewport()->setCursor(Qt::CrossCursor);
+        holdSpace(false);
         return;
     }
     QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void Magnifier::holdSpace(bool held)
+{
+    m_spaceHeld = held;
+    if (!held)
+        m_panFrom.reset();
+    viewport()->setCursor(held ? Qt::OpenHandCursor : Qt::CrossCursor);
+}
+
+bool Magnifier::eventFilter(QObject* watched, QEvent* event)
+{
+    // Space held with the pointer over the view pans it wherever the keys go,
+    // which is most often the tool's button just clicked, which Space would
+    // press; but not in a box that takes text, where Space is a space.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!keyEvent || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space || watched == this)
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this || focus->testAttribute(Qt::WA_InputMethodEnabled) || focus->window() != window())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress) {
+        if (!m_spaceHeld && !viewport()->underMouse())
+            return false;
+        if (!key->isAutoRepeat())
+            holdSpace(true);
+        return true;
+    }
+    if (!m_spaceHeld)
+        return false;
+    if (!key->isAutoRepeat())
+        holdSpace(false);
+    return true;
 }

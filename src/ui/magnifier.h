@@ -68,6 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize canvasSize() const;
@@ -77,6 +78,8 @@ private:
     // Takes the view's scroll into the scroll bars (clamped), and repaints.
     void showScroll();
     void panBy(QPoint screenPixels);
+    // Space held: a left-button drag pans.
+    void holdSpace(bool held);
 
     const Surface& m_canvas;
     MagnifiedView m_view;
