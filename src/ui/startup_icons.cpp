@@ -17,8 +17,10 @@ constexpr int windowIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
 
 QImage windowIconPicture(int size)
 {
-    // Named as PNG, the file goes to Qt's own decoder at once, without every
-    // image plugin being loaded to be asked whether it is theirs.
+    // The first picture read by name has Qt load every image plugin, to ask
+    // each whether the file is theirs, even with the format given. Read here
+    // first, the pictures spare the window's thread that work: its menu bar
+    // reads its own icons the same way as it is made.
     QImage picture(QStringLiteral(":/icons/%1.png").arg(size), "PNG");
     // The form a pixmap keeps, so that making one converts nothing.
     picture.convertTo(QImage::Format_ARGB32_Premultiplied);
