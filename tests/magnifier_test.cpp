@@ -4,6 +4,7 @@
 #include "ui/magnifier.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QClipboard>
@@ -525,34 +526,50 @@ TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPicture
 // Text box, Space is a space.
 TEST_F(MagnifierAndCanvasTest, SpaceHeldOverItPansWhereverTheKeysGoButTheTextBox)
 {
-    magnifier()->centreOn({128, 128});
-    click(controls::drawButton);
+    auto* dock = control<QDockWidget>(QStringLiteral("magnifierDock"));
     auto* button = control<QPushButton>(controls::drawButton);
-    ASSERT_EQ(QApplication::focusWidget(), button);
     int pressed = 0;
     QObject::connect(button, &QPushButton::pressed, [&pressed] { ++pressed; });
     QWidget* view = magnifier()->viewport();
-    QTest::mouseMove(view, QPoint(100, 100));
-    ASSERT_TRUE(view->underMouse());
+    for (const bool floated : {false, true}) {
+        SCOPED_TRACE(floated ? "floated" : "docked");
+        dock->setFloating(floated);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        magnifier()->centreOn({128, 128});
+        click(controls::drawButton);
+        // The keys go to the main window's button just clicked, the magnifier
+        // floated or not. With no window manager to activate the window
+        // clicked, the offscreen platform is told so.
+        QApplication::setActiveWindow(window.get());
+        button->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        pressed = 0;
+        QEnterEvent enter(QPointF(100, 100), QPointF(100, 100), view->mapToGlobal(QPointF(100, 100)));
+        QApplication::sendEvent(view, &enter);
 
-    const QPoint scroll = magnifier()->view().scroll;
-    QTest::keyPress(button, Qt::Key_Space);
-    drag(view, {QPoint(100, 100), QPoint(80, 90), QPoint(60, 70)});
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(magnifier()->view().scroll, scroll + QPoint(40, 30));
-    EXPECT_EQ(pressed, 0);
-    EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
-    EXPECT_EQ(state().document.history.stepCount(), 0u);
-    // Released, the left button paints again.
-    drag(view, {QPoint(100, 100), QPoint(120, 100)});
-    EXPECT_EQ(state().document.history.stepCount(), 1u);
+        const QPoint scroll = magnifier()->view().scroll;
+        const QImage canvas = state().document.canvas.drawnImage().copy();
+        const std::size_t steps = state().document.history.stepCount();
+        QTest::keyPress(button, Qt::Key_Space);
+        drag(view, {QPoint(100, 100), QPoint(80, 90), QPoint(60, 70)});
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(magnifier()->view().scroll, scroll + QPoint(40, 30));
+        EXPECT_EQ(pressed, 0);
+        EXPECT_EQ(state().document.canvas.drawnImage(), canvas);
+        EXPECT_EQ(state().document.history.stepCount(), steps);
+        // Released, the left button paints again.
+        drag(view, {QPoint(100, 100), QPoint(120, 100)});
+        EXPECT_EQ(state().document.history.stepCount(), steps + 1);
+    }
 
+    dock->setFloating(false);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     click(controls::textButton);
     send(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
     send(view, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton, Qt::NoButton);
     auto* entry = control<QPlainTextEdit>(controls::textEntry);
     ASSERT_TRUE(entry->hasFocus());
-    QTest::mouseMove(view, QPoint(90, 90));
     QTest::keyClicks(entry, QStringLiteral("A B"));
     EXPECT_EQ(entry->toPlainText(), QStringLiteral("A B"));
 }

@@ -139,8 +139,12 @@ void Magnifier::showOverlays(const QRect& pixels)
 
 bool Magnifier::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Enter)
+        m_pointerOver = true;
+    if (event->type() == QEvent::Leave) {
+        m_pointerOver = false;
         emit left();
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -304,18 +308,23 @@ void Magnifier::holdSpace(bool held)
 
 bool Magnifier::eventFilter(QObject* watched, QEvent* event)
 {
-    // Space held with the pointer over the view pans it wherever the keys go,
-    // which is most often the tool's button just clicked, which Space would
-    // press; but not in a box that takes text, where Space is a space.
+    // Space held with the pointer over the view, docked or floated, pans it
+    // wherever in its main window the keys go, which is most often the tool's
+    // button just clicked, which Space would press; but not in a box that
+    // takes text, where Space is a space.
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!keyEvent || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space || watched == this)
         return false;
+    // Not in a dialog either: its buttons take Space.
+    const QWidget* owner = window();
+    while (owner->parentWidget())
+        owner = owner->parentWidget()->window();
     const QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this || focus->testAttribute(Qt::WA_InputMethodEnabled) || focus->window() != window())
+    if (!focus || focus == this || focus->testAttribute(Qt::WA_InputMethodEnabled) || focus->window() != owner)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
-        if (!m_spaceHeld && !viewport()->underMouse())
+        if (!m_spaceHeld && !m_pointerOver)
             return false;
         if (!key->isAutoRepeat())
             holdSpace(true);

@@ -85,6 +85,8 @@ private:
     MagnifiedView m_view;
     bool m_gridShown = true;
     bool m_spaceHeld = false;
+    // Between the pointer's entering the view and its leaving.
+    bool m_pointerOver = false;
     // Where the last pan move was, while the middle button or Space pans.
     std::optional<QPoint> m_panFrom;
     bool m_updatingBars = false;
