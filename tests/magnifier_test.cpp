@@ -521,6 +521,21 @@ TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPicture
     QGuiApplication::clipboard()->clear();
 }
 
+// + and - zoom it wherever the keys go in the window, most often the tool's
+// button just clicked.
+TEST_F(MagnifierAndCanvasTest, PlusAndMinusZoomItWhereverTheKeysGo)
+{
+    click(controls::drawButton);
+    ASSERT_EQ(QApplication::focusWidget(), control(controls::drawButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    EXPECT_EQ(magnifier()->view().zoom, 12);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    EXPECT_EQ(magnifier()->view().zoom, 6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal);
+    EXPECT_EQ(magnifier()->view().zoom, 8);
+}
+
 // Space held with the pointer over the magnifier pans it, though the keys go
 // to the tool's button just clicked, which Space then leaves unpressed; in the
 // Text box, Space is a space.

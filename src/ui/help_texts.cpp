@@ -45,7 +45,7 @@ std::vector<KeyHelp> keyboardShortcuts()
         line("Alt+F, Alt+E, Alt+V, Alt+R, Alt+L, Alt+H", "the File, Edit, View, Transform, Tools and Help menus"),
         line("Alt+F, C, then 1 to 8", "a recent file"),
         line("Alt+V, then 1 to 4", "the window at 1\u00d7 to 4\u00d7 its size"),
-        line("Ctrl++, Ctrl+=, Ctrl+-", "the magnifier's zoom in and out (+ and - where it has the focus)"),
+        line("+, =, -, Ctrl++, Ctrl+=, Ctrl+-", "the magnifier's zoom in and out (+ and - type in the Text box)"),
         line("Ctrl+0", "the whole canvas in the magnifier"),
         line("Ctrl+'", "the magnifier's pixel grid"),
         line("Wheel, Shift+Wheel", "over the magnifier: zoom about the pointer, pan sideways"),

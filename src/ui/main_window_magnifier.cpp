@@ -110,11 +110,15 @@ void MainWindow::addMagnifierCommands(QMenu* view)
 
     QAction* zoomIn = view->addAction(QStringLiteral("Zoom &In"));
     zoomIn->setObjectName(QStringLiteral("zoomInAction"));
-    zoomIn->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    // + and - alone too, wherever the keys go in the window but a box that
+    // takes text, which types them: most often that is the tool's button
+    // just clicked, not the magnifier.
+    zoomIn->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+        QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal) });
     connect(zoomIn, &QAction::triggered, this, [this] { m_magnifier->zoomBy(1); });
     QAction* zoomOut = view->addAction(QStringLiteral("Zoom &Out"));
     zoomOut->setObjectName(QStringLiteral("zoomOutAction"));
-    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    zoomOut->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_Minus) });
     connect(zoomOut, &QAction::triggered, this, [this] { m_magnifier->zoomBy(-1); });
     QAction* fit = view->addAction(QStringLiteral("&Fit"));
     fit->setObjectName(QStringLiteral("fitAction"));
