@@ -457,19 +457,19 @@ void MainWindow::refresh()
     showStatus();
 }
 
-void MainWindow::showTextEntryFocus(bool opening)
+void MainWindow::showTextEntryFocus(bool open)
 {
     // A text just placed takes what is typed next: in the text box, the keys
     // are letters, not the tools' one-letter shortcuts.
-    if (opening && !m_textEntry->isEnabled()) {
+    if (open && !m_textEntry->isEnabled()) {
         m_focusBeforeText = QApplication::focusWidget();
         m_textEntry->setEnabled(true);
         m_textEntry->setFocus(Qt::OtherFocusReason);
     }
-    // Stamped or given up from the keyboard, it hands the keys back to the
-    // view they came from, before Qt passes them to the next control along
-    // (a button, which Space would press).
-    if (!opening && m_textEntry->hasFocus()) {
+    // Once the text is stamped, the keys go back where they came from, before
+    // Qt passes them on to the next control along (a button, which Space
+    // would press).
+    if (!open && m_textEntry->hasFocus()) {
         if (m_focusBeforeText && m_focusBeforeText->isEnabled())
             m_focusBeforeText->setFocus(Qt::OtherFocusReason);
         else

@@ -82,9 +82,9 @@ private:
     void marchSelection();
     // The status bar's message, from the state (main_window.cpp).
     void showStatus();
-    // The keyboard focus to the text box as a text is placed, and back as it
-    // closes (main_window.cpp).
-    void showTextEntryFocus(bool opening);
+    // The keyboard focus to the text box as it opens for a text, and back as
+    // it closes (main_window.cpp).
+    void showTextEntryFocus(bool open);
     void buildToolBar();
     void showTools();
     // View: the scale chosen, remembered for the next run and shown.
