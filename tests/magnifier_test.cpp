@@ -521,6 +521,32 @@ TEST_F(MagnifierAndCanvasTest, TheGridCoversThePendingShapeAndTheFloatingPicture
     QGuiApplication::clipboard()->clear();
 }
 
+// A pending text shows in the magnifier as its stamp will paint it, as it
+// does on the form's canvas.
+TEST_F(MagnifierAndCanvasTest, ThePendingTextShowsAsItsStampWillPaintIt)
+{
+    click(controls::textButton);
+    QWidget* view = magnifier()->viewport();
+    send(view, QEvent::MouseButtonPress, inMagnifier({6, 4}), Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, inMagnifier({6, 4}), Qt::LeftButton, Qt::NoButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hi"));
+    QApplication::processEvents();
+    const QImage shown = view->grab().toImage();
+    QImage previewed(32, 24, QImage::Format_RGB32);
+    for (int y = 0; y < previewed.height(); ++y)
+        for (int x = 0; x < previewed.width(); ++x)
+            previewed.setPixel(x, y, shown.pixel(inMagnifier({x, y})));
+    QImage blank(previewed.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(previewed, blank) << "the text shows before it is stamped";
+    EXPECT_EQ(canvasColours(), std::set<Colour> {classicWhite});
+
+    send(view, QEvent::MouseButtonPress, inMagnifier({30, 20}), Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, inMagnifier({30, 20}), Qt::LeftButton, Qt::NoButton);
+    ASSERT_NE(canvasColours(), std::set<Colour> {classicWhite});
+    EXPECT_EQ(state().document.canvas.drawnImage().copy(previewed.rect()), previewed);
+}
+
 // + and - zoom it wherever the keys go in the window, most often the tool's
 // button just clicked.
 TEST_F(MagnifierAndCanvasTest, PlusAndMinusZoomItWhereverTheKeysGo)

@@ -426,6 +426,9 @@ void MainWindow::refresh()
         const TextStampPicture stamp = textStampPicture(text.preview, text.font, textColour);
         m_preview->showStamp(stamp.image, stamp.margin, view.scale);
         m_preview->move((text.position - QPoint(stamp.margin, stamp.margin)) * view.scale);
+        m_pendingText = {stamp.image, text.position - QPoint(stamp.margin, stamp.margin)};
+    } else {
+        m_pendingText = {};
     }
     m_preview->setVisible(text.pending);
 
@@ -451,7 +454,7 @@ void MainWindow::refresh()
         picture->showArea(changes->second);
     }
     m_magnifier->showArea(unshown[&m_state.document.canvas]);
-    m_magnifier->showOverlays(canvasOverlaysArea(m_state));
+    m_magnifier->showOverlays(canvasOverlaysArea(m_state) | m_pendingText.area());
     m_canvas->showOverlays();
     showSelection();
     showStatus();

@@ -3,6 +3,7 @@
 #include "core/editor_state.h"
 #include "ui/startup_icons.h"
 
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -155,6 +156,13 @@ private:
     bool m_shown = false;
     // Set while the status bar tells how to place the floating picture.
     bool m_statusWhileFloating = false;
+    // A pending text's stamp as the preview shows it, and where on the canvas:
+    // the magnifier draws it with the other overlays.
+    struct PendingText {
+        QImage stamp;
+        QPoint at;
+        QRect area() const { return stamp.isNull() ? QRect() : QRect(at, stamp.size()); }
+    } m_pendingText;
     // Where the keys went before a text was placed, to go back to after it.
     QPointer<QWidget> m_focusBeforeText;
     QButtonGroup* m_toolButtons = nullptr;

@@ -43,6 +43,15 @@ void MainWindow::buildMagnifier()
     connectCanvasView(m_magnifier);
     m_magnifier->setOverlays([this](QPainter& painter, int zoom, OverlayPass pass) {
         paintCanvasOverlays(painter, m_state, zoom, pass);
+        // A pending text goes over the canvas as the stamp will paint it. The
+        // form's canvas shows it with a label of its own.
+        if (pass == OverlayPass::Pixels && !m_pendingText.stamp.isNull()) {
+            painter.save();
+            painter.scale(zoom, zoom);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(m_pendingText.at, m_pendingText.stamp);
+            painter.restore();
+        }
     });
     // The form's canvas outlines what the magnifier shows, and its middle
     // button centres the magnifier there.
