@@ -277,6 +277,8 @@ void Magnifier::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             holdSpace(true);
         return;
+    // Docked, the window's View -> Zoom In and Zoom Out take these keys first;
+    // they come here while the magnifier, floated, has the keys to itself.
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         zoomBy(1);

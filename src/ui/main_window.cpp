@@ -424,9 +424,9 @@ void MainWindow::refresh()
         // on either side; the margin keeps those pixels in the preview, with
         // the letters themselves still at the text's position.
         const TextStampPicture stamp = textStampPicture(text.preview, text.font, textColour);
-        m_preview->showStamp(stamp.image, stamp.margin, view.scale);
-        m_preview->move((text.position - QPoint(stamp.margin, stamp.margin)) * view.scale);
         m_pendingText = {stamp.image, text.position - QPoint(stamp.margin, stamp.margin)};
+        m_preview->showStamp(stamp.image, stamp.margin, view.scale);
+        m_preview->move(m_pendingText.at * view.scale);
     } else {
         m_pendingText = {};
     }
