@@ -4,6 +4,7 @@
 #include "core/palette.h"
 #include "core/palette_snap.h"
 #include "files/picture_file.h"
+#include "colour_png.h"
 #include "image_magick.h"
 #include "picture_fixtures.h"
 
@@ -199,6 +200,34 @@ TEST_F(PictureFileTest, Large16BitPicturesRead)
         ASSERT_EQ(read.error, 0) << row.width << " x " << row.height << ": " << read.reason.toStdString();
         EXPECT_EQ(read.image.size(), QSize(row.width, row.height));
         EXPECT_EQ(read.image.pixel(row.width - 1, row.height - 1), qRgb(0, 0, 0));
+    }
+}
+
+// ImageMagick writes a 16-bit picture whose pixels are clear or opaque as
+// RGB with a transparent colour, which Qt 6.4 decodes into stripes on its own.
+TEST_F(PictureFileTest, A16BitRgbPngWithATransparentColourReadsAsItsPixels)
+{
+    for (const bool interlaced : {false, true}) {
+        const ColourPngKind keyed {16, PNG_COLOR_TYPE_RGB, interlaced, false, true};
+        ColourPngKind opaque = keyed;
+        opaque.transparentColour = false;
+        // With no noise, only the top-left pixel has the transparent colour, black.
+        const PictureRead read = decodePicture(colourPng(keyed, 5, 64, 0));
+        const PictureRead expected = decodePicture(colourPng(opaque, 5, 64, 0));
+        ASSERT_EQ(read.error, 0) << read.reason.toStdString();
+        ASSERT_EQ(expected.error, 0);
+        ASSERT_EQ(read.image.size(), expected.image.size());
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const QRgba64 got = read.image.pixelColor(x, y).rgba64();
+                const QRgba64 want = expected.image.pixelColor(x, y).rgba64();
+                const quint16 alpha = x == 0 && y == 0 ? 0 : 65535;
+                wrong += got.red() != want.red() || got.green() != want.green() || got.blue() != want.blue()
+                    || got.alpha() != alpha;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << (interlaced ? "interlaced" : "not interlaced");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/texture_geometry.h"
 #include "files/bitmap_file.h"
 #include "files/file_access.h"
+#include "files/png_colour_key.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -156,10 +157,12 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress, boo
     if (declared.tooLarge())
         return refusedAsTooLarge(declared);
 
+    QByteArray readable = bytes;
+    const std::optional<PngColourKey> colourKey = takeDeepRgbColourKey(readable);
     // The picture is read afresh: asking for its size may read to the end on
     // its own (Qt's GIF reader counts its frames that way), and only running
     // out while decoding means the picture is cut short.
-    PictureBytes device(bytes, progress);
+    PictureBytes device(readable, progress);
     QImageReader reader(&device, probe.format());
     reader.setAllocationLimit(allocationLimitMegabytes(decodedFormatOf(probe)));
     // Qt's JPEG reader hands a scaled size to libjpeg, which decodes at 1/2,
@@ -175,13 +178,15 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress, boo
                                    static_cast<int>(declared.height) / reduction));
     // A photo taken with the camera on its side is meant to be seen upright.
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (progress && progress->stop)
         return refused(ECANCELED, QStringLiteral("cancelled"));
     if (device.ranOut())
         return refused(endOfFileError, QStringLiteral("truncated"));
     if (image.isNull())
         return refused(EINVAL, reader.errorString());
+    if (colourKey)
+        clearColourKey(image, *colourKey);
     // Some formats tell their size only by decoding.
     const Dimensions decoded {image.width(), image.height()};
     if (decoded.tooLarge())
