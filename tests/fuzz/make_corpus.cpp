@@ -581,6 +581,12 @@ int main(int argc, char* argv[])
     corpus.addWhole("direct_read", QStringLiteral("canvas-rgb-16bit-interlaced-png"),
         colourPng({16, PNG_COLOR_TYPE_RGB, true}, 3, 256, 0));
     corpus.addWhole("direct_read", QStringLiteral("refused-rle8-bitmap"), bitmapFile(runLengthBitmap(8)));
+    // Read without its tRNS chunk, the colour then made clear (png_colour_key.h).
+    const QByteArray keyed16Bit = colourPng({16, PNG_COLOR_TYPE_RGB, false, false, true}, 5, 32, 0);
+    corpus.add("open_picture", QStringLiteral("png-rgb-16bit-keyed"), open_picture::png, keyed16Bit);
+    corpus.add("paste", QStringLiteral("png-rgb-16bit-keyed"), paste::png, keyed16Bit);
+    corpus.add("convert_read", QStringLiteral("png-rgb-16bit-keyed"), convert_read::withFit(convert_read::png, 0, 0),
+        keyed16Bit);
     corpus.add("open_picture", QStringLiteral("gif-frames"), open_picture::gif, gifBytes(21, 7, 3));
     corpus.add("paste", QStringLiteral("gif-frames"), paste::gif, gifBytes(21, 7, 3));
     // Above the size at which Qt's allocation limit, reckoned at 4 bytes a
