@@ -1,5 +1,6 @@
 #include "painting_fixture.h"
 #include "ui/control_names.h"
+#include "ui/tool_icons.h"
 #include "ui/view_scale.h"
 #include "tools/text_tool.h"
 #include "ui/window_placement.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QWindow>
 #include <sstream>
 
@@ -159,6 +161,17 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
         EXPECT_EQ(readout->font().pixelSize(), 9 * scale);
         EXPECT_EQ(QFontInfo(fileMenu->font()).pixelSize(), menuFont * scale);
         EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(scale))->isChecked());
+        // The tool bar's icons grow too, to twice their size, each drawn at its
+        // size, not blurred up.
+        const int iconScale = std::min(scale, 2);
+        const QSize iconSize = QSize(toolPicturePixels, toolPicturePixels) * iconScale;
+        EXPECT_EQ(control<QToolBar>(QStringLiteral("toolBar"))->iconSize(), iconSize);
+        for (const ToolRow& row : allTools) {
+            const QIcon icon = control<QAction>(QStringLiteral("tool-") + QString::fromLatin1(row.icon))->icon();
+            EXPECT_EQ(icon.pixmap(iconSize, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      toolPicture(row.tool, iconScale))
+                << row.name;
+        }
         // The form is held to its size; the window holds it whole.
         EXPECT_EQ(form->minimumSize(), form->maximumSize());
         EXPECT_GE(window->width(), form->width());

@@ -90,7 +90,7 @@ MainWindow::MainWindow(Dialogs& dialogs)
     QList<QWidget*> menus;
     for (QMenu* menu : findChildren<QMenu*>())
         menus.append(menu);
-    m_scaledForm = std::make_unique<ScaledLayout>(*this, *centralWidget(), menus);
+    m_scaledForm = std::make_unique<ScaledLayout>(*this, *centralWidget(), menus, QList<QToolBar*> {m_toolBar});
     m_state.view.scale = rememberedViewScale();
     m_state.view.recentFiles = m_recentMenu->files();
     showViewScale();

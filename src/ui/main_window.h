@@ -87,6 +87,7 @@ private:
     // it closes (main_window.cpp).
     void showTextEntryFocus(bool open);
     void buildToolBar();
+    void addToolPictures(int viewScale);
     void showTools();
     // View: the scale chosen, remembered for the next run and shown.
     void chooseViewScale(int scale);

@@ -60,6 +60,7 @@ void MainWindow::showViewScale()
 {
     const int scale = m_state.view.scale;
     m_scaledForm->apply(scale);
+    addToolPictures(scale);
     // The status bar measures its height from the scale's font only as it
     // takes a layout request, which would come after the window has been
     // fitted to its screen: it takes one now.

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int iconPixels = 24;
-
 void drawToolPicture(QPainter& p, Tool tool)
 {
     const QColor ink(40, 40, 40);
@@ -99,12 +97,15 @@ void drawToolPicture(QPainter& p, Tool tool)
 
 } // namespace
 
-QImage toolPicture(Tool tool)
+QImage toolPicture(Tool tool, int scale)
 {
-    QImage picture(iconPixels, iconPixels, QImage::Format_ARGB32_Premultiplied);
+    const int side = toolPicturePixels * scale;
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // The lines grow with the picture, as the rest of the window's do.
+    painter.scale(scale, scale);
     drawToolPicture(painter, tool);
     painter.end();
     return picture;

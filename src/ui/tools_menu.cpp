@@ -4,6 +4,8 @@
 #include "tools/drawing_tools.h"
 #include "tools/selection_tool.h"
 #include "tools/shape_preview.h"
+#include "ui/tool_icons.h"
+#include "ui/view_scale.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -106,8 +108,26 @@ void MainWindow::buildToolBar()
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setMovable(true);
     m_toolBar->setFloatable(true);
+    // The size the pictures are drawn for, whatever the style's is; it grows
+    // with the window's scale.
+    m_toolBar->setIconSize(QSize(toolPicturePixels, toolPicturePixels));
     m_toolBar->addActions(m_toolActions->actions());
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+// A picture scaled up would be blurred: each size's is drawn afresh, the
+// first time the window is shown at a scale that needs it.
+void MainWindow::addToolPictures(int viewScale)
+{
+    const int scale = toolBarIconScale(viewScale);
+    const QSize size = QSize(toolPicturePixels, toolPicturePixels) * scale;
+    for (QAction* action : m_toolActions->actions()) {
+        QIcon icon = action->icon();
+        if (icon.availableSizes().contains(size))
+            continue;
+        icon.addPixmap(QPixmap::fromImage(toolPicture(static_cast<Tool>(action->data().toInt()), scale)));
+        action->setIcon(icon);
+    }
 }
 
 // The active tool shows pressed in the form, the menu and the tool bar alike;

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +52,13 @@ QFont scaledFont(const QFont& font, int scale)
     return scaled;
 }
 
-ScaledLayout::ScaledLayout(QWidget& window, QWidget& form, const QList<QWidget*>& popups)
+int toolBarIconScale(int scale)
+{
+    return std::min(scale, 2);
+}
+
+ScaledLayout::ScaledLayout(QWidget& window, QWidget& form, const QList<QWidget*>& popups,
+                           const QList<QToolBar*>& toolBars)
     : m_window(window)
     , m_form(form)
     , m_formSize(form.size())
@@ -76,6 +83,8 @@ ScaledLayout::ScaledLayout(QWidget& window, QWidget& form, const QList<QWidget*>
     }
     for (QWidget* popup : popups)
         addFont(popup);
+    for (QToolBar* toolBar : toolBars)
+        m_toolBars.append({toolBar, toolBar->iconSize()});
 }
 
 void ScaledLayout::apply(int scale)
@@ -93,6 +102,10 @@ void ScaledLayout::apply(int scale)
         } else {
             control.widget->setGeometry(QRect(control.laidOut.topLeft() * scale, control.laidOut.size() * scale));
         }
+    }
+    for (const ToolBarIcons& icons : std::as_const(m_toolBars)) {
+        if (icons.toolBar)
+            icons.toolBar->setIconSize(icons.laidOut * toolBarIconScale(scale));
     }
     m_form.setFixedSize(m_formSize * scale);
 }
