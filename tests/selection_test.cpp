@@ -250,12 +250,22 @@ TEST_F(SelectionTest, AFloatingPictureIsDraggedAndAClickOutsideDropsIt)
     }
     EXPECT_EQ(floatingArea(state), QRect(120, 60, 4, 3));
     const Colour under = canvas.point(0, 0);
+    const Colour dragged = canvas.point(10, 10);
+    // The dropping press, dragged on: it neither paints nor selects, and the
+    // dropped picture stays selected, as Enter leaves it.
     canvasButtonDown(state, 1, 0, 0);
-    canvasButtonUp(state, 1, 0, 0);
+    canvasMove(state, 1, 10, 10);
+    canvasButtonUp(state, 1, 10, 10);
     EXPECT_FALSE(isFloating(state));
     EXPECT_EQ(canvas.point(0, 0), under) << "the dropping click paints nothing";
+    EXPECT_EQ(canvas.point(10, 10), dragged) << "nor its drag";
+    EXPECT_EQ(state.tool.selection.area, QRect(120, 60, 4, 3));
     EXPECT_EQ(canvas.point(121, 60), state.fsPalette.colour(11));
     EXPECT_EQ(state.document.history.stepCount(), 1u);
+    // The next press paints again.
+    canvasButtonDown(state, 1, 5, 5);
+    canvasButtonUp(state, 1, 5, 5);
+    EXPECT_EQ(canvas.point(5, 5), state.tool.primaryColour);
 }
 
 TEST_F(SelectionTest, EscapeUndoAndAnotherToolEndAFloatingPicture)

@@ -81,9 +81,9 @@ struct ToolState {
     // While the press that took the first point is held: releasing it on
     // another pixel is the second click.
     std::optional<int> dragButton;
-    // From a press that picked a colour until its release: the drag paints
-    // nothing.
-    bool pickHeld = false;
+    // From a press that did something other than paint (picked a colour, or
+    // dropped a floating picture) until its release: the drag paints nothing.
+    bool pressTaken = false;
     Brush brush;
     // The last point of the freehand stroke in progress, from press to release.
     std::optional<QPoint> strokeEnd;

@@ -128,7 +128,7 @@ void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::Keyboard
     }
     if (picksColour(state, modifiers)) {
         pickColour(state, button, x, y);
-        tool.pickHeld = true;
+        tool.pressTaken = true;
         return;
     }
     const bool wasPending = tool.firstPoint.has_value();
@@ -155,12 +155,12 @@ void canvasMove(EditorState& state, int buttons, int x, int y)
     }
     const std::optional<Colour> colour = buttonColour(tool, buttons);
     // A move with no button held ends a stroke whose release went elsewhere.
-    if (tool.drawTool != Tool::Draw || !colour || tool.pickHeld)
+    if (tool.drawTool != Tool::Draw || !colour || tool.pressTaken)
         endStroke(state);
     else
         continueStroke(state, *colour, x, y);
     if (!buttons)
-        tool.pickHeld = false;
+        tool.pressTaken = false;
     if (tool.firstPoint)
         previewShape(state, buttons == 1 || buttons == 2 ? buttons : tool.firstButton, QPoint(x, y));
 }
@@ -177,7 +177,7 @@ void canvasButtonUp(EditorState& state, int button, int x, int y)
 void canvasButtonUp(EditorState& state)
 {
     selectButtonUp(state);
-    state.tool.pickHeld = false;
+    state.tool.pressTaken = false;
     endStroke(state);
 }
 

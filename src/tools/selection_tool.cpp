@@ -50,6 +50,12 @@ void selectButtonDown(EditorState& state, int x, int y, Qt::KeyboardModifiers mo
             return;
         }
         dropFloating(state);
+        // With the Select tool the press goes on to start a selection; with
+        // any other it only drops the picture, which stays selected.
+        if (state.tool.drawTool != Tool::Select) {
+            state.tool.pressTaken = true;
+            return;
+        }
     } else if (state.tool.drawTool == Tool::Select && selection.area && selection.area->contains(at)) {
         const QRect area = *selection.area;
         Surface& canvas = state.document.canvas;
