@@ -1,9 +1,14 @@
 #include "files/recent_files.h"
+#include "ops/selection_edit.h"
+#include "tools/drawing_tools.h"
+#include "tools/selection_tool.h"
 #include "files_fixture.h"
 #include "texture_samples.h"
 #include "ui/control_names.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace {
@@ -205,4 +210,69 @@ TEST_F(UnsavedWorkTest, RevertIsAStepAndMatchesTheFile)
     action("undoAction")->trigger();
     EXPECT_EQ(canvasImage(), painted);
     EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - base.r8*"));
+}
+
+// Lifted pixels leave a hole in the canvas until they are dropped, and a
+// pasted picture is not in the canvas at all: either is work the question
+// covers. Saved, the file holds the picture as it floated; let go, nothing of
+// it floats over the next picture, nor is any area of the last one selected.
+TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
+{
+    enum class Floats { Lifted, Pasted };
+    for (const Floats floats : {Floats::Lifted, Floats::Pasted}) {
+        const char* what = floats == Floats::Lifted ? "lifted" : "pasted";
+        window->show();
+        open(base);
+        const Colour moved = canvasPixel(10, 10);
+        if (floats == Floats::Lifted) {
+            selectTool(state(), Tool::Select);
+            state().tool.selection.area = QRect(10, 10, 4, 4);
+            canvasButtonDown(state(), 1, 10, 10);
+            canvasMove(state(), 1, 30, 13);
+            canvasButtonUp(state(), 1, 30, 13);
+        } else {
+            QImage logo(4, 4, QImage::Format_RGB32);
+            logo.fill(toRgb(moved));
+            QGuiApplication::clipboard()->setImage(logo);
+            state().tool.selection.area = QRect(30, 13, 1, 1);
+            pasteFloatingCommand(state());
+        }
+        window->refresh();
+        ASSERT_EQ(floatingArea(state()), QRect(30, 13, 4, 4)) << what;
+        ASSERT_NE(canvasPixel(30, 13), moved) << what;
+
+        dialogs.questions.clear();
+        dialogs.choices = {QStringLiteral("Save")};
+        dialogs.files = {path(QStringLiteral("kept.r8"))};
+        window->close();
+        ASSERT_EQ(dialogs.questions.size(), 1u) << what;
+        EXPECT_FALSE(window->isVisible()) << what;
+        window->show();
+        open(path(QStringLiteral("kept.r8")));
+        EXPECT_EQ(canvasPixel(30, 13), moved) << what << ": the picture is saved where it floated";
+        if (floats == Floats::Lifted) {
+            EXPECT_EQ(canvasPixel(10, 10), classicWhite) << "the hole it left";
+        }
+
+        // Let go with the picture it floated over.
+        if (floats == Floats::Lifted) {
+            canvasButtonDown(state(), 1, 30, 30);
+            canvasButtonUp(state(), 1, 30, 30);
+            state().tool.selection.area = QRect(30, 30, 4, 4);
+            canvasButtonDown(state(), 1, 30, 30);
+            canvasMove(state(), 1, 50, 30);
+        } else {
+            pasteFloatingCommand(state());
+        }
+        ASSERT_FALSE(state().tool.selection.floating.isNull()) << what;
+        dialogs.questions.clear();
+        dialogs.choices = {QStringLiteral("Discard")};
+        action("newAction")->trigger();
+        EXPECT_EQ(dialogs.questions.size(), 1u) << what;
+        EXPECT_EQ(canvasImage(), Surface(canvasSize, canvasSize).drawnImage()) << what;
+        EXPECT_TRUE(state().tool.selection.floating.isNull()) << what;
+        EXPECT_EQ(state().tool.selection.area, std::nullopt) << what;
+        EXPECT_FALSE(state().document.history.isModified()) << what;
+        QFile::remove(path(QStringLiteral("kept.r8")));
+    }
 }

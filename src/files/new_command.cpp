@@ -1,5 +1,6 @@
 #include "files/new_command.h"
 
+#include "files/fresh_history.h"
 #include "files/unsaved_work.h"
 
 void newCommand(EditorState& state)
@@ -15,5 +16,5 @@ void newCommand(EditorState& state)
     state.tool.firstPoint.reset();
     state.tool.dragButton.reset();
     state.tool.strokeEnd.reset();
-    document.history.restart();
+    startFreshHistory(state);
 }

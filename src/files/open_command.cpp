@@ -1,6 +1,7 @@
 #include "files/open_command.h"
 
 #include "core/picture_intake.h"
+#include "files/fresh_history.h"
 #include "files/picture_file.h"
 #include "files/picture_formats.h"
 #include "files/picture_messages.h"
@@ -37,7 +38,7 @@ bool openPicture(EditorState& state, const QString& path)
     state.document.currentPath = path;
     state.document.currentTitle = name;
     state.view.caption = loadedCaption(name);
-    state.document.history.restart();
+    startFreshHistory(state);
     return true;
 }
 

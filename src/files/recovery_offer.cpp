@@ -1,6 +1,7 @@
 #include "files/recovery_offer.h"
 
 #include "files/file_access.h"
+#include "files/fresh_history.h"
 #include "files/recovery_file.h"
 #include "files/unfinished_saves.h"
 #include "files/unsaved_work.h"
@@ -73,7 +74,7 @@ void restoreWork(EditorState& state, const RecoveredWork& work)
     document.currentPath = work.path;
     document.currentTitle = work.title;
     state.view.caption = work.caption;
-    document.history.restart();
+    startFreshHistory(state);
     document.history.setNeverClean();
 }
 

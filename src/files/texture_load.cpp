@@ -2,6 +2,7 @@
 
 #include "core/document_step.h"
 #include "files/file_messages.h"
+#include "files/fresh_history.h"
 #include "files/pending_events.h"
 #include "files/texture_file.h"
 
@@ -92,7 +93,7 @@ bool loadTexture(EditorState& state, const QString& path, LoadCommand command)
         commitStep(document, QStringLiteral("Revert"));
         document.history.setClean();
     } else {
-        document.history.restart();
+        startFreshHistory(state);
     }
     if (sceneryColoursSeen)
         showSceneryWarning(state);

@@ -1,5 +1,6 @@
 #include "files/unsaved_work.h"
 
+#include "core/floating_drop.h"
 #include "files/save_command.h"
 
 #include <QFileInfo>
@@ -15,6 +16,10 @@ QString documentName(const Document& document)
 
 bool settleUnsavedWork(EditorState& state)
 {
+    // A floating picture is work like any other, and lifted pixels leave a
+    // hole in the canvas until they are dropped: dropped first, as Save drops
+    // it, it is saved or let go with the rest of the picture.
+    dropFloating(state);
     Document& document = state.document;
     if (!document.history.isModified())
         return true;

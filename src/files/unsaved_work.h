@@ -6,8 +6,9 @@
 QString documentName(const Document& document);
 
 // Called by every command about to replace the document (closing the window,
-// Open, Revert, a file dropped in). With unsaved changes it asks "Save
+// Open, Revert, a file dropped in). A floating picture is dropped into the
+// canvas first, as Save drops it. With unsaved changes it asks "Save
 // changes to <name>?": Save runs the Save command, Discard lets the work go.
 // Returns whether the command may go on: false after Cancel and after a save
-// that was cancelled or failed, with everything left as it was.
+// that was cancelled or failed, with everything else left as it was.
 bool settleUnsavedWork(EditorState& state);

@@ -27,19 +27,6 @@ QRect selectionBetween(QPoint from, QPoint to)
     return spanned.intersected(wholeCanvas);
 }
 
-bool isFloating(const EditorState& state)
-{
-    return !state.tool.selection.floating.isNull();
-}
-
-QRect floatingArea(const EditorState& state)
-{
-    const Selection& selection = state.tool.selection;
-    if (!isFloating(state))
-        return {};
-    return QRect(selection.floatingAt, selection.floating.size());
-}
-
 void selectButtonDown(EditorState& state, int x, int y, Qt::KeyboardModifiers modifiers)
 {
     Selection& selection = state.tool.selection;
@@ -128,29 +115,6 @@ void floatPicture(EditorState& state, const Pixels& picture, QPoint at, const QS
     selection.area.reset();
     selection.lifted = false;
     selection.dropStep = step;
-}
-
-void dropFloating(EditorState& state)
-{
-    Selection& selection = state.tool.selection;
-    if (!isFloating(state))
-        return;
-    const Pixels picture = std::exchange(selection.floating, Pixels());
-    selection.grab.reset();
-    const QRect onCanvas = QRect(selection.floatingAt, picture.size()).intersected(wholeCanvas);
-    selection.area = onCanvas.isEmpty() ? std::nullopt : std::optional(onCanvas);
-    Surface& canvas = state.document.canvas;
-    for (int y = onCanvas.top(); y <= onCanvas.bottom(); ++y) {
-        const int pictureY = y - selection.floatingAt.y();
-        const QRgb* line = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(pictureY));
-        for (int x = onCanvas.left(); x <= onCanvas.right(); ++x) {
-            const int pictureX = x - selection.floatingAt.x();
-            if (qAlpha(line[pictureX]) == 255)
-                canvas.setPixel(x, y, withRepeat(fromRgb(line[pictureX]), picture.repeat(pictureX, pictureY)));
-        }
-    }
-    commitStep(state.document, std::exchange(selection.lifted, false) ? QStringLiteral("Move Selection")
-                                                                       : selection.dropStep);
 }
 
 void cancelFloating(EditorState& state)

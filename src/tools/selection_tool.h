@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor_state.h"
+#include "core/floating_drop.h"
 
 // The rectangle from one canvas pixel to another, both included, in either
 // order, cut to the canvas; empty when none of it is on the canvas.
@@ -23,18 +24,11 @@ void deselect(EditorState& state);
 // (kept whole on the canvas), by (dx, dy) pixels.
 void nudgeSelection(EditorState& state, int dx, int dy);
 
-bool isFloating(const EditorState& state);
-// Where the floating picture lies, canvas pixels; it may reach off the canvas.
-QRect floatingArea(const EditorState& state);
 // Lays `picture` (ARGB32, palette colours, opaque or transparent pixels,
 // with the entry each repeated grey is) over the canvas with its top-left at
 // `at`, dropping whatever floated before. Dropping it will be the step
 // called `step`.
 void floatPicture(EditorState& state, const Pixels& picture, QPoint at, const QString& step = QStringLiteral("Paste"));
-// Paints the floating picture's opaque pixels into the canvas as one step
-// named as floatPicture was told ("Move Selection" for lifted pixels, the hole
-// included), and the area it covered on the canvas becomes the selection.
-void dropFloating(EditorState& state);
 // Throws the floating picture away: the canvas is as it was before it
 // floated, with lifted pixels back in their place.
 void cancelFloating(EditorState& state);

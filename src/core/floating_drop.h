@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/editor_state.h"
+
+// The floating picture as every layer sees it. The Select tool floats and
+// moves it; dropping it is also how Save and the commands that replace the
+// document settle it first, so the drop lives beside the state it changes.
+
+bool isFloating(const EditorState& state);
+// Where the floating picture lies, canvas pixels; it may reach off the canvas.
+QRect floatingArea(const EditorState& state);
+// Paints the floating picture's opaque pixels into the canvas as one step
+// named as floatPicture was told ("Move Selection" for lifted pixels, the hole
+// included), and the area it covered on the canvas becomes the selection.
+// Nothing when none floats.
+void dropFloating(EditorState& state);
