@@ -219,8 +219,11 @@ TEST_F(UnsavedWorkTest, RevertIsAStepAndMatchesTheFile)
 TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
 {
     enum class Floats { Lifted, Pasted };
-    for (const Floats floats : {Floats::Lifted, Floats::Pasted}) {
-        const char* what = floats == Floats::Lifted ? "lifted" : "pasted";
+    enum class Ending { Close, Exit };
+    for (const auto& [floats, ending] : {std::pair {Floats::Lifted, Ending::Close}, {Floats::Pasted, Ending::Close},
+                                         {Floats::Lifted, Ending::Exit}, {Floats::Pasted, Ending::Exit}}) {
+        const std::string what = std::string(floats == Floats::Lifted ? "lifted" : "pasted")
+            + (ending == Ending::Close ? ", closed" : ", Exit");
         window->show();
         open(base);
         const Colour moved = canvasPixel(10, 10);
@@ -242,10 +245,18 @@ TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
         ASSERT_NE(canvasPixel(30, 13), moved) << what;
 
         dialogs.questions.clear();
-        dialogs.choices = {QStringLiteral("Save")};
+        dialogs.messages.clear();
         dialogs.files = {path(QStringLiteral("kept.r8"))};
-        window->close();
-        ASSERT_EQ(dialogs.questions.size(), 1u) << what;
+        if (ending == Ending::Close) {
+            dialogs.choices = {QStringLiteral("Save")};
+            window->close();
+            ASSERT_EQ(dialogs.questions.size(), 1u) << what;
+        } else {
+            // "Save currently loaded texture file?": Yes.
+            dialogs.answers = {MessageAnswer::Yes};
+            click(controls::exitButton);
+            ASSERT_EQ(dialogs.messages.size(), 1u) << what;
+        }
         EXPECT_FALSE(window->isVisible()) << what;
         window->show();
         open(path(QStringLiteral("kept.r8")));

@@ -312,6 +312,9 @@ void MainWindow::exitCommand()
         refresh();
         return;
     }
+    // What floats is saved with the rest, as Save saves it.
+    if (answer == MessageAnswer::Yes)
+        dropFloatingBeforeSave(m_state);
     if (answer == MessageAnswer::Yes && saveCommand(m_state) != SaveOutcome::Saved) {
         // The work the user asked to keep is not written: stay open, so that
         // it can be saved again or elsewhere.
