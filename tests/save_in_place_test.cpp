@@ -1,7 +1,10 @@
 #include "files/save_command.h"
 #include "files_fixture.h"
+#include "texture_samples.h"
 #include "ui/control_names.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -141,4 +144,54 @@ TEST_F(SaveInPlaceTest, NewStartsAWhiteCanvasWithNoFileAfterTheQuestion)
     // With no file, Save asks.
     fileItem(QStringLiteral("saveAction"));
     EXPECT_EQ(dialogs.fileDialogs, std::vector {FileDialogMode::Save});
+}
+
+// Painters keep a texture open here beside other editors. When another
+// program has saved it since, Save says so before writing over it, and each
+// answer does what it says.
+TEST_F(SaveInPlaceTest, AFileAnotherProgramSavedMeanwhileIsNotWrittenOverUnasked)
+{
+    const struct {
+        const char* answer;
+        const char* savedAs; // the Save dialog's answer after "Save As..."
+    } answers[] = {{"Save Over", nullptr}, {"Save As...", "mine.oaf"}, {"Cancel", nullptr}};
+    for (const auto& row : answers) {
+        SCOPED_TRACE(row.answer);
+        const QString opened = openAndPaint(QStringLiteral("plane.oaf"));
+        const QByteArray ours = canvasBytes(QStringLiteral("expected.oaf"));
+        // The other program's save: other indices, a moment later.
+        const QByteArray theirs = randomPaletteTexture(7);
+        write(QStringLiteral("plane.oaf"), theirs);
+        QFile file(opened);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime);
+        file.close();
+
+        dialogs.questions.clear();
+        dialogs.choices = {QString::fromLatin1(row.answer)};
+        if (row.savedAs)
+            dialogs.files = {path(QString::fromLatin1(row.savedAs))};
+        fileItem(QStringLiteral("saveAction"));
+        ASSERT_EQ(dialogs.questions.size(), 1u);
+        EXPECT_EQ(dialogs.questions[0].text,
+                  QStringLiteral("plane.oaf has been changed by another program since it was opened or saved here.  "
+                                 "Save over it, losing those changes, or save this work under another name?"));
+        EXPECT_EQ(dialogs.questions[0].answers, (QStringList {"Save Over", "Save As...", "Cancel"}));
+        const bool over = QLatin1String(row.answer) == QLatin1String("Save Over");
+        EXPECT_EQ(readAll(opened), over ? ours : theirs);
+        if (row.savedAs) {
+            EXPECT_EQ(readAll(path(QString::fromLatin1(row.savedAs))), ours);
+            EXPECT_EQ(caption(), QStringLiteral("Pelmora - mine.oaf"));
+        }
+        EXPECT_EQ(window->isWindowModified(), !over && !row.savedAs);
+        if (over) {
+            // What this save wrote is the file as the editor knows it now.
+            markCanvas();
+            dialogs.questions.clear();
+            fileItem(QStringLiteral("saveAction"));
+            EXPECT_TRUE(dialogs.questions.empty());
+            EXPECT_FALSE(window->isWindowModified());
+        }
+        dialogs.files.clear();
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/brush.h"
 #include "core/colour.h"
 #include "core/dialogs.h"
+#include "core/file_stamp.h"
 #include "core/history.h"
 #include "core/import_choice.h"
 #include "core/intake_choice.h"
@@ -29,6 +30,9 @@ struct Document {
     Surface canvas {canvasSize, canvasSize}; // Picture1
     QString currentPath;
     QString currentTitle;
+    // The current file as it was last read or written here; nothing when
+    // that is not known (restored work, a file that could not be looked at).
+    std::optional<FileStamp> currentFileStamp;
     History history {canvas};
 };
 

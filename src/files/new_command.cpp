@@ -10,6 +10,7 @@ void newCommand(EditorState& state)
     Document& document = state.document;
     document.canvas.setBackground(QImage());
     document.currentPath.clear();
+    document.currentFileStamp.reset();
     document.currentTitle.clear();
     state.view.caption = applicationTitle;
     // Half-made work belonged to the old picture.

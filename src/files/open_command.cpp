@@ -36,6 +36,7 @@ bool openPicture(EditorState& state, const QString& path)
         return false;
     }
     state.document.currentPath = path;
+    state.document.currentFileStamp = fileStampOf(path);
     state.document.currentTitle = name;
     state.view.caption = loadedCaption(name);
     startFreshHistory(state);

@@ -1,7 +1,7 @@
 #include "files/png_colour_key.h"
 
-#include <QtEndian>
 #include <QRgba64>
+#include <QtEndian>
 
 namespace {
 

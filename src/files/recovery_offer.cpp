@@ -72,6 +72,8 @@ void restoreWork(EditorState& state, const RecoveredWork& work)
     document.canvas.setBackground(work.background);
     document.canvas.drawPixels(work.canvas, work.canvas.rect(), QPoint(0, 0));
     document.currentPath = work.path;
+    // Whatever became of the file since the work began is not known.
+    document.currentFileStamp.reset();
     document.currentTitle = work.title;
     state.view.caption = work.caption;
     startFreshHistory(state);

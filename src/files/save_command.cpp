@@ -107,6 +107,7 @@ SaveOutcome saveToPath(EditorState& state, const QString& path)
     // The work belongs to the new file only once it is written there: a save
     // that failed or was declined leaves the document's file as it was.
     document.currentPath = path;
+    document.currentFileStamp = fileStampOf(path);
     document.currentTitle = QFileInfo(path).fileName();
     document.history.setClean();
     rememberRecentFile(state, path);

@@ -1,5 +1,6 @@
 #include "files/save_in_place.h"
 
+#include "core/file_stamp.h"
 #include "files/picture_formats.h"
 
 #include <QFileInfo>
@@ -17,6 +18,36 @@ QString reasonNotWritable(const QString& path)
     return {};
 }
 
+// Whether another program has written the file since it was last read or
+// written here. A file whose stamp was never known is taken as it is.
+bool changedElsewhere(const Document& document)
+{
+    return document.currentFileStamp && fileStampOf(document.currentPath) != document.currentFileStamp;
+}
+
+enum ChangedFileAnswer { SaveOver, SaveElsewhere, CancelSave };
+
+// Painters keep a texture open here beside other editors: a save in place
+// over another program's newer work would lose it without a word.
+ChangedFileAnswer askAboutChangedFile(EditorState& state)
+{
+    const QString name = QFileInfo(state.document.currentPath).fileName();
+    const int answer = state.services.dialogs.ask(
+        QStringLiteral("%1 has been changed by another program since it was opened or saved here.  Save over "
+                       "it, losing those changes, or save this work under another name?")
+            .arg(name),
+        QStringLiteral("File changed"),
+        {QStringLiteral("Save &Over"), QStringLiteral("Save &As..."), QStringLiteral("Cancel")});
+    switch (answer) {
+    case SaveOver:
+        return SaveOver;
+    case SaveElsewhere:
+        return SaveElsewhere;
+    default:
+        return CancelSave;
+    }
+}
+
 } // namespace
 
 SaveOutcome saveInPlaceCommand(EditorState& state)
@@ -32,6 +63,16 @@ SaveOutcome saveInPlaceCommand(EditorState& state)
             reason + QStringLiteral("  Choose where to save the texture instead."),
             QStringLiteral("Error saving file!"), MessageIcon::Exclamation);
         return saveCommand(state);
+    }
+    if (changedElsewhere(state.document)) {
+        switch (askAboutChangedFile(state)) {
+        case SaveOver:
+            break;
+        case SaveElsewhere:
+            return saveCommand(state);
+        case CancelSave:
+            return SaveOutcome::Cancelled;
+        }
     }
     const SaveOutcome outcome = saveToPath(state, path);
     // The write failed and said why: the work still wants a home.

@@ -64,6 +64,7 @@ void takeAsCurrentFile(EditorState& state, const QString& path, LoadCommand comm
         state.view.caption = loadedCaption(path);
         break;
     }
+    document.currentFileStamp = fileStampOf(document.currentPath);
 }
 
 } // namespace
