@@ -25,7 +25,8 @@ bool changedElsewhere(const Document& document)
     return document.currentFileStamp && fileStampOf(document.currentPath) != document.currentFileStamp;
 }
 
-enum ChangedFileAnswer { SaveOver, SaveElsewhere, CancelSave };
+// Saving elsewhere, which loses nothing, is the default.
+enum ChangedFileAnswer { SaveElsewhere, SaveOver, CancelSave };
 
 // Painters keep a texture open here beside other editors: a save in place
 // over another program's newer work would lose it without a word.
@@ -37,7 +38,7 @@ ChangedFileAnswer askAboutChangedFile(EditorState& state)
                        "it, losing those changes, or save this work under another name?")
             .arg(name),
         QStringLiteral("File changed"),
-        {QStringLiteral("Save &Over"), QStringLiteral("Save &As..."), QStringLiteral("Cancel")});
+        {QStringLiteral("Save &As..."), QStringLiteral("Save &Over"), QStringLiteral("Cancel")});
     switch (answer) {
     case SaveOver:
         return SaveOver;
