@@ -1,6 +1,10 @@
 #include "core/document_step.h"
 #include "core/palette_snap.h"
 #include "editor_fixture.h"
+#include "files/export_command.h"
+#include "files/picture_file.h"
+#include "files_fixture.h"
+#include "ops/clipboard.h"
 #include "ops/selection_edit.h"
 #include "ops/undo_redo.h"
 #include "test_colours.h"
@@ -11,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,7 +302,7 @@ TEST_F(SelectionTest, EscapeUndoAndAnotherToolEndAFloatingPicture)
 
     // Save drops it first and says so.
     pasteFloatingCommand(state);
-    dropFloatingBeforeSave(state);
+    dropFloatingBefore(state, QStringLiteral("saving"));
     EXPECT_FALSE(isFloating(state));
     EXPECT_FALSE(state.view.status.isEmpty());
 }
@@ -387,3 +392,39 @@ TEST_F(SelectionTest, AFloatingPictureIsSnappedToThePaletteAndKeepsItsTransparen
 }
 
 } // namespace
+
+// Export and Copy Whole Canvas take the canvas as the painter sees it: moved
+// pixels where they float, not the hole they were lifted from.
+TEST_F(SelectionTest, ExportAndCopyWholeCanvasDropTheFloatingPictureFirst)
+{
+    const QTemporaryDir folder;
+    const QString exported = folder.filePath(QStringLiteral("seen.png"));
+    const Colour moved = canvas.point(10, 10);
+    for (const bool exporting : {true, false}) {
+        SCOPED_TRACE(exporting ? "Export" : "Copy Whole Canvas");
+        selectTool(state, Tool::Select);
+        state.tool.selection.area = QRect(10, 10, 4, 4);
+        canvasButtonDown(state, 1, 10, 10);
+        canvasMove(state, 1, 40, 50);
+        canvasButtonUp(state, 1, 40, 50);
+        ASSERT_TRUE(isFloating(state));
+        QImage taken;
+        if (exporting) {
+            dialogs.files = {exported};
+            exportCommand(state);
+            taken = decodePicture(readAll(exported)).image;
+        } else {
+            copyCommand(state);
+            taken = clipboardPng();
+        }
+        EXPECT_FALSE(isFloating(state));
+        EXPECT_EQ(state.view.status,
+                  exporting ? QStringLiteral("The floating selection was dropped into the canvas before exporting.")
+                            : QStringLiteral("The floating selection was dropped into the canvas before copying the "
+                                             "whole canvas."));
+        ASSERT_EQ(taken.size(), QSize(canvasSize, canvasSize));
+        EXPECT_EQ(static_cast<Colour>(taken.pixel(40, 50) & 0xFFFFFF), plainColour(moved));
+        EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Move Selection"));
+        undoCommand(state);
+    }
+}

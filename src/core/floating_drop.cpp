@@ -41,3 +41,11 @@ void dropFloating(EditorState& state)
     commitStep(state.document, std::exchange(selection.lifted, false) ? QStringLiteral("Move Selection")
                                                                        : selection.dropStep);
 }
+
+void dropFloatingBefore(EditorState& state, const QString& doing)
+{
+    if (!isFloating(state))
+        return;
+    dropFloating(state);
+    state.view.status = QStringLiteral("The floating selection was dropped into the canvas before %1.").arg(doing);
+}

@@ -14,3 +14,9 @@ QRect floatingArea(const EditorState& state);
 // included), and the area it covered on the canvas becomes the selection.
 // Nothing when none floats.
 void dropFloating(EditorState& state);
+// Before a command that writes or copies the canvas whole (Save, Export,
+// Copy Whole Canvas), which would otherwise leave out what the painter sees
+// floating over it, and keep the hole lifted pixels left: drops the floating
+// picture first, and the status bar says so, naming what was `doing`
+// ("saving").
+void dropFloatingBefore(EditorState& state, const QString& doing);

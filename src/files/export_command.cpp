@@ -1,5 +1,6 @@
 #include "files/export_command.h"
 
+#include "core/floating_drop.h"
 #include "files/canvas_png.h"
 #include "files/file_access.h"
 #include "files/file_messages.h"
@@ -26,6 +27,7 @@ void exportCommand(EditorState& state)
         FileDialogMode::Export, suggestedPath(state.document.currentPath));
     if (!chosen)
         return;
+    dropFloatingBefore(state, QStringLiteral("exporting"));
     const QByteArray bytes = encodeFsIndexedPng(state.document.canvas.pixels());
     const int error = bytes.isEmpty() ? EIO : saveFileAtomically(*chosen, [&bytes] { return bytes; });
     if (error != 0)

@@ -1,6 +1,7 @@
 #include "ops/clipboard.h"
 
 #include "core/document_step.h"
+#include "core/floating_drop.h"
 #include "files/canvas_png.h"
 #include "files/pasted_picture.h"
 
@@ -31,6 +32,7 @@ void offerPicture(const Pixels& picture)
 
 void copyCommand(EditorState& state)
 {
+    dropFloatingBefore(state, QStringLiteral("copying the whole canvas"));
     Surface& canvas = state.document.canvas;
     const Pixels drawn = canvas.pixels(canvas.drawnImage().rect());
     canvas.setBackground(drawn);

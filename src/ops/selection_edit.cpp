@@ -101,10 +101,3 @@ void pasteFloatingCommand(EditorState& state)
     state.view.statusWhileFloating = true;
 }
 
-void dropFloatingBeforeSave(EditorState& state)
-{
-    if (!isFloating(state))
-        return;
-    dropFloating(state);
-    state.view.status = QStringLiteral("The floating selection was dropped into the canvas before saving.");
-}

@@ -20,5 +20,3 @@ void deleteSelectionCommand(EditorState& state);
 void pasteFloatingCommand(EditorState& state);
 // Where Paste floats a picture, as it says above.
 QPoint pastePlace(const EditorState& state);
-// Save while a picture floats: it is dropped first, and the status bar says so.
-void dropFloatingBeforeSave(EditorState& state);

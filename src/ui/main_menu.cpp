@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/floating_drop.h"
 #include "files/new_command.h"
 #include "files/open_command.h"
 #include "files/revert_command.h"
@@ -58,13 +59,13 @@ void MainWindow::buildMenuBar()
     // Save writes the current file where it is; Save As, like the form's
     // Save button, always asks for the name.
     QAction* save = addCommand(file, QStringLiteral("&Save"), [](EditorState& state) {
-        dropFloatingBeforeSave(state);
+        dropFloatingBefore(state, QStringLiteral("saving"));
         saveInPlaceCommand(state);
     });
     save->setObjectName(QStringLiteral("saveAction"));
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     QAction* saveAs = addCommand(file, QStringLiteral("Save &As..."), [](EditorState& state) {
-        dropFloatingBeforeSave(state);
+        dropFloatingBefore(state, QStringLiteral("saving"));
         saveCommand(state);
     });
     saveAs->setObjectName(QStringLiteral("saveAsAction"));

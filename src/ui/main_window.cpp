@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/floating_drop.h"
 #include "core/text_stamp.h"
 #include "files/open_command.h"
 #include "files/recovery_keeper.h"
@@ -150,7 +151,7 @@ QWidget* MainWindow::buildForm()
     onClick(addButton(form, controls::openButton, QStringLiteral("&Open"), 120, 4200), openCommand);
     onClick(addButton(form, controls::saveButton, QStringLiteral("&Save"), 1080, 4200),
         [](EditorState& state) {
-            dropFloatingBeforeSave(state);
+            dropFloatingBefore(state, QStringLiteral("saving"));
             saveCommand(state);
         });
     onClick(addButton(form, controls::copyButton, QStringLiteral("&Copy"), 2280, 4200), copyCommand);
@@ -314,7 +315,7 @@ void MainWindow::exitCommand()
     }
     // What floats is saved with the rest, as Save saves it.
     if (answer == MessageAnswer::Yes)
-        dropFloatingBeforeSave(m_state);
+        dropFloatingBefore(m_state, QStringLiteral("saving"));
     if (answer == MessageAnswer::Yes && saveCommand(m_state) != SaveOutcome::Saved) {
         // The work the user asked to keep is not written: stay open, so that
         // it can be saved again or elsewhere.
