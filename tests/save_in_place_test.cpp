@@ -175,7 +175,7 @@ TEST_F(SaveInPlaceTest, AFileAnotherProgramSavedMeanwhileIsNotWrittenOverUnasked
         ASSERT_EQ(dialogs.questions.size(), 1u);
         EXPECT_EQ(dialogs.questions[0].text,
                   QStringLiteral("plane.oaf has been changed by another program since it was opened or saved here.  "
-                                 "Save over it, losing those changes, or save this work under another name?"));
+                                 "Save this work under another name, or save over it and lose those changes?"));
         EXPECT_EQ(dialogs.questions[0].answers, (QStringList {"Save As...", "Save Over", "Cancel"}));
         const bool over = QLatin1String(row.answer) == QLatin1String("Save Over");
         EXPECT_EQ(readAll(opened), over ? ours : theirs);

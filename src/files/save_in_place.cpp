@@ -34,8 +34,8 @@ ChangedFileAnswer askAboutChangedFile(EditorState& state)
 {
     const QString name = QFileInfo(state.document.currentPath).fileName();
     const int answer = state.services.dialogs.ask(
-        QStringLiteral("%1 has been changed by another program since it was opened or saved here.  Save over "
-                       "it, losing those changes, or save this work under another name?")
+        QStringLiteral("%1 has been changed by another program since it was opened or saved here.  Save this "
+                       "work under another name, or save over it and lose those changes?")
             .arg(name),
         QStringLiteral("File changed"),
         {QStringLiteral("Save &As..."), QStringLiteral("Save &Over"), QStringLiteral("Cancel")});
