@@ -162,15 +162,16 @@ TEST_F(ViewScaleTest, TheFormItsControlsAndTheirFontsScaleWithTheView)
         EXPECT_EQ(QFontInfo(fileMenu->font()).pixelSize(), menuFont * scale);
         EXPECT_TRUE(control<QAction>(QStringLiteral("viewScale%1").arg(scale))->isChecked());
         // The tool bar's icons grow too, to twice their size, each drawn at its
-        // size, not blurred up.
+        // size in the screen's pixels, not blurred up.
         const int iconScale = std::min(scale, 2);
         const QSize iconSize = QSize(toolPicturePixels, toolPicturePixels) * iconScale;
         EXPECT_EQ(control<QToolBar>(QStringLiteral("toolBar"))->iconSize(), iconSize);
+        const int ratio = static_cast<int>(window->devicePixelRatioF());
         for (const ToolRow& row : allTools) {
             const QIcon icon = control<QAction>(QStringLiteral("tool-") + QString::fromLatin1(row.icon))->icon();
-            EXPECT_EQ(icon.pixmap(iconSize, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                      toolPicture(row.tool, iconScale))
-                << row.name;
+            QImage shown = icon.pixmap(iconSize, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(1);
+            EXPECT_EQ(shown, toolPicture(row.tool, iconScale * ratio)) << row.name << " at a pixel ratio of " << ratio;
         }
         // The form is held to its size; the window holds it whole.
         EXPECT_EQ(form->minimumSize(), form->maximumSize());

@@ -111,6 +111,8 @@ void MainWindow::watchScreen()
     const auto watch = [this](QScreen* screen) {
         disconnect(m_screenAreaWatch);
         offerScalesThatFit(screen);
+        // Another screen may have another pixel ratio.
+        addToolPictures(m_state.view.scale);
         if (screen) {
             const auto offer = [this, screen] { offerScalesThatFit(screen); };
             m_screenAreaWatch

@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QToolBar>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -116,10 +118,12 @@ void MainWindow::buildToolBar()
 }
 
 // A picture scaled up would be blurred: each size's is drawn afresh, the
-// first time the window is shown at a scale that needs it.
+// first time the window is shown at a scale, or on a screen of a pixel
+// ratio (a high-density screen's 2), that needs it.
 void MainWindow::addToolPictures(int viewScale)
 {
-    const int scale = toolBarIconScale(viewScale);
+    const int ratio = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
+    const int scale = toolBarIconScale(viewScale) * ratio;
     const QSize size = QSize(toolPicturePixels, toolPicturePixels) * scale;
     for (QAction* action : m_toolActions->actions()) {
         QIcon icon = action->icon();
