@@ -195,3 +195,22 @@ TEST_F(SaveInPlaceTest, AFileAnotherProgramSavedMeanwhileIsNotWrittenOverUnasked
         dialogs.files.clear();
     }
 }
+
+// Export PNG over the current file, a PNG opened here, is this program's own
+// writing: the next Save writes in place without the changed-file question.
+TEST_F(SaveInPlaceTest, ExportingOverTheOpenedPngIsNotTakenForAnotherProgramsSave)
+{
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString png = path(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(png));
+    open(png);
+    markCanvas();
+    dialogs.files = {png};
+    control<QAction>(QStringLiteral("exportPng"))->trigger();
+    markCanvas();
+    dialogs.questions.clear();
+    fileItem(QStringLiteral("saveAction"));
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_FALSE(window->isWindowModified());
+}

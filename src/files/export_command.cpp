@@ -1,5 +1,6 @@
 #include "files/export_command.h"
 
+#include "core/file_stamp.h"
 #include "core/floating_drop.h"
 #include "files/canvas_png.h"
 #include "files/file_access.h"
@@ -30,6 +31,13 @@ void exportCommand(EditorState& state)
     dropFloatingBefore(state, QStringLiteral("exporting"));
     const QByteArray bytes = encodeFsIndexedPng(state.document.canvas.pixels());
     const int error = bytes.isEmpty() ? EIO : saveFileAtomically(*chosen, [&bytes] { return bytes; });
-    if (error != 0)
+    if (error != 0) {
         showSaveFailure(state, error);
+        return;
+    }
+    // Exported over the current file (a PNG opened here), the file is this
+    // program's writing, not another's that Save should warn of.
+    Document& document = state.document;
+    if (!document.currentPath.isEmpty() && QFileInfo(*chosen) == QFileInfo(document.currentPath))
+        document.currentFileStamp = fileStampOf(document.currentPath);
 }
