@@ -5,6 +5,7 @@
 #include "files/picture_file.h"
 #include "files_fixture.h"
 #include "ops/clipboard.h"
+#include "ops/quadrants.h"
 #include "ops/selection_edit.h"
 #include "ops/undo_redo.h"
 #include "test_colours.h"
@@ -393,15 +394,17 @@ TEST_F(SelectionTest, AFloatingPictureIsSnappedToThePaletteAndKeepsItsTransparen
 
 } // namespace
 
-// Export and Copy Whole Canvas take the canvas as the painter sees it: moved
-// pixels where they float, not the hole they were lifted from.
-TEST_F(SelectionTest, ExportAndCopyWholeCanvasDropTheFloatingPictureFirst)
+// Export, Copy Whole Canvas and Transform take the canvas as the painter sees
+// it: moved pixels where they float, not the hole they were lifted from.
+TEST_F(SelectionTest, ExportCopyWholeCanvasAndTransformDropTheFloatingPictureFirst)
 {
     const QTemporaryDir folder;
     const QString exported = folder.filePath(QStringLiteral("seen.png"));
     const Colour moved = canvas.point(10, 10);
-    for (const bool exporting : {true, false}) {
-        SCOPED_TRACE(exporting ? "Export" : "Copy Whole Canvas");
+    for (const char* command : {"exporting", "copying the whole canvas", "transforming it"}) {
+        SCOPED_TRACE(command);
+        const bool exporting = command == std::string_view("exporting");
+        const bool transforming = command == std::string_view("transforming it");
         selectTool(state, Tool::Select);
         state.tool.selection.area = QRect(10, 10, 4, 4);
         canvasButtonDown(state, 1, 10, 10);
@@ -409,21 +412,30 @@ TEST_F(SelectionTest, ExportAndCopyWholeCanvasDropTheFloatingPictureFirst)
         canvasButtonUp(state, 1, 40, 50);
         ASSERT_TRUE(isFloating(state));
         QImage taken;
+        QPoint seenAt(40, 50);
         if (exporting) {
             dialogs.files = {exported};
             exportCommand(state);
             taken = decodePicture(readAll(exported)).image;
+        } else if (transforming) {
+            // The top-left quadrant mirrored left to right.
+            for (const TransformSubmenu& submenu : transformMenu())
+                for (const TransformItem& item : submenu.items)
+                    if (item.code == QLatin1String("tlh"))
+                        item.apply(state);
+            taken = canvas.drawnImage();
+            seenAt = QPoint(quadrantSize - 1 - 40, 50);
         } else {
             copyCommand(state);
             taken = clipboardPng();
         }
         EXPECT_FALSE(isFloating(state));
         EXPECT_EQ(state.view.status,
-                  exporting ? QStringLiteral("The floating selection was dropped into the canvas before exporting.")
-                            : QStringLiteral("The floating selection was dropped into the canvas before copying the "
-                                             "whole canvas."));
+                  QStringLiteral("The floating selection was dropped into the canvas before %1.").arg(command));
         ASSERT_EQ(taken.size(), QSize(canvasSize, canvasSize));
-        EXPECT_EQ(static_cast<Colour>(taken.pixel(40, 50) & 0xFFFFFF), plainColour(moved));
+        EXPECT_EQ(static_cast<Colour>(taken.pixel(seenAt) & 0xFFFFFF), plainColour(moved));
+        if (transforming)
+            undoCommand(state);
         EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Move Selection"));
         undoCommand(state);
     }

@@ -1,6 +1,7 @@
 #include "ops/quadrants.h"
 
 #include "core/document_step.h"
+#include "core/floating_drop.h"
 
 #include <QImage>
 #include <array>
@@ -72,6 +73,8 @@ TransformItem item(const char* code, const char* caption, Transformation copies)
 {
     const QString name = QString::fromLatin1(caption);
     return {QString::fromLatin1(code), name, [copies = std::move(copies), name](EditorState& state) {
+                // The quadrants are taken as they are seen, what floats over them too.
+                dropFloatingBefore(state, QStringLiteral("transforming it"));
                 transformQuadrants(state, copies);
                 commitStep(state.document, name);
             }};
