@@ -1,5 +1,6 @@
 #include "files/save_command.h"
 
+#include "core/floating_drop.h"
 #include "files/canvas_png.h"
 #include "files/file_access.h"
 #include "files/file_messages.h"
@@ -76,6 +77,7 @@ std::optional<int> saveTexture(EditorState& state, const QString& path, bool& ou
 
 SaveOutcome saveCommand(EditorState& state)
 {
+    dropFloatingBefore(state, QStringLiteral("saving"));
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Save,
                                                                            state.document.currentPath);
     if (!chosen)

@@ -5,7 +5,8 @@
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // Save: writes the canvas as a texture, or as a picture when the chosen name
-// is a picture format's (BMP, PNG). A texture save of a canvas with colours
+// is a picture format's (BMP, PNG). A floating picture is dropped into the
+// canvas first, and the status bar says so. A texture save of a canvas with colours
 // outside the palette asks first (outside_colours_question.h).
 SaveOutcome saveCommand(EditorState& state);
 

@@ -1,6 +1,7 @@
 #include "files/save_in_place.h"
 
 #include "core/file_stamp.h"
+#include "core/floating_drop.h"
 #include "files/picture_formats.h"
 
 #include <QFileInfo>
@@ -25,34 +26,28 @@ bool changedElsewhere(const Document& document)
     return document.currentFileStamp && fileStampOf(document.currentPath) != document.currentFileStamp;
 }
 
-// Saving elsewhere, which loses nothing, is the default.
+// Saving elsewhere, which loses nothing, is the default; the last answer is
+// what Escape gives.
 enum ChangedFileAnswer { SaveElsewhere, SaveOver, CancelSave };
 
 // Painters keep a texture open here beside other editors: a save in place
 // over another program's newer work would lose it without a word.
-ChangedFileAnswer askAboutChangedFile(EditorState& state)
+int askAboutChangedFile(EditorState& state)
 {
     const QString name = QFileInfo(state.document.currentPath).fileName();
-    const int answer = state.services.dialogs.ask(
+    return state.services.dialogs.ask(
         QStringLiteral("%1 has been changed by another program since it was opened or saved here.  Save this "
                        "work under another name, or save over it and lose those changes?")
             .arg(name),
         QStringLiteral("File changed"),
         {QStringLiteral("Save &As..."), QStringLiteral("Save &Over"), QStringLiteral("Cancel")});
-    switch (answer) {
-    case SaveOver:
-        return SaveOver;
-    case SaveElsewhere:
-        return SaveElsewhere;
-    default:
-        return CancelSave;
-    }
 }
 
 } // namespace
 
 SaveOutcome saveInPlaceCommand(EditorState& state)
 {
+    dropFloatingBefore(state, QStringLiteral("saving"));
     const QString path = state.document.currentPath;
     // A picture the editor only reads (JPEG, GIF) goes to Save As, which
     // explains what it can write.
@@ -71,7 +66,7 @@ SaveOutcome saveInPlaceCommand(EditorState& state)
             break;
         case SaveElsewhere:
             return saveCommand(state);
-        case CancelSave:
+        default:
             return SaveOutcome::Cancelled;
         }
     }

@@ -1,12 +1,10 @@
 #include "ui/main_window.h"
 
-#include "core/floating_drop.h"
 #include "files/new_command.h"
 #include "files/open_command.h"
 #include "files/revert_command.h"
 #include "files/save_command.h"
 #include "files/save_in_place.h"
-#include "ops/selection_edit.h"
 #include "files/recent_files.h"
 #include "ops/quadrants.h"
 #include "ops/undo_redo.h"
@@ -58,16 +56,10 @@ void MainWindow::buildMenuBar()
             [this](const QString& path) { run([&path](EditorState& state) { openRecentCommand(state, path); }); });
     // Save writes the current file where it is; Save As, like the form's
     // Save button, always asks for the name.
-    QAction* save = addCommand(file, QStringLiteral("&Save"), [](EditorState& state) {
-        dropFloatingBefore(state, QStringLiteral("saving"));
-        saveInPlaceCommand(state);
-    });
+    QAction* save = addCommand(file, QStringLiteral("&Save"), saveInPlaceCommand);
     save->setObjectName(QStringLiteral("saveAction"));
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    QAction* saveAs = addCommand(file, QStringLiteral("Save &As..."), [](EditorState& state) {
-        dropFloatingBefore(state, QStringLiteral("saving"));
-        saveCommand(state);
-    });
+    QAction* saveAs = addCommand(file, QStringLiteral("Save &As..."), saveCommand);
     saveAs->setObjectName(QStringLiteral("saveAsAction"));
     saveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     addCommand(file, QStringLiteral("&Revert"), revertCommand);

@@ -149,11 +149,7 @@ QWidget* MainWindow::buildForm()
         connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     };
     onClick(addButton(form, controls::openButton, QStringLiteral("&Open"), 120, 4200), openCommand);
-    onClick(addButton(form, controls::saveButton, QStringLiteral("&Save"), 1080, 4200),
-        [](EditorState& state) {
-            dropFloatingBefore(state, QStringLiteral("saving"));
-            saveCommand(state);
-        });
+    onClick(addButton(form, controls::saveButton, QStringLiteral("&Save"), 1080, 4200), saveCommand);
     onClick(addButton(form, controls::copyButton, QStringLiteral("&Copy"), 2280, 4200), copyCommand);
     onClick(addButton(form, controls::pasteButton, QStringLiteral("&Paste"), 3240, 4200), pasteCommand);
     onClick(addButton(form, controls::revertButton, QStringLiteral("Revert"), 5040, 2880), revertCommand);
@@ -313,9 +309,6 @@ void MainWindow::exitCommand()
         refresh();
         return;
     }
-    // What floats is saved with the rest, as Save saves it.
-    if (answer == MessageAnswer::Yes)
-        dropFloatingBefore(m_state, QStringLiteral("saving"));
     if (answer == MessageAnswer::Yes && saveCommand(m_state) != SaveOutcome::Saved) {
         // The work the user asked to keep is not written: stay open, so that
         // it can be saved again or elsewhere.
