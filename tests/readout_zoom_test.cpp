@@ -2,6 +2,9 @@
 #include "ui/control_names.h"
 
 #include <cmath>
+#include <functional>
+#include <QAction>
+#include <QTest>
 
 using ReadoutTest = PaintingTest;
 
@@ -46,6 +49,41 @@ TEST_F(ReadoutTest, CanvasReadoutShowsCoordinatesAndPaletteIndex)
         move(controls::canvas, at);
         EXPECT_EQ(labelText(controls::readout), QString::fromLatin1(readout));
         EXPECT_EQ(labelText(controls::zoomCaption), zoomLabel) << readout;
+    }
+}
+
+// The pointer stays where it is while a click or Undo changes its pixel: the
+// readout shows the pixel as it is now, not as it was when the pointer moved.
+TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickOrUndoLeftIt)
+{
+    const auto undo = [this] { control<QAction>(QStringLiteral("undoAction"))->trigger(); };
+    const auto redo = [this] { control<QAction>(QStringLiteral("redoAction"))->trigger(); };
+    pick(5);
+    move(controls::canvas, {30, 40});
+    ASSERT_EQ(labelText(controls::readout), QStringLiteral("X:  30\nY:  40\nColour:  31"));
+    const struct {
+        const QString& tool;
+        std::function<void()> act;
+        const char* readout;
+    } steps[] = {
+        {controls::drawButton, [this] { clickCanvas(30, 40); }, "X:  30\nY:  40\nColour:  5"},
+        {controls::drawButton, undo, "X:  30\nY:  40\nColour:  31"},
+        {controls::drawButton, redo, "X:  30\nY:  40\nColour:  5"},
+        // A line dragged out with the secondary colour, released where the
+        // pointer stays.
+        {controls::lineButton,
+         [this] {
+             QWidget* canvas = control(controls::canvas);
+             QTest::mousePress(canvas, Qt::RightButton, {}, {10, 40});
+             move(controls::canvas, {30, 40}, Qt::RightButton);
+             QTest::mouseRelease(canvas, Qt::RightButton, {}, {30, 40});
+         },
+         "X:  30\nY:  40\nColour:  31"},
+    };
+    for (const auto& [tool, act, readout] : steps) {
+        click(tool);
+        act();
+        EXPECT_EQ(labelText(controls::readout).toStdString(), readout);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ops/undo_redo.h"
 
+#include "tools/readout_zoom.h"
 #include "tools/selection_tool.h"
 
 namespace {
@@ -22,14 +23,16 @@ void undoCommand(EditorState& state)
     // A floating picture is not a step yet: Undo puts it away first.
     if (isFloating(state)) {
         cancelFloating(state);
-        return;
+    } else {
+        endOpenWork(state);
+        state.document.history.undo();
     }
-    endOpenWork(state);
-    state.document.history.undo();
+    pointerReadout(state);
 }
 
 void redoCommand(EditorState& state)
 {
     endOpenWork(state);
     state.document.history.redo();
+    pointerReadout(state);
 }

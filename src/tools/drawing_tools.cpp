@@ -100,23 +100,7 @@ void runClick(EditorState& state, int button, int x, int y, Qt::KeyboardModifier
         startText(state, x, y);
 }
 
-} // namespace
-
-QString stepName(Tool tool)
-{
-    // Each tool's work is named as its button is captioned.
-    return toolCaption(tool);
-}
-
-void selectTool(EditorState& state, Tool tool)
-{
-    // Choosing another tool puts a floating picture down where it is.
-    if (tool != Tool::Select)
-        dropFloating(state);
-    state.tool.drawTool = tool;
-}
-
-void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
+void pressTool(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
 {
     ToolState& tool = state.tool;
     // While a picture floats, every tool's left press takes hold of it or
@@ -139,6 +123,29 @@ void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::Keyboard
         tool.dragButton = button;
     }
     previewShape(state, tool.firstButton, QPoint(x, y));
+}
+
+} // namespace
+
+QString stepName(Tool tool)
+{
+    // Each tool's work is named as its button is captioned.
+    return toolCaption(tool);
+}
+
+void selectTool(EditorState& state, Tool tool)
+{
+    // Choosing another tool puts a floating picture down where it is.
+    if (tool != Tool::Select)
+        dropFloating(state);
+    state.tool.drawTool = tool;
+}
+
+void canvasButtonDown(EditorState& state, int button, int x, int y, Qt::KeyboardModifiers modifiers)
+{
+    pressTool(state, button, x, y, modifiers);
+    // The press may have painted the pixel under the pointer.
+    canvasReadout(state, x, y);
 }
 
 void canvasMove(EditorState& state, int buttons, int x, int y)
@@ -172,6 +179,7 @@ void canvasButtonUp(EditorState& state, int button, int x, int y)
     const std::optional<int> dragButton = std::exchange(tool.dragButton, std::nullopt);
     if (dragButton == button && tool.firstPoint && *tool.firstPoint != QPoint(x, y))
         canvasButtonDown(state, button, x, y);
+    canvasReadout(state, x, y);
 }
 
 void canvasButtonUp(EditorState& state)

@@ -23,6 +23,12 @@ void canvasReadout(EditorState& state, int x, int y)
     }
 }
 
+void pointerReadout(EditorState& state)
+{
+    if (const std::optional<QPoint> pointer = state.view.canvasPointer)
+        canvasReadout(state, pointer->x(), pointer->y());
+}
+
 void fillZoomView(EditorState& state, int x, int y)
 {
     WaitCursor hourglass(state.services.dialogs);
