@@ -244,6 +244,20 @@ TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
         ASSERT_EQ(floatingArea(state()), QRect(30, 13, 4, 4)) << what;
         ASSERT_NE(canvasPixel(30, 13), moved) << what;
 
+        // Cancel, and a Save whose file dialog is cancelled, leave it
+        // floating, with the canvas and the history as they were.
+        const QImage under = canvasImage();
+        const QString undoText = action("undoAction")->text();
+        for (const char* answer : {"Cancel", "Save"}) {
+            dialogs.questions.clear();
+            dialogs.choices = {QString::fromLatin1(answer)};
+            action("newAction")->trigger();
+            ASSERT_EQ(dialogs.questions.size(), 1u) << what;
+            EXPECT_EQ(floatingArea(state()), QRect(30, 13, 4, 4)) << what << ", " << answer;
+            EXPECT_EQ(canvasImage(), under) << what << ", " << answer;
+            EXPECT_EQ(action("undoAction")->text(), undoText) << what << ", " << answer;
+        }
+
         dialogs.questions.clear();
         dialogs.messages.clear();
         dialogs.files = {path(QStringLiteral("kept.r8"))};

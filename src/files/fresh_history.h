@@ -4,6 +4,6 @@
 
 // The canvas holds another picture now (New, Open, restored work): its
 // history starts afresh, and the selection, an area of the picture before,
-// is let go. Anything that floated was dropped into that picture first
-// (settleUnsavedWork).
+// is let go with anything floating over it (the work was settled first:
+// saved with the floating picture dropped in, or let go).
 void startFreshHistory(EditorState& state);

@@ -77,11 +77,12 @@ std::optional<int> saveTexture(EditorState& state, const QString& path, bool& ou
 
 SaveOutcome saveCommand(EditorState& state)
 {
-    dropFloatingBefore(state, QStringLiteral("saving"));
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Save,
                                                                            state.document.currentPath);
+    // Cancelled, the save leaves a floating picture floating.
     if (!chosen)
         return SaveOutcome::Cancelled;
+    dropFloatingBefore(state, QStringLiteral("saving"));
     return saveToPath(state, *chosen);
 }
 

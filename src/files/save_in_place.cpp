@@ -47,7 +47,6 @@ int askAboutChangedFile(EditorState& state)
 
 SaveOutcome saveInPlaceCommand(EditorState& state)
 {
-    dropFloatingBefore(state, QStringLiteral("saving"));
     const QString path = state.document.currentPath;
     // A picture the editor only reads (JPEG, GIF) goes to Save As, which
     // explains what it can write.
@@ -70,6 +69,9 @@ SaveOutcome saveInPlaceCommand(EditorState& state)
             return SaveOutcome::Cancelled;
         }
     }
+    // Only a save that goes ahead drops a floating picture; Save As does so
+    // once it has a name.
+    dropFloatingBefore(state, QStringLiteral("saving"));
     const SaveOutcome outcome = saveToPath(state, path);
     // The write failed and said why: the work still wants a home.
     if (outcome == SaveOutcome::Failed)

@@ -16,12 +16,11 @@ QString documentName(const Document& document)
 
 bool settleUnsavedWork(EditorState& state)
 {
-    // A floating picture is work like any other, and lifted pixels leave a
-    // hole in the canvas until they are dropped: dropped first, as Save drops
-    // it, it is saved or let go with the rest of the picture.
-    dropFloating(state);
+    // A floating picture is work like any other, though not yet a step: Save
+    // drops it where it floats before writing, Discard lets it go with the
+    // rest of the picture, and Cancel leaves it floating.
     Document& document = state.document;
-    if (!document.history.isModified())
+    if (!document.history.isModified() && !isFloating(state))
         return true;
     enum Answer { Save, Discard, Cancel };
     const int answer = state.services.dialogs.ask(
