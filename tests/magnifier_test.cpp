@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "painting_fixture.h"
 #include "test_colours.h"
 #include "tools/selection_tool.h"
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -227,6 +229,49 @@ TEST_F(MagnifierTest, TheWheelZoomsAboutThePointerAndShiftWheelPans)
     wheel(-120, Qt::ShiftModifier);
     EXPECT_GT(magnifier()->horizontalScrollBar()->value(), scrolled);
     EXPECT_EQ(magnifier()->view().zoom, 6);
+}
+
+// A zoom or a pan moves the canvas under a pointer that stays still: the
+// readout, and the pointer's pixel the brush's outline and a pending shape
+// are drawn at, follow the pixel now under it.
+TEST_F(MagnifierTest, ThePixelUnderAStillPointerIsFollowedThroughZoomsAndPans)
+{
+    magnifier()->centreOn({128, 128});
+    QWidget* viewport = magnifier()->viewport();
+    QPoint pointer(70, 45);
+    send(viewport, QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton);
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(pointer), viewport->mapToGlobal(QPointF(pointer)), QPoint(), QPoint(0, delta),
+            Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"Zoom In", [this] { control<QAction>(QStringLiteral("zoomInAction"))->trigger(); }},
+        {"Shift+wheel", [&] { wheel(-120, Qt::ShiftModifier); }},
+        // A pan holds the canvas under the pointer, but not past the canvas's
+        // edge: there the pointer goes on over other pixels.
+        {"a middle-button pan stopped at the left edge",
+         [&] {
+             magnifier()->centreOn({0, 128});
+             drag(viewport, {pointer, pointer + QPoint(30, 0), pointer + QPoint(60, 0)}, Qt::MiddleButton);
+             pointer += QPoint(60, 0);
+         }},
+        {"Fit", [this] { control<QAction>(QStringLiteral("fitAction"))->trigger(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const QPoint before = magnifier()->view().pixelAt(pointer);
+        make();
+        const QPoint under = magnifier()->view().pixelAt(pointer);
+        ASSERT_NE(under, before) << change;
+        EXPECT_EQ(state().view.canvasPointer, std::optional(under)) << change;
+        EXPECT_TRUE(labelText(controls::readout).startsWith(
+            QStringLiteral("X: ") + numberText(under.x()) + QStringLiteral("\nY: ") + numberText(under.y())))
+            << change << ": " << labelText(controls::readout).toStdString();
+    }
+    EXPECT_EQ(state().document.history.stepCount(), 0u);
 }
 
 TEST_F(MagnifierTest, TheMiddleButtonOnTheCanvasCentresItAndZoomAndGridAreRemembered)

@@ -143,6 +143,7 @@ bool Magnifier::viewportEvent(QEvent* event)
         m_pointerOver = true;
     if (event->type() == QEvent::Leave) {
         m_pointerOver = false;
+        m_pointerAt.reset();
         emit left();
     }
     return QAbstractScrollArea::viewportEvent(event);
@@ -163,6 +164,25 @@ void Magnifier::showScroll()
     m_updatingBars = false;
     viewport()->update();
     emit shownPixelsChanged(shownPixels());
+    reportPixelUnderPointer();
+}
+
+void Magnifier::notePointer(QPointF at)
+{
+    m_pointerAt = at;
+    m_pointerPixel = m_view.pixelAt(at);
+}
+
+void Magnifier::reportPixelUnderPointer()
+{
+    // While the view pans, the pointer holds the canvas where it is.
+    if (!m_pointerAt || m_panFrom)
+        return;
+    const QPoint at = m_view.pixelAt(*m_pointerAt);
+    if (at == m_pointerPixel)
+        return;
+    m_pointerPixel = at;
+    emit moved(buttonValue(QGuiApplication::mouseButtons()), at.x(), at.y(), QGuiApplication::keyboardModifiers());
 }
 
 void Magnifier::scrollContentsBy(int, int)
@@ -224,6 +244,7 @@ QImage Magnifier::lookOf(const QRect& pixels) const
 void Magnifier::wheelEvent(QWheelEvent* event)
 {
     const QPoint turned = event->angleDelta();
+    m_pointerAt = event->position();
     if (event->modifiers() & Qt::ShiftModifier) {
         // Shift turns a wheel's vertical turn into a sideways pan.
         panBy(QPoint(turned.y() != 0 ? turned.y() : turned.x(), 0) / 2);
@@ -241,6 +262,7 @@ void Magnifier::mousePressEvent(QMouseEvent* event)
         viewport()->setCursor(Qt::ClosedHandCursor);
         return;
     }
+    notePointer(event->position());
     const QPoint at = m_view.pixelAt(event->position());
     emit buttonDown(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
 }
@@ -253,6 +275,7 @@ void Magnifier::mouseMoveEvent(QMouseEvent* event)
         m_panFrom = now;
         return;
     }
+    notePointer(event->position());
     const QPoint at = m_view.pixelAt(event->position());
     emit moved(buttonValue(event->buttons()), at.x(), at.y(), event->modifiers());
 }
@@ -263,9 +286,12 @@ void Magnifier::mouseReleaseEvent(QMouseEvent* event)
         if (!(event->buttons() & (Qt::MiddleButton | Qt::LeftButton))) {
             m_panFrom.reset();
             viewport()->setCursor(m_spaceHeld ? Qt::OpenHandCursor : Qt::CrossCursor);
+            m_pointerAt = event->position();
+            reportPixelUnderPointer();
         }
         return;
     }
+    notePointer(event->position());
     const QPoint at = m_view.pixelAt(event->position());
     emit released(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
 }

@@ -77,6 +77,12 @@ private:
     QImage lookOf(const QRect& pixels) const;
     // Takes the view's scroll into the scroll bars (clamped), and repaints.
     void showScroll();
+    // Where the pointer is, as a move over the view reports it.
+    void notePointer(QPointF at);
+    // A zoom or a scroll moves the canvas under a pointer that stays still:
+    // the pixel now under it is reported as a move, so that the readout, the
+    // brush's outline and a pending shape go on following the pointer.
+    void reportPixelUnderPointer();
     void panBy(QPoint screenPixels);
     // Space held: a left-button drag pans.
     void holdSpace(bool held);
@@ -89,6 +95,10 @@ private:
     bool m_pointerOver = false;
     // Where the last pan move was, while the middle button or Space pans.
     std::optional<QPoint> m_panFrom;
+    // The pointer's last place in the view and the canvas pixel reported
+    // there, until it leaves.
+    std::optional<QPointF> m_pointerAt;
+    QPoint m_pointerPixel;
     bool m_updatingBars = false;
     std::function<void(QPainter&, int zoom, OverlayPass pass)> m_overlays;
     QRect m_overlaysShown;
