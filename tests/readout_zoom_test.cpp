@@ -52,9 +52,10 @@ TEST_F(ReadoutTest, CanvasReadoutShowsCoordinatesAndPaletteIndex)
     }
 }
 
-// The pointer stays where it is while a click or Undo changes its pixel: the
-// readout shows the pixel as it is now, not as it was when the pointer moved.
-TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickOrUndoLeftIt)
+// The pointer stays where it is while a click, Undo or Delete changes its
+// pixel: the readout shows the pixel as it is now, not as it was when the
+// pointer moved.
+TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickUndoOrDeleteLeftIt)
 {
     const auto undo = [this] { control<QAction>(QStringLiteral("undoAction"))->trigger(); };
     const auto redo = [this] { control<QAction>(QStringLiteral("redoAction"))->trigger(); };
@@ -69,16 +70,21 @@ TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickOrUndoLeftIt)
         {controls::drawButton, [this] { clickCanvas(30, 40); }, "X:  30\nY:  40\nColour:  5"},
         {controls::drawButton, undo, "X:  30\nY:  40\nColour:  31"},
         {controls::drawButton, redo, "X:  30\nY:  40\nColour:  5"},
-        // A line dragged out with the secondary colour, released where the
-        // pointer stays.
+        {controls::drawButton,
+         [this] {
+             state().tool.selection.area = QRect(25, 35, 10, 10);
+             control<QAction>(QStringLiteral("deleteAction"))->trigger();
+         },
+         "X:  30\nY:  40\nColour:  31"},
+        // A line dragged out, released where the pointer stays.
         {controls::lineButton,
          [this] {
              QWidget* canvas = control(controls::canvas);
-             QTest::mousePress(canvas, Qt::RightButton, {}, {10, 40});
-             move(controls::canvas, {30, 40}, Qt::RightButton);
-             QTest::mouseRelease(canvas, Qt::RightButton, {}, {30, 40});
+             QTest::mousePress(canvas, Qt::LeftButton, {}, {10, 40});
+             move(controls::canvas, {30, 40}, Qt::LeftButton);
+             QTest::mouseRelease(canvas, Qt::LeftButton, {}, {30, 40});
          },
-         "X:  30\nY:  40\nColour:  31"},
+         "X:  30\nY:  40\nColour:  5"},
     };
     for (const auto& [tool, act, readout] : steps) {
         click(tool);

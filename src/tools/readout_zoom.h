@@ -5,7 +5,8 @@
 // The readout while the pointer moves over the canvas.
 void canvasReadout(EditorState& state, int x, int y);
 // The readout again for a pointer still over the canvas, whose pixel a
-// command from the keyboard (Undo, Redo) may have changed since it moved.
+// command from the keyboard (Undo, Redo, Delete) may have changed since it
+// moved.
 void pointerReadout(EditorState& state);
 
 // Copies the 64 x 64 block from (x, y) into the zoom view, one unit cell per
