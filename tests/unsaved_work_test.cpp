@@ -301,3 +301,35 @@ TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
         QFile::remove(path(QStringLiteral("kept.r8")));
     }
 }
+
+// Revert lets a floating picture go with the rest of the work once the
+// question's Discard has said so: nothing floats over the file's picture, and
+// undoing Revert brings lifted pixels back where they were lifted from rather
+// than the hole they left.
+TEST_F(UnsavedWorkTest, RevertWithDiscardLetsAFloatingPictureGo)
+{
+    open(base);
+    const QImage opened = canvasImage();
+    const Colour lifted = canvasPixel(10, 10);
+    canvasButtonDown(state(), 1, 100, 100);
+    canvasButtonUp(state(), 1, 100, 100);
+    const QImage painted = canvasImage();
+    ASSERT_NE(painted, opened);
+    selectTool(state(), Tool::Select);
+    state().tool.selection.area = QRect(10, 10, 4, 4);
+    canvasButtonDown(state(), 1, 10, 10);
+    canvasMove(state(), 1, 30, 13);
+    canvasButtonUp(state(), 1, 30, 13);
+    ASSERT_EQ(floatingArea(state()), QRect(30, 13, 4, 4));
+
+    dialogs.answers = {MessageAnswer::Yes};
+    dialogs.choices = {QStringLiteral("Discard")};
+    click(controls::revertButton);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_FALSE(isFloating(state()));
+    EXPECT_EQ(canvasImage(), opened);
+    action("undoAction")->trigger();
+    EXPECT_EQ(canvasImage(), painted) << "the lifted pixels back in their place";
+    EXPECT_EQ(canvasPixel(10, 10), lifted);
+    EXPECT_FALSE(isFloating(state()));
+}

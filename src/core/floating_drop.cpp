@@ -42,6 +42,15 @@ void dropFloating(EditorState& state)
                                                                        : selection.dropStep);
 }
 
+void cancelFloating(EditorState& state)
+{
+    Selection& selection = state.tool.selection;
+    selection.floating = Pixels();
+    selection.grab.reset();
+    if (std::exchange(selection.lifted, false))
+        state.document.history.discardOpenChanges();
+}
+
 void dropFloatingBefore(EditorState& state, const QString& doing)
 {
     if (!isFloating(state))

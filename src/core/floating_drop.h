@@ -3,8 +3,9 @@
 #include "core/editor_state.h"
 
 // The floating picture as every layer sees it. The Select tool floats and
-// moves it; dropping it is also how Save and the commands that replace the
-// document settle it first, so the drop lives beside the state it changes.
+// moves it; dropping it is also how Save settles it first, and the commands
+// that load another picture throw it away, so the drop and the throwing away
+// live beside the state they change.
 
 bool isFloating(const EditorState& state);
 // Where the floating picture lies, canvas pixels; it may reach off the canvas.
@@ -14,6 +15,9 @@ QRect floatingArea(const EditorState& state);
 // included), and the area it covered on the canvas becomes the selection.
 // Nothing when none floats.
 void dropFloating(EditorState& state);
+// Throws the floating picture away: the canvas is as it was before it
+// floated, with lifted pixels back in their place. Nothing is a step.
+void cancelFloating(EditorState& state);
 // Before a command that writes or copies the canvas whole (Save, Export,
 // Copy Whole Canvas), which would otherwise leave out what the painter sees
 // floating over it, and keep the hole lifted pixels left: drops the floating

@@ -1,6 +1,7 @@
 #include "files/texture_load.h"
 
 #include "core/document_step.h"
+#include "core/floating_drop.h"
 #include "files/file_messages.h"
 #include "files/fresh_history.h"
 #include "files/pending_events.h"
@@ -77,6 +78,10 @@ bool loadTexture(EditorState& state, const QString& path, LoadCommand command)
                                                                              : readCheckedTexture(state, path);
     if (!bytes)
         return false;
+    // The work was settled before the load: whatever floats over the picture
+    // now goes with it, lifted pixels back in their place first, so that
+    // undoing Revert brings them back there rather than their hole.
+    cancelFloating(state);
     bool sceneryColoursSeen = false;
     if (command == LoadCommand::Open) {
         // The hourglass shows while the texture is painted, not over a message.

@@ -117,15 +117,6 @@ void floatPicture(EditorState& state, const Pixels& picture, QPoint at, const QS
     selection.dropStep = step;
 }
 
-void cancelFloating(EditorState& state)
-{
-    Selection& selection = state.tool.selection;
-    selection.floating = Pixels();
-    selection.grab.reset();
-    if (std::exchange(selection.lifted, false))
-        state.document.history.discardOpenChanges();
-}
-
 void flipFloating(EditorState& state, Qt::Orientation across)
 {
     if (!isFloating(state))

@@ -29,9 +29,6 @@ void nudgeSelection(EditorState& state, int dx, int dy);
 // `at`, dropping whatever floated before. Dropping it will be the step
 // called `step`.
 void floatPicture(EditorState& state, const Pixels& picture, QPoint at, const QString& step = QStringLiteral("Paste"));
-// Throws the floating picture away: the canvas is as it was before it
-// floated, with lifted pixels back in their place.
-void cancelFloating(EditorState& state);
 
 // Mirrors the floating picture left to right or top to bottom, or turns it
 // a quarter clockwise about its top-left corner; nothing when none floats.
