@@ -31,8 +31,9 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
               (QStringList {"&New", "&Open...", "Open Re&cent", "&Save", "Save &As...", "&Revert", "&Import Picture...", "&Export PNG...",
                             "E&xit"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("editMenu"))->actions()),
-              (QStringList {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "Copy &Whole Canvas",
-                            "Paste as W&hole Canvas", "Select &All", "D&eselect", "Dr&op Floating Selection",
+              (QStringList {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Paste in P&lace", "&Delete",
+                            "Copy &Whole Canvas", "Paste as W&hole Canvas", "Select &All", "D&eselect",
+                            "Dr&op Floating Selection",
                             "&Flip Floating Horizontally", "Flip Floating &Vertically",
                             "T&urn Floating 90\u00b0 Clockwise",
                             "&Dither Pictures"}));

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -438,5 +439,55 @@ TEST_F(SelectionTest, ExportCopyWholeCanvasAndTransformDropTheFloatingPictureFir
             undoCommand(state);
         EXPECT_EQ(state.document.history.undoName(), QStringLiteral("Move Selection"));
         undoCommand(state);
+    }
+}
+
+// Paste in Place floats the picture where it was copied from, in this canvas
+// or another one opened since, pixel for pixel (the repeated greys too); a
+// picture another program offers says nowhere, and floats at the top-left.
+TEST_F(SelectionTest, PasteInPlaceFloatsThePictureWhereItWasCopiedFrom)
+{
+    const Pixels stripes = canvas.pixels(QRect(0, 0, canvasSize, canvasSize));
+    const struct {
+        const char* copied;
+        std::function<void()> copy;
+        QRect place;
+    } cases[] = {
+        {"a selection", [&] {
+             state.tool.selection.area = QRect(100, 50, 10, 8);
+             copySelectionCommand(state);
+         }, QRect(100, 50, 10, 8)},
+        {"a floating picture partly off the canvas", [&] {
+             floatPicture(state, stripes.copy(QRect(120, 0, 6, 5)), QPoint(-3, 20));
+             copySelectionCommand(state);
+             cancelFloating(state);
+         }, QRect(-3, 20, 6, 5)},
+        {"the whole canvas", [&] { copyCommand(state); }, QRect(0, 0, canvasSize, canvasSize)},
+        {"another program", [&] { offerPng(logoWithAlpha(state.fsPalette)); },
+         QRect(QPoint(0, 0), logoWithAlpha(state.fsPalette).size())},
+    };
+    for (const auto& [copied, copy, place] : cases) {
+        SCOPED_TRACE(copied);
+        canvas.drawPixels(stripes, QRect(0, 0, canvasSize, canvasSize), QPoint(0, 0));
+        state.document.history.restart();
+        deselect(state);
+        copy();
+        // Another texture, with no selection and the magnifier elsewhere.
+        canvas.filledBox(0, 0, canvasSize - 1, canvasSize - 1, classicWhite);
+        state.document.history.restart();
+        deselect(state);
+        state.view.magnifiedArea = QRect(60, 70, 40, 30);
+        pasteInPlaceCommand(state);
+        EXPECT_EQ(floatingArea(state), place);
+        const bool fromAnotherProgram = copied == std::string("another program");
+        EXPECT_EQ(state.view.status.contains(QStringLiteral("another program")), fromAnotherProgram)
+            << state.view.status.toStdString();
+        dropFloating(state);
+        const QRect onCanvas = place & QRect(0, 0, canvasSize, canvasSize);
+        if (!fromAnotherProgram) {
+            const QPoint source = copied == std::string("a floating picture partly off the canvas") ? QPoint(123, -20)
+                                                                                                    : QPoint();
+            EXPECT_EQ(canvas.pixels(onCanvas), stripes.copy(onCanvas.translated(source)));
+        }
     }
 }

@@ -10,7 +10,15 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-void offerPicture(const Pixels& picture)
+namespace {
+
+// The copied picture's place, as "x,y" in canvas pixels: a format of this
+// editor's own beside the picture, which other programs leave alone.
+const QString placeFormat = QStringLiteral("application/x-pelmora-lite-place");
+
+} // namespace
+
+void offerPicture(const Pixels& picture, QPoint copiedFrom)
 {
     auto* offered = new QMimeData;
     // The PNG first: another editor (and this one) reads the palette indices
@@ -27,7 +35,19 @@ void offerPicture(const Pixels& picture)
     if (!png.isEmpty())
         offered->setData(QStringLiteral("image/png"), png);
     offered->setImageData(picture.colours);
+    offered->setData(placeFormat, QStringLiteral("%1,%2").arg(copiedFrom.x()).arg(copiedFrom.y()).toLatin1());
     QGuiApplication::clipboard()->setMimeData(offered);
+}
+
+std::optional<QPoint> copiedPlace(const QMimeData& offered)
+{
+    const QList<QByteArray> place = offered.data(placeFormat).split(',');
+    if (place.size() != 2)
+        return std::nullopt;
+    bool xRead = false;
+    bool yRead = false;
+    const QPoint at(place[0].toInt(&xRead), place[1].toInt(&yRead));
+    return xRead && yRead ? std::optional(at) : std::nullopt;
 }
 
 void copyCommand(EditorState& state)
@@ -39,7 +59,7 @@ void copyCommand(EditorState& state)
     // The drawing becomes the background, but no pixel changes and neither
     // does anything a save writes: no step to undo, nothing unsaved.
     state.document.history.absorb();
-    offerPicture(drawn);
+    offerPicture(drawn, QPoint(0, 0));
 }
 
 void pasteCommand(EditorState& state)

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -46,10 +47,11 @@ void throwFloatingAway(EditorState& state, const QString& name)
 void copySelectionCommand(EditorState& state)
 {
     if (isFloating(state)) {
-        offerPicture(state.tool.selection.floating);
+        offerPicture(state.tool.selection.floating, state.tool.selection.floatingAt);
         return;
     }
-    offerPicture(state.document.canvas.pixels(editedArea(state)));
+    const QRect area = editedArea(state);
+    offerPicture(state.document.canvas.pixels(area), area.topLeft());
 }
 
 void cutSelectionCommand(EditorState& state)
@@ -78,7 +80,10 @@ QPoint pastePlace(const EditorState& state)
     return place ? QPoint(std::max(0, place->left()), std::max(0, place->top())) : QPoint(0, 0);
 }
 
-void pasteFloatingCommand(EditorState& state)
+namespace {
+
+// Floats the clipboard's picture at the place `placeOf` gives for it.
+void pasteFloating(EditorState& state, const std::function<QPoint(const QMimeData&)>& placeOf)
 {
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     const PictureRead read = offered ? pastedPicture(*offered) : PictureRead {};
@@ -98,9 +103,30 @@ void pasteFloatingCommand(EditorState& state)
     // repeated grey is.
     const std::optional<QImage> indices = fsIndexedPicture(read.image);
     floatPicture(state, {floating, indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage()},
-                 pastePlace(state));
+                 placeOf(*offered));
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");
     state.view.statusWhileFloating = true;
+}
+
+} // namespace
+
+void pasteFloatingCommand(EditorState& state)
+{
+    pasteFloating(state, [&state](const QMimeData&) { return pastePlace(state); });
+}
+
+void pasteInPlaceCommand(EditorState& state)
+{
+    bool placeKnown = true;
+    pasteFloating(state, [&placeKnown](const QMimeData& offered) {
+        const std::optional<QPoint> place = copiedPlace(offered);
+        placeKnown = place.has_value();
+        return place.value_or(QPoint(0, 0));
+    });
+    if (!placeKnown && isFloating(state))
+        state.view.status = QStringLiteral("The picture comes from another program, which does not say where it "
+                                           "was copied from: it floats at the canvas's top-left. Drag it or move it "
+                                           "with the arrow keys; Enter drops it, Escape throws it away.");
 }
 

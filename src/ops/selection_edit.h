@@ -18,5 +18,9 @@ void deleteSelectionCommand(EditorState& state);
 // selection's top-left, or else at that of the area the magnifier shows, or
 // else at the canvas's.
 void pasteFloatingCommand(EditorState& state);
+// Edit > Paste in Place: the same, floating where the picture was copied
+// from, in this canvas or another; a picture from another program, which
+// says nowhere, at the canvas's top-left.
+void pasteInPlaceCommand(EditorState& state);
 // Where Paste floats a picture, as it says above.
 QPoint pastePlace(const EditorState& state);

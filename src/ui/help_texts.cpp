@@ -23,6 +23,7 @@ std::vector<KeyHelp> keyboardShortcuts()
         line("Ctrl+C", "Copy the selection (the whole canvas without one)"),
         line("Ctrl+X", "Cut: copy, then fill with the secondary colour"),
         line("Ctrl+V", "Paste as a floating selection"),
+        line("Ctrl+Shift+V", "Paste in Place: where the picture was copied from"),
         line("Del", "fill the selection with the secondary colour"),
         line("Ctrl+A, Ctrl+D", "Select All, Deselect"),
         line("Left, Right, Up, Down", "move the selection or the floating picture by a pixel"),

@@ -33,6 +33,8 @@ void MainWindow::addSelectionCommands(QMenu* edit)
     addItem(QStringLiteral("Cu&t"), "cutAction", QKeySequence::Cut, cutSelectionCommand);
     addItem(QStringLiteral("&Copy"), "copyAction", QKeySequence::Copy, copySelectionCommand);
     addItem(QStringLiteral("&Paste"), "pasteAction", QKeySequence::Paste, pasteFloatingCommand);
+    addItem(QStringLiteral("Paste in P&lace"), "pasteInPlaceAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+            pasteInPlaceCommand);
     addItem(QStringLiteral("&Delete"), "deleteAction", QKeySequence(Qt::Key_Delete), deleteSelectionCommand);
     addItem(QStringLiteral("Copy &Whole Canvas"), "copyWholeAction", QKeySequence(), copyCommand);
     addItem(QStringLiteral("Paste as W&hole Canvas"), "pasteWholeAction", QKeySequence(), pasteCommand);
