@@ -491,3 +491,22 @@ TEST_F(SelectionTest, PasteInPlaceFloatsThePictureWhereItWasCopiedFrom)
         }
     }
 }
+
+// The place beside a picture on the clipboard may come from anywhere: only a
+// pair of numbers within reach of the canvas is taken as one.
+TEST(CopiedPlaceTest, OnlyAPairOfNumbersNearTheCanvasIsAPlace)
+{
+    const struct {
+        const char* data;
+        std::optional<QPoint> place;
+    } cases[] = {
+        {"12,-3", QPoint(12, -3)},     {"65536,-65536", QPoint(65536, -65536)}, {"", std::nullopt},
+        {"1,2,3", std::nullopt},       {"x,1", std::nullopt},                   {"1.5,2", std::nullopt},
+        {"65537,0", std::nullopt},     {"2147483647,2147483647", std::nullopt}, {"99999999999,0", std::nullopt},
+    };
+    for (const auto& [data, place] : cases) {
+        QMimeData offered;
+        offered.setData(QStringLiteral("application/x-pelmora-lite-place"), data);
+        EXPECT_EQ(copiedPlace(offered), place) << data;
+    }
+}

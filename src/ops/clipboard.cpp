@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <cstdlib>
 
 namespace {
 
@@ -44,10 +45,16 @@ std::optional<QPoint> copiedPlace(const QMimeData& offered)
     const QList<QByteArray> place = offered.data(placeFormat).split(',');
     if (place.size() != 2)
         return std::nullopt;
+    // Another program may have written anything here: a place far beyond
+    // any this editor copies from would overflow the floating picture's
+    // rectangle.
+    constexpr int farthest = 1 << 16;
     bool xRead = false;
     bool yRead = false;
     const QPoint at(place[0].toInt(&xRead), place[1].toInt(&yRead));
-    return xRead && yRead ? std::optional(at) : std::nullopt;
+    if (!xRead || !yRead || std::abs(at.x()) > farthest || std::abs(at.y()) > farthest)
+        return std::nullopt;
+    return at;
 }
 
 void copyCommand(EditorState& state)
