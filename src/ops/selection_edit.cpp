@@ -129,4 +129,3 @@ void pasteInPlaceCommand(EditorState& state)
                                            "was copied from: it floats at the canvas's top-left. Drag it or move it "
                                            "with the arrow keys; Enter drops it, Escape throws it away.");
 }
-
