@@ -180,7 +180,7 @@ TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
 // With nothing on the clipboard (nothing copied yet, or the program that
 // copied has quit) the clipboard holds data of no format at all. A paste or
 // a drop of it into the Text box adds nothing, and typing goes on.
-TEST_F(WindowTest, PastingFromAnEmptyClipboardIntoTheTextBoxAddsNothing)
+TEST_F(WindowTest, PastingIntoTheTextBoxTakesTextAloneAndNothingFromAnEmptyClipboard)
 {
     window->show();
     auto* entry = control<QPlainTextEdit>(controls::textEntry);
@@ -202,6 +202,18 @@ TEST_F(WindowTest, PastingFromAnEmptyClipboardIntoTheTextBoxAddsNothing)
     QGuiApplication::clipboard()->setText(QStringLiteral("C"));
     QTest::keySequence(entry, QKeySequence::Paste);
     EXPECT_EQ(state().tool.text.entry, QStringLiteral("ABC"));
+
+    // So does Ctrl+Shift+V, as in many programs' text boxes, rather than
+    // floating a picture offered beside the text (Paste in Place).
+    auto* offered = new QMimeData;
+    offered->setText(QStringLiteral("D"));
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    offered->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(offered);
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(state().tool.text.entry, QStringLiteral("ABCD"));
+    EXPECT_TRUE(state().tool.selection.floating.isNull());
 }
 
 // A text placed with a click takes the keys typed next, the letters that
