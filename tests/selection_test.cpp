@@ -490,6 +490,12 @@ TEST_F(SelectionTest, PasteInPlaceFloatsThePictureWhereItWasCopiedFrom)
             EXPECT_EQ(canvas.pixels(onCanvas), stripes.copy(onCanvas.translated(source)));
         }
     }
+
+    // With no picture to paste it says so, though a picture already floats.
+    floatPicture(state, stripes.copy(QRect(0, 0, 4, 4)), QPoint(5, 5));
+    QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
+    pasteInPlaceCommand(state);
+    EXPECT_TRUE(state.view.status.startsWith(QStringLiteral("Nothing to paste"))) << state.view.status.toStdString();
 }
 
 // The place beside a picture on the clipboard may come from anywhere: only a

@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -82,14 +81,14 @@ QPoint pastePlace(const EditorState& state)
 
 namespace {
 
-// Floats the clipboard's picture at the place `placeOf` gives for it.
-void pasteFloating(EditorState& state, const std::function<QPoint(const QMimeData&)>& placeOf)
+// Floats the picture `offered` at `at`; false, with the status or a message
+// saying why, when there is none or it cannot be read.
+bool pasteFloating(EditorState& state, const QMimeData* offered, QPoint at)
 {
-    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     const PictureRead read = offered ? pastedPicture(*offered) : PictureRead {};
     if (read.error == 0 && read.image.isNull()) {
         state.view.status = QStringLiteral("Nothing to paste: the clipboard holds no picture.");
-        return;
+        return false;
     }
     const QImage floating = read.error == 0 ? floatingPicture(read.image, state.fsPalette, state.tool.pictureSnap)
                                             : QImage();
@@ -97,34 +96,30 @@ void pasteFloating(EditorState& state, const std::function<QPoint(const QMimeDat
         showPictureRefused(state, QStringLiteral("Paste"),
                            QStringLiteral("The picture on the clipboard cannot be pasted"),
                            read.error == 0 ? outOfMemory() : read);
-        return;
+        return false;
     }
     // A picture in FS indices (this editor's own copy) says which entry each
     // repeated grey is.
     const std::optional<QImage> indices = fsIndexedPicture(read.image);
-    floatPicture(state, {floating, indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage()},
-                 placeOf(*offered));
+    floatPicture(state, {floating, indices ? pixelsOfIndices(*indices, state.fsPalette).repeats : QImage()}, at);
     state.view.status = QStringLiteral("Drag the pasted picture or move it with the arrow keys; Enter drops it, "
                                        "Escape throws it away.");
     state.view.statusWhileFloating = true;
+    return true;
 }
 
 } // namespace
 
 void pasteFloatingCommand(EditorState& state)
 {
-    pasteFloating(state, [&state](const QMimeData&) { return pastePlace(state); });
+    pasteFloating(state, QGuiApplication::clipboard()->mimeData(), pastePlace(state));
 }
 
 void pasteInPlaceCommand(EditorState& state)
 {
-    bool placeKnown = true;
-    pasteFloating(state, [&placeKnown](const QMimeData& offered) {
-        const std::optional<QPoint> place = copiedPlace(offered);
-        placeKnown = place.has_value();
-        return place.value_or(QPoint(0, 0));
-    });
-    if (!placeKnown && isFloating(state))
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    const std::optional<QPoint> place = offered ? copiedPlace(*offered) : std::nullopt;
+    if (pasteFloating(state, offered, place.value_or(QPoint(0, 0))) && !place)
         state.view.status = QStringLiteral("The picture comes from another program, which does not say where it "
                                            "was copied from: it floats at the canvas's top-left. Drag it or move it "
                                            "with the arrow keys; Enter drops it, Escape throws it away.");

@@ -178,7 +178,7 @@ void canvasButtonUp(EditorState& state, int button, int x, int y)
     canvasButtonUp(state);
     const std::optional<int> dragButton = std::exchange(tool.dragButton, std::nullopt);
     if (dragButton == button && tool.firstPoint && *tool.firstPoint != QPoint(x, y))
-        canvasButtonDown(state, button, x, y);
+        pressTool(state, button, x, y, Qt::NoModifier);
     canvasReadout(state, x, y);
 }
 
