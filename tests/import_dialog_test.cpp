@@ -94,12 +94,12 @@ TEST(ImportDialogTest, TheDialogIsUpAtOnceAndThePreviewFollowsTheReading)
     EXPECT_EQ(importPart<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: reading the picture..."));
     EXPECT_FALSE(importPart<QRadioButton>(dialog, "scaleSmooth")->isEnabled())
         << "a picture at its own size is not scaled";
-    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 5000));
     EXPECT_EQ(progress->value(), 40);
     EXPECT_EQ(source.made, 0);
 
     source.done = true;
-    QTRY_VERIFY_WITH_TIMEOUT(importOk(dialog)->isEnabled(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return importOk(dialog)->isEnabled(); }, 5000));
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(importPart<QLabel>(dialog, "importedPicture")->text(), QStringLiteral("logo.png: 1024 × 512 pixels"));
     EXPECT_EQ(source.made, 1);

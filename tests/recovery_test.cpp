@@ -1,3 +1,4 @@
+#include "core/floating_drop.h"
 #include "files/file_access.h"
 #include "files/recovery_file.h"
 #include "files_fixture.h"
@@ -6,6 +7,7 @@
 #include "ui/control_names.h"
 
 #include <QClipboard>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -83,7 +85,7 @@ protected:
             const auto work = files.size() == 1 ? decodeRecovery(readAll(files[0])) : std::nullopt;
             return work && work->canvas.colours == canvasImage();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(kept(), 5000);
+        ASSERT_TRUE(QTest::qWaitFor(kept, 5000));
     }
 
     // The editor ends without a word, as in a crash: its window is gone but
@@ -332,8 +334,66 @@ TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
     press(controls::canvas, { 2, 2 });
     EXPECT_EQ(readAll(files[0]), first);
     // Written once the two seconds are up.
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(files[0]) != first, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readAll(files[0]) != first; }, 5000));
     EXPECT_EQ(decodeRecovery(readAll(files[0]))->canvas.colours, canvasImage());
+}
+
+// What floats over the canvas is work the painter sees: it is kept laid into
+// the canvas, as a drop would leave it.
+TEST_F(RecoveryTest, AFloatingPictureIsKeptAsItWouldDropAndALiftedOneNeverAsItsHole)
+{
+    const auto keptCanvas = [] {
+        const QStringList files = recoveryFiles();
+        const auto work = files.size() == 1 ? decodeRecovery(readAll(files[0])) : std::nullopt;
+        return work ? work->canvas.colours : QImage();
+    };
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QWidget* canvas = control(controls::canvas);
+        QMouseEvent event(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    open(base);
+    press(controls::canvas, {1, 1});
+    // The write for this step waits for the two seconds to be up ...
+    press(controls::canvas, {2, 2});
+    // ... while the Select tool lifts pixels and moves them 30 to the right.
+    QTest::keyClick(window.get(), Qt::Key_M);
+    send(QEvent::MouseButtonPress, {40, 40}, Qt::LeftButton);
+    send(QEvent::MouseMove, {59, 49}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {59, 49}, Qt::NoButton);
+    const QImage before = canvasImage();
+    send(QEvent::MouseButtonPress, {45, 45}, Qt::LeftButton);
+    send(QEvent::MouseMove, {75, 45}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {75, 45}, Qt::NoButton);
+    ASSERT_TRUE(isFloating(state()));
+    QImage shown = before;
+    {
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(40, 40, 20, 10), QColor(toRgb(state().tool.secondaryColour)));
+        painter.drawImage(QPoint(70, 40), before.copy(40, 40, 20, 10));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keptCanvas() == shown; }, 5000));
+    // The drop leaves the canvas as it was kept.
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(canvasImage(), shown);
+
+    // A picture pasted over a canvas with no other change is work too: kept
+    // while it floats, and gone with it.
+    save(path(QStringLiteral("saved.r8")));
+    ASSERT_TRUE(recoveryFiles().isEmpty());
+    QImage logo(2, 1, QImage::Format_RGB32);
+    logo.fill(qRgb(0, 0, 0));
+    QGuiApplication::clipboard()->setImage(logo);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(isFloating(state()));
+    const QPoint at = floatingArea(state()).topLeft();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keptCanvas().isNull(); }, 5000));
+    EXPECT_EQ(keptCanvas().pixel(at), qRgb(0, 0, 0));
+    EXPECT_EQ(keptCanvas().pixel(at + QPoint(1, 0)), qRgb(0, 0, 0));
+    EXPECT_EQ(keptCanvas().copy(0, 0, 256, at.y()), canvasImage().copy(0, 0, 256, at.y()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(recoveryFiles().isEmpty());
 }
 
 // Sets an environment variable, or unsets it, for as long as it lives.
@@ -384,7 +444,7 @@ TEST_F(RecoveryTest, AnUnwritableRecoveryFolderFallsBackAndSaysSoOnce)
     EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(dialogs.messages[0].text.contains(qt_error_string(ENOTDIR))) << dialogs.messages[0].text.toStdString();
     press(controls::canvas, {2, 2});
-    QTRY_VERIFY_WITH_TIMEOUT(keepsTheCanvas(fallback), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keepsTheCanvas(fallback); }, 5000));
     EXPECT_EQ(dialogs.messages.size(), 1u);
     const QImage work = canvasImage();
     crash();
@@ -410,7 +470,7 @@ TEST_F(RecoveryTest, WithoutARuntimeFolderTheWorkIsKeptInTheTemporaryFolder)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Crash recovery"));
     const QString fallback = temporary.path() + QStringLiteral("/pelmora-lite-recovery-%1").arg(::getuid());
     EXPECT_TRUE(dialogs.messages[0].text.contains(fallback)) << dialogs.messages[0].text.toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(keepsTheCanvas(fallback), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keepsTheCanvas(fallback); }, 5000));
     // Others share the temporary folder: the work is the user's to see.
     EXPECT_EQ(QFileInfo(fallback).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

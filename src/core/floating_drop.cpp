@@ -1,6 +1,7 @@
 #include "core/floating_drop.h"
 
 #include "core/document_step.h"
+#include "core/laid_pixels.h"
 #include "core/texture_geometry.h"
 
 #include <utility>
@@ -57,4 +58,16 @@ void dropFloatingBefore(EditorState& state, const QString& doing)
         return;
     dropFloating(state);
     state.view.status = QStringLiteral("The floating selection was dropped into the canvas before %1.").arg(doing);
+}
+
+Pixels shownCanvas(const EditorState& state)
+{
+    const Pixels canvas = state.document.canvas.pixels();
+    if (!isFloating(state))
+        return canvas;
+    Pixels shown = canvasCopy(canvas);
+    if (shown.isNull())
+        return canvas;
+    layOpaquePixels(shown, state.tool.selection.floating, state.tool.selection.floatingAt);
+    return shown;
 }

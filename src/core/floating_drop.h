@@ -24,3 +24,9 @@ void cancelFloating(EditorState& state);
 // picture first, and the status bar says so, naming what was `doing`
 // ("saving").
 void dropFloatingBefore(EditorState& state, const QString& doing);
+// The canvas as the painter sees it, without changing it: the floating
+// picture's opaque pixels laid over it where they would drop, over the hole
+// lifted pixels left. What is kept for recovery, where a lifted picture must
+// not come back as its hole. The canvas's own pixels when nothing floats (or
+// when no memory is left for the copy).
+Pixels shownCanvas(const EditorState& state);

@@ -6,6 +6,7 @@
 #include "core/entry_merge.h"
 #include "core/floating_picture.h"
 #include "core/fs_indexed_picture.h"
+#include "core/laid_pixels.h"
 #include "core/palette_pixels.h"
 
 QImage intakeImage(const QImage& decoded, const Palette& palette, PictureIntake how)
@@ -33,35 +34,6 @@ bool takeInPicture(EditorState& state, const QImage& decoded, PictureIntake how)
 namespace {
 
 const QRect intakeCanvasArea(0, 0, canvasSize, canvasSize);
-
-// A copy of the canvas's pixels to lay a picture over, both planes its own.
-Pixels canvasCopy(const Pixels& canvas)
-{
-    Pixels copy {canvas.colours.convertToFormat(QImage::Format_RGB32),
-                 canvas.repeats.isNull() ? firstRepeats(canvas.size()) : canvas.repeats.copy()};
-    copy.colours.detach();
-    return copy;
-}
-
-// The opaque pixels of `picture` (32-bit colours) laid onto `canvas` with the
-// picture's top-left at `at`, each with its repeat; what lies off the canvas
-// is left out.
-void layOpaquePixels(Pixels& canvas, const Pixels& picture, QPoint at)
-{
-    const QRect covered = QRect(at, picture.size()).intersected(canvas.rect());
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.colours.constScanLine(y - at.y()));
-        auto* to = reinterpret_cast<QRgb*>(canvas.colours.scanLine(y));
-        uchar* repeats = canvas.repeats.scanLine(y);
-        for (int x = covered.left(); x <= covered.right(); ++x) {
-            const QRgb pixel = from[x - at.x()];
-            if (qAlpha(pixel) == 255) {
-                to[x] = pixel;
-                repeats[x] = static_cast<uchar>(picture.repeat(x - at.x(), y - at.y()));
-            }
-        }
-    }
-}
 
 // The part of the defined picture that lands on the canvas, framed and scaled.
 QImage framedPart(const QImage& defined, const FramedArea& framed, const ImportChoice& choice)
@@ -105,7 +77,7 @@ ImportResult replacingImport(const QImage& decoded, const Palette& palette, cons
     if (choice.keepEntries && !own)
         taken = keepCanvasEntries(taken, canvas, framed.onCanvas.topLeft()).pixels;
     Pixels result = canvasCopy(canvas);
-    if (taken.isNull() || result.isNull() || result.repeats.isNull())
+    if (taken.isNull() || result.isNull())
         return {};
     layOpaquePixels(result, taken, framed.onCanvas.topLeft());
     return {result, {}, {}};
@@ -133,7 +105,7 @@ ImportResult floatingImport(const QImage& decoded, const Palette& palette, const
     else if (choice.keepEntries && !floating.isNull())
         floating = keepCanvasEntries(floating, canvas, at).pixels;
     Pixels shown = canvasCopy(canvas);
-    if (floating.isNull() || shown.isNull() || shown.repeats.isNull())
+    if (floating.isNull() || shown.isNull())
         return {};
     layOpaquePixels(shown, floating, at);
     return {shown, floating, at};

@@ -1,5 +1,6 @@
 #include "files/recovery_file.h"
 
+#include "core/floating_drop.h"
 #include "files/file_access.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ QByteArray encodeRecovery(const EditorState& state)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << recoveryMagic << recoveryVersion << document.currentPath << document.currentTitle << state.view.caption;
-    writeImage(out, document.canvas.pixels());
+    writeImage(out, shownCanvas(state));
     writeImage(out, document.canvas.backgroundPixels());
     return bytes;
 }

@@ -15,7 +15,7 @@
 
 // Enough to put the document back as it was after a crash.
 struct RecoveredWork {
-    Pixels canvas;     // the drawn canvas, 256 x 256 RGB32, with its repeats
+    Pixels canvas;     // the drawn canvas as shown (see shownCanvas), 256 x 256 RGB32, with its repeats
     Pixels background; // null when the canvas had none
     QString path;
     QString title;

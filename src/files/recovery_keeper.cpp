@@ -1,5 +1,7 @@
 #include "files/recovery_keeper.h"
 
+#include "core/floating_drop.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -16,15 +18,14 @@ RecoveryKeeper::RecoveryKeeper(EditorState& state)
 void RecoveryKeeper::follow()
 {
     tellTroubleWhenIdle();
-    const Document& document = m_state.document;
-    const History& history = document.history;
-    if (!history.isModified()) {
+    if (!m_state.document.history.isModified() && !isFloating(m_state)) {
         m_timer.stop();
         m_file.remove();
-        m_writtenRevision = history.revision();
+        m_written = keptNow();
         return;
     }
-    if (history.revision() == m_writtenRevision || m_timer.isActive())
+    // A picture being dragged is kept where it is let go.
+    if (m_state.tool.selection.grab || keptNow() == m_written || m_timer.isActive())
         return;
     const qint64 since = m_sinceWrite.isValid() ? m_sinceWrite.elapsed() : minimumIntervalMs;
     if (since >= minimumIntervalMs)
@@ -33,10 +34,17 @@ void RecoveryKeeper::follow()
         m_timer.start(static_cast<int>(minimumIntervalMs - since));
 }
 
+RecoveryKeeper::Kept RecoveryKeeper::keptNow() const
+{
+    const Selection& selection = m_state.tool.selection;
+    return {m_state.document.history.revision(), isFloating(m_state) ? selection.floating.colours.cacheKey() : 0,
+            selection.floatingAt};
+}
+
 void RecoveryKeeper::writeNow()
 {
-    const quint64 revision = m_state.document.history.revision();
-    if (revision == m_writtenRevision)
+    const Kept kept = keptNow();
+    if (kept == m_written)
         return;
     // A failed write is said once, not at every step; the next step tries
     // again.
@@ -44,7 +52,7 @@ void RecoveryKeeper::writeNow()
     if (error != 0)
         qWarning("pelmora: could not keep a recovery copy: %s", std::strerror(error));
     else
-        m_writtenRevision = revision;
+        m_written = kept;
     m_sinceWrite.restart();
     if (const auto& trouble = m_file.trouble(); trouble && !m_troubleTold) {
         m_troubleTold = true;
