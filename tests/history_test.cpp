@@ -266,6 +266,28 @@ TEST_F(HistoryTest, AMoveWithNoButtonEndsTheStroke)
     EXPECT_EQ(history().stepCount(), 2u);
 }
 
+TEST_F(HistoryTest, UndoInTheMiddleOfAStrokeTakesItBackAndTheRestOfTheDragPaintsNothing)
+{
+    drag({{5, 5}});
+    const QImage before = picture();
+    state.tool.drawTool = Tool::Draw;
+    canvasButtonDown(state, 1, 10, 10);
+    canvasMove(state, 1, 40, 10);
+    undoCommand(state);
+    EXPECT_EQ(picture(), before);
+    canvasMove(state, 1, 40, 40); // the button is still held
+    canvasButtonUp(state, 1, 40, 40);
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(history().redoName(), QStringLiteral("Draw"));
+    redoCommand(state);
+    EXPECT_EQ(canvas.point(25, 10), red);
+    EXPECT_EQ(picture().copy(0, 11, 256, 245), before.copy(0, 11, 256, 245)) << "the stroke as it was at the Undo";
+    // The next press paints as ever.
+    canvasButtonDown(state, 1, 50, 50);
+    canvasButtonUp(state, 1, 50, 50);
+    EXPECT_EQ(canvas.point(50, 50), red);
+}
+
 TEST_F(HistoryTest, UndoBetweenTheClicksOfALineTakesBackItsFirstPixel)
 {
     drag({{5, 5}});

@@ -5,12 +5,16 @@
 
 namespace {
 
-// A stroke or a half-made shape ends where the history moves.
+// A stroke or a half-made shape ends where the history moves. The rest of a
+// drag that is still held paints nothing: after Undo it would start a stroke
+// of its own from wherever the pointer had got to.
 void endOpenWork(EditorState& state)
 {
     Document& document = state.document;
-    if (state.tool.strokeEnd)
+    if (state.tool.strokeEnd) {
         document.history.nameOpenChanges(QStringLiteral("Draw"));
+        state.tool.pressTaken = true;
+    }
     state.tool.strokeEnd.reset();
     state.tool.firstPoint.reset();
     document.history.commitOpenChanges();
