@@ -36,9 +36,11 @@ void RecoveryKeeper::follow()
 
 RecoveryKeeper::Kept RecoveryKeeper::keptNow() const
 {
+    const quint64 revision = m_state.document.history.revision();
+    if (!isFloating(m_state))
+        return {revision, 0, {}};
     const Selection& selection = m_state.tool.selection;
-    return {m_state.document.history.revision(), isFloating(m_state) ? selection.floating.colours.cacheKey() : 0,
-            selection.floatingAt};
+    return {revision, selection.floating.colours.cacheKey(), selection.floatingAt};
 }
 
 void RecoveryKeeper::writeNow()
