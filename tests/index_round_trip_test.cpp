@@ -1,6 +1,7 @@
 // A texture that is opened and saved, with any change undone or reversed on
 // the way, comes back byte for byte: the six greys the palette holds twice
 // (122 to 127) keep their own indices whatever way the canvas went.
+#include "core/floating_drop.h"
 #include "files/recovery_file.h"
 #include "files/recovery_offer.h"
 #include "files_fixture.h"
@@ -50,6 +51,17 @@ TEST_F(IndexRoundTripTest, EveryRouteBackToTheCanvasKeepsEveryIndex)
              trigger("undoAction");
          }},
         {"the work recovered after a crash", [&] {
+             const QByteArray kept = encodeRecovery(state());
+             markCanvas();
+             const std::optional<RecoveredWork> work = decodeRecovery(kept);
+             ASSERT_TRUE(work);
+             restoreWork(state(), *work);
+         }},
+        {"the work recovered after a crash while the whole canvas was lifted", [&] {
+             QTest::keyClick(window.get(), Qt::Key_M);
+             trigger("selectAllAction");
+             press(controls::canvas, {10, 10});
+             ASSERT_EQ(floatingArea(state()), QRect(0, 0, 256, 256));
              const QByteArray kept = encodeRecovery(state());
              markCanvas();
              const std::optional<RecoveredWork> work = decodeRecovery(kept);
