@@ -243,6 +243,7 @@ TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
         window->refresh();
         ASSERT_EQ(floatingArea(state()), QRect(30, 13, 4, 4)) << what;
         ASSERT_NE(canvasPixel(30, 13), moved) << what;
+        EXPECT_TRUE(window->isWindowModified()) << what << ": the caption marks the work unsaved";
 
         // Cancel, and a Save whose file dialog is cancelled, leave it
         // floating, with the canvas and the history as they were.

@@ -11,6 +11,11 @@ bool isFloating(const EditorState& state)
     return !state.tool.selection.floating.isNull();
 }
 
+bool hasUnsavedWork(const EditorState& state)
+{
+    return state.document.history.isModified() || isFloating(state);
+}
+
 QRect floatingArea(const EditorState& state)
 {
     const Selection& selection = state.tool.selection;

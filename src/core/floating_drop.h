@@ -8,6 +8,11 @@
 // live beside the state they change.
 
 bool isFloating(const EditorState& state);
+// Work that is not in the file: the document changed since it was opened or
+// saved, or a picture floats over it (work, though not yet a step). What the
+// modified mark shows, the question before work is replaced asks about, and
+// the recovery file keeps.
+bool hasUnsavedWork(const EditorState& state);
 // Where the floating picture lies, canvas pixels; it may reach off the canvas.
 QRect floatingArea(const EditorState& state);
 // Paints the floating picture's opaque pixels into the canvas as one step

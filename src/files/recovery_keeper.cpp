@@ -18,7 +18,7 @@ RecoveryKeeper::RecoveryKeeper(EditorState& state)
 void RecoveryKeeper::follow()
 {
     tellTroubleWhenIdle();
-    if (!m_state.document.history.isModified() && !isFloating(m_state)) {
+    if (!hasUnsavedWork(m_state)) {
         m_timer.stop();
         m_file.remove();
         m_written = keptNow();

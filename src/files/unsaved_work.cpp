@@ -20,7 +20,7 @@ bool settleUnsavedWork(EditorState& state)
     // drops it where it floats before writing, Discard lets it go with the
     // rest of the picture, and Cancel leaves it floating.
     Document& document = state.document;
-    if (!document.history.isModified() && !isFloating(state))
+    if (!hasUnsavedWork(state))
         return true;
     enum Answer { Save, Discard, Cancel };
     const int answer = state.services.dialogs.ask(

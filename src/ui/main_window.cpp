@@ -389,7 +389,7 @@ void MainWindow::refresh()
     // Qt shows "[*]" as the modified mark, or as nothing.
     setWindowTitle(view.caption + QStringLiteral("[*]"));
     const Document& document = m_state.document;
-    setWindowModified(document.history.isModified());
+    setWindowModified(hasUnsavedWork(m_state));
     const auto stepAction = [](QAction* action, const QString& command, const QString& step) {
         action->setEnabled(!step.isEmpty());
         action->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(
