@@ -11,8 +11,8 @@
 // Keeps this editor's recovery file up with the document: written after a
 // step, or a change to the picture floating over the canvas, at most once
 // every two seconds, while there is unsaved work (a floating picture is work
-// too), and removed once there is none. Where it cannot be written, it goes elsewhere
-// (recoveryFolders()), and the user hears of it once.
+// too), and removed once there is none. Where it cannot be written, it goes
+// elsewhere (recoveryFolders()), and the user hears of it once.
 class RecoveryKeeper : public QObject {
 public:
     static constexpr int minimumIntervalMs = 2000;
@@ -20,7 +20,8 @@ public:
     explicit RecoveryKeeper(EditorState& state);
 
     // Called whenever a handler has run: writes now, or schedules a write,
-    // when the document has changed since the last one.
+    // when the document or the floating picture has changed since the last
+    // one.
     void follow();
     // The program ends with its work settled (saved, or let go on purpose).
     void discard();
