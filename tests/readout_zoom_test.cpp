@@ -52,13 +52,16 @@ TEST_F(ReadoutTest, CanvasReadoutShowsCoordinatesAndPaletteIndex)
     }
 }
 
-// The pointer stays where it is while a click, Undo or Delete changes its
-// pixel: the readout shows the pixel as it is now, not as it was when the
-// pointer moved.
-TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickUndoOrDeleteLeftIt)
+// The pointer stays where it is while a click or a command from the keyboard
+// changes its pixel: the readout shows the pixel as it is now, not as it was
+// when the pointer moved.
+TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickOrACommandLeftIt)
 {
-    const auto undo = [this] { control<QAction>(QStringLiteral("undoAction"))->trigger(); };
-    const auto redo = [this] { control<QAction>(QStringLiteral("redoAction"))->trigger(); };
+    const auto trigger = [this](const char* action) {
+        return [this, action] { control<QAction>(QString::fromLatin1(action))->trigger(); };
+    };
+    const auto undo = trigger("undoAction");
+    const auto redo = trigger("redoAction");
     pick(5);
     move(controls::canvas, {30, 40});
     ASSERT_EQ(labelText(controls::readout), QStringLiteral("X:  30\nY:  40\nColour:  31"));
@@ -85,6 +88,15 @@ TEST_F(ReadoutTest, TheReadoutShowsThePixelAsAClickUndoOrDeleteLeftIt)
              QTest::mouseRelease(canvas, Qt::LeftButton, {}, {30, 40});
          },
          "X:  30\nY:  40\nColour:  5"},
+        // The top quadrants change places, and back: the top right is white.
+        {controls::drawButton, trigger("toprow"), "X:  30\nY:  40\nColour:  31"},
+        {controls::drawButton, trigger("toprow"), "X:  30\nY:  40\nColour:  5"},
+        {controls::drawButton,
+         [this, trigger] {
+             dialogs.choices = {QStringLiteral("Discard")};
+             trigger("newAction")();
+         },
+         "X:  30\nY:  40\nColour:  31"},
     };
     for (const auto& [tool, act, readout] : steps) {
         click(tool);

@@ -94,6 +94,7 @@ public:
     void resetChangedArea() { m_changedArea = QRect(); }
     // The pixels changed since the views last asked, so that they repaint
     // those alone; a new surface has never been shown at all.
+    QRect unshownArea() const { return m_unshownArea; }
     QRect takeUnshownArea() { return std::exchange(m_unshownArea, QRect()); }
 
 private:

@@ -6,7 +6,6 @@
 #include "ops/clipboard.h"
 #include "files/pasted_picture.h"
 #include "files/picture_messages.h"
-#include "tools/readout_zoom.h"
 #include "tools/selection_tool.h"
 
 #include <QClipboard>
@@ -27,8 +26,6 @@ void fillWithSecondary(EditorState& state, const QRect& area, const QString& nam
     state.document.canvas.filledBox(area.left(), area.top(), area.right(), area.bottom(),
                                     state.tool.secondaryColour);
     commitStep(state.document, name);
-    // Delete is often pressed with the pointer still over the area.
-    pointerReadout(state);
 }
 
 // Cut or Delete while a picture floats: it goes, and pixels lifted out of

@@ -1,6 +1,5 @@
 #include "ops/undo_redo.h"
 
-#include "tools/readout_zoom.h"
 #include "tools/selection_tool.h"
 
 namespace {
@@ -31,12 +30,10 @@ void undoCommand(EditorState& state)
         endOpenWork(state);
         state.document.history.undo();
     }
-    pointerReadout(state);
 }
 
 void redoCommand(EditorState& state)
 {
     endOpenWork(state);
     state.document.history.redo();
-    pointerReadout(state);
 }

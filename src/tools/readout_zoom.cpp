@@ -25,7 +25,8 @@ void canvasReadout(EditorState& state, int x, int y)
 
 void pointerReadout(EditorState& state)
 {
-    if (const std::optional<QPoint> pointer = state.view.canvasPointer)
+    const std::optional<QPoint> pointer = state.view.canvasPointer;
+    if (pointer && !state.tool.strokeEnd && state.document.canvas.unshownArea().contains(*pointer))
         canvasReadout(state, pointer->x(), pointer->y());
 }
 

@@ -5,8 +5,9 @@
 // The readout while the pointer moves over the canvas.
 void canvasReadout(EditorState& state, int x, int y);
 // The readout again for a pointer still over the canvas, whose pixel a
-// command from the keyboard (Undo, Redo, Delete) may have changed since it
-// moved.
+// command (Undo, New, Open, a transform) changed since it moved; the window
+// asks after every handler, before it shows the changes. A stroke's own moves
+// read their pixel before they paint it, and are left as they read it.
 void pointerReadout(EditorState& state);
 
 // Copies the 64 x 64 block from (x, y) into the zoom view, one unit cell per

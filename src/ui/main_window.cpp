@@ -385,6 +385,10 @@ bool MainWindow::start(const QString& commandLine, const QStringList& notOpened)
 
 void MainWindow::refresh()
 {
+    // Before the changes are taken to be shown: Undo, New or a transform from
+    // the keyboard may have changed the pixel under a pointer that has not
+    // moved.
+    pointerReadout(m_state);
     const View& view = m_state.view;
     // Qt shows "[*]" as the modified mark, or as nothing.
     setWindowTitle(view.caption + QStringLiteral("[*]"));
