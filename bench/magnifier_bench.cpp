@@ -43,7 +43,7 @@ void BM_MagnifierStroke(benchmark::State& run)
             bench.canvas.setPixel(shown.left() + 2 + i % 40, shown.top() + 2 + i / 40, colour);
             const QRect changed = bench.canvas.takeUnshownArea();
             const MagnifiedView& view = bench.view.view();
-            bench.paint(QRegion(QRect(view.squareOf(changed.topLeft()).topLeft(), changed.size() * view.zoom)));
+            bench.paint(QRegion(QRect(view.squareOf(changed.topLeft()).topLeft(), changed.size() * view.square())));
         }
     }
 }

@@ -11,24 +11,31 @@ namespace {
 
 constexpr QSize canvas(256, 256);
 
+// At every screen's pixel ratio: 1, a scaled desktop's 1.25 and 1.5, and a
+// high-density screen's 2.
 TEST(MagnifiedViewTest, MapsViewPointsToCanvasPixelsAtEveryZoomAndScroll)
 {
-    for (const int zoom : MagnifiedView::zoomSteps) {
-        for (const QPoint scroll : { QPoint(0, 0), QPoint(7, 3), QPoint(255 * zoom - 10, 100) }) {
-            SCOPED_TRACE(
-                testing::Message() << "zoom " << zoom << " scroll " << scroll.x() << "," << scroll.y());
-            const MagnifiedView view { zoom, scroll };
-            for (const QPoint pixel : { QPoint(0, 0), QPoint(1, 0), QPoint(200, 37), QPoint(255, 255) }) {
-                const QRect square = view.squareOf(pixel);
-                EXPECT_EQ(square.size(), QSize(zoom, zoom));
-                // Every screen pixel of the square, its corners included,
-                // maps back to the pixel.
-                for (const QPoint corner :
-                    { square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight() })
-                    EXPECT_EQ(view.pixelAt(QPointF(corner) + QPointF(0.5, 0.5)), pixel);
+    for (const double ratio : { 1.0, 1.25, 1.5, 2.0 }) {
+        for (const int zoom : MagnifiedView::zoomSteps) {
+            // Whole screen pixels, as near the zoom at that ratio as they come.
+            const int side = static_cast<int>(std::lround(zoom * ratio));
+            for (const QPoint scroll : { QPoint(0, 0), QPoint(7, 3), QPoint(255 * side - 10, 100) }) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << " zoom " << zoom << " scroll " << scroll.x()
+                                                << "," << scroll.y());
+                const MagnifiedView view { zoom, scroll, ratio };
+                ASSERT_EQ(view.square(), side);
+                for (const QPoint pixel : { QPoint(0, 0), QPoint(1, 0), QPoint(200, 37), QPoint(255, 255) }) {
+                    const QRect square = view.squareOf(pixel);
+                    EXPECT_EQ(square.size(), QSize(side, side));
+                    // Every screen pixel of the square, its corners included,
+                    // maps back to the pixel.
+                    for (const QPoint corner :
+                        { square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight() })
+                        EXPECT_EQ(view.pixelAt(QPointF(corner) + QPointF(0.5, 0.5)), pixel);
+                }
+                // Past the left and top edges: negative pixels, never pixel 0.
+                EXPECT_EQ(view.pixelAt(QPointF(-scroll.x() - 0.5, -scroll.y() - 0.5)), QPoint(-1, -1));
             }
-            // Past the left and top edges: negative pixels, never pixel 0.
-            EXPECT_EQ(view.pixelAt(QPointF(-scroll.x() - 0.5, -scroll.y() - 0.5)), QPoint(-1, -1));
         }
     }
 }
@@ -52,13 +59,18 @@ TEST(MagnifiedViewTest, TheVisiblePixelsIncludeTheLastPartialSquareAndStopAtTheC
 
 TEST(MagnifiedViewTest, ZoomingKeepsThePixelUnderTheAnchorWhereItIs)
 {
+    for (const double ratio : { 1.0, 1.5 }) {
+        MagnifiedView view { 8, { 300, 500 }, ratio };
+        const QPointF anchor(123.0, 77.0);
+        const QPoint under = view.pixelAt(anchor);
+        for (const int steps : { 1, 1, 3, -2, -1, -4, 20, -20 }) {
+            view.zoomAbout(anchor, steps);
+            EXPECT_EQ(view.pixelAt(anchor), under) << "ratio " << ratio << " zoom " << view.zoom;
+        }
+    }
     MagnifiedView view { 8, { 300, 500 } };
     const QPointF anchor(123.0, 77.0);
-    const QPoint under = view.pixelAt(anchor);
-    for (const int steps : { 1, 1, 3, -2, -1, -4, 20, -20 }) {
-        view.zoomAbout(anchor, steps);
-        EXPECT_EQ(view.pixelAt(anchor), under) << "zoom " << view.zoom;
-    }
+    view.zoomAbout(anchor, -20);
     EXPECT_EQ(view.zoom, 1);
 
     // The steps stop at either end.
@@ -70,8 +82,11 @@ TEST(MagnifiedViewTest, ZoomingKeepsThePixelUnderTheAnchorWhereItIs)
 
 TEST(MagnifiedViewTest, FitAndScrollLimits)
 {
-    EXPECT_EQ(MagnifiedView::fitZoom({ 1600, 1000 }, canvas), 3);
-    EXPECT_EQ(MagnifiedView::fitZoom({ 100, 100 }, canvas), 1);
+    EXPECT_EQ(MagnifiedView().fitZoom({ 1600, 1000 }, canvas), 3);
+    EXPECT_EQ(MagnifiedView().fitZoom({ 100, 100 }, canvas), 1);
+    // At a ratio of 1.5, 3x takes squares of 5 screen pixels, 1,280 for the
+    // canvas; 2x takes 3.
+    EXPECT_EQ(MagnifiedView({ 8, {}, 1.5 }).fitZoom({ 1200, 1000 }, canvas), 2);
 
     MagnifiedView view { 8, { -50, 99999 } };
     view.clampScroll({ 400, 300 }, canvas);

@@ -18,12 +18,22 @@ int stepIndex(int zoom)
 
 } // namespace
 
-QPoint MagnifiedView::pixelAt(QPointF viewPoint) const
+int MagnifiedView::squareAt(int zoomStep) const
 {
-    return { floorDiv(viewPoint.x() + scroll.x(), zoom), floorDiv(viewPoint.y() + scroll.y(), zoom) };
+    return std::max(1, static_cast<int>(std::lround(zoomStep * pixelRatio)));
 }
 
-QRect MagnifiedView::squareOf(QPoint pixel) const { return { pixel * zoom - scroll, QSize(zoom, zoom) }; }
+QPoint MagnifiedView::pixelAt(QPointF viewPoint) const
+{
+    const int side = square();
+    return { floorDiv(viewPoint.x() + scroll.x(), side), floorDiv(viewPoint.y() + scroll.y(), side) };
+}
+
+QRect MagnifiedView::squareOf(QPoint pixel) const
+{
+    const int side = square();
+    return { pixel * side - scroll, QSize(side, side) };
+}
 
 QRect MagnifiedView::visiblePixels(QSize viewSize, QSize canvasSize) const
 {
@@ -38,16 +48,18 @@ void MagnifiedView::zoomAbout(QPointF anchor, int steps)
 {
     const int index = std::clamp(stepIndex(zoom) + steps, 0, static_cast<int>(zoomSteps.size()) - 1);
     const int newZoom = zoomSteps[static_cast<std::size_t>(index)];
+    const int side = square();
+    const int newSide = squareAt(newZoom);
     // The canvas point under the anchor (a pixel and the fraction of it)
     // stays under it; the scroll is whole screen pixels, so the fraction is
     // kept as nearly as keeps the pixel itself.
     const auto keepAxis = [&](double at, int scrolled) {
-        const double exact = (at + scrolled) / zoom;
-        const int pixel = floorDiv(at + scrolled, zoom);
-        int kept = static_cast<int>(std::floor(exact * newZoom - at));
-        while (floorDiv(at + kept, newZoom) < pixel)
+        const double exact = (at + scrolled) / side;
+        const int pixel = floorDiv(at + scrolled, side);
+        int kept = static_cast<int>(std::floor(exact * newSide - at));
+        while (floorDiv(at + kept, newSide) < pixel)
             ++kept;
-        while (floorDiv(at + kept, newZoom) > pixel)
+        while (floorDiv(at + kept, newSide) > pixel)
             --kept;
         return kept;
     };
@@ -55,11 +67,12 @@ void MagnifiedView::zoomAbout(QPointF anchor, int steps)
     zoom = newZoom;
 }
 
-int MagnifiedView::fitZoom(QSize viewSize, QSize canvasSize)
+int MagnifiedView::fitZoom(QSize viewSize, QSize canvasSize) const
 {
     int best = zoomSteps.front();
     for (const int step : zoomSteps) {
-        if (canvasSize.width() * step <= viewSize.width() && canvasSize.height() * step <= viewSize.height())
+        const int side = squareAt(step);
+        if (canvasSize.width() * side <= viewSize.width() && canvasSize.height() * side <= viewSize.height())
             best = step;
     }
     return best;
@@ -72,13 +85,15 @@ void MagnifiedView::clampScroll(QSize viewSize, QSize canvasSize)
             return -(view - magnified) / 2;
         return std::clamp(scrolled, 0, magnified - view);
     };
-    scroll = { clampAxis(scroll.x(), viewSize.width(), canvasSize.width() * zoom),
-        clampAxis(scroll.y(), viewSize.height(), canvasSize.height() * zoom) };
+    const int side = square();
+    scroll = { clampAxis(scroll.x(), viewSize.width(), canvasSize.width() * side),
+        clampAxis(scroll.y(), viewSize.height(), canvasSize.height() * side) };
 }
 
 void MagnifiedView::centreOn(QPoint pixel, QSize viewSize)
 {
-    scroll = pixel * zoom + QPoint(zoom / 2, zoom / 2) - QPoint(viewSize.width() / 2, viewSize.height() / 2);
+    const int side = square();
+    scroll = pixel * side + QPoint(side / 2, side / 2) - QPoint(viewSize.width() / 2, viewSize.height() / 2);
 }
 
 GridLine gridLineAt(int at)

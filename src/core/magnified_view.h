@@ -9,8 +9,11 @@
 #include <array>
 
 // How a magnified view of the canvas maps screen points to canvas pixels:
-// every canvas pixel is a zoom x zoom square of whole screen pixels, and the
-// view shows the magnified canvas from `scroll` (in screen pixels) on.
+// every canvas pixel is a square of whole screen pixels, all of one size, and
+// the view shows the magnified canvas from `scroll` on. Points, sizes and the
+// scroll are in the screen's own pixels: on a desktop scaled by 1.25 or 1.5,
+// a square of 3 x 1.5 of Qt's device-independent pixels could only be drawn
+// as squares of 4 and 5 screen pixels in turn.
 struct MagnifiedView {
     static constexpr std::array zoomSteps { 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64 };
     static constexpr int firstZoom = 8;
@@ -19,6 +22,15 @@ struct MagnifiedView {
 
     int zoom = firstZoom;
     QPoint scroll;
+    // Screen pixels to a device-independent pixel: 1, 2 on a high-density
+    // screen, or a fraction between on a scaled desktop.
+    double pixelRatio = 1;
+
+    // A canvas pixel's side in screen pixels at a zoom step: the step at the
+    // screen's pixel ratio, to the nearest whole pixel (never 0), so that the
+    // steps look the same size on every screen.
+    int squareAt(int zoomStep) const;
+    int square() const { return squareAt(zoom); }
 
     // The canvas pixel under a point of the view; outside the canvas where
     // the point is (negative, or past its last pixel).
@@ -33,7 +45,7 @@ struct MagnifiedView {
     // the canvas point under `anchor` (a view point) where it is.
     void zoomAbout(QPointF anchor, int steps);
     // The largest step whose whole canvas fits the view (at least 1).
-    static int fitZoom(QSize viewSize, QSize canvasSize);
+    int fitZoom(QSize viewSize, QSize canvasSize) const;
     // Keeps the scroll within the magnified canvas, and centres the canvas
     // on an axis where the view is larger than it.
     void clampScroll(QSize viewSize, QSize canvasSize);

@@ -9,46 +9,48 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// One screen pixel between canvas pixels, along the top and left edge of
-// every square of `area`, which shows `shown` (the canvas pixels from `first`
-// on, one to one). Each row's top edge and each column's left edge is that row
-// or column of grid colours stretched along it: the pixel lines first, then the
-// guides and the quadrants' line over them, so that those run unbroken.
-void drawPixelGrid(QPainter& painter, const QRect& area, int zoom, QPoint first, const QImage& shown)
+// The rank of a grid line where two cross: the stronger line runs unbroken.
+int strength(GridLine line) { return static_cast<int>(line); }
+
+// Each canvas pixel of `shown` (the pixels from `first` on, one to one) as a
+// side x side square of its colour, into the top left of `into`, which is at
+// least that large. With the grid, the top row and the left column of every
+// square are a line between pixels in the grid's colour over that pixel;
+// where two cross, the stronger wins, and of two alike the column. Qt's own
+// scaling of a picture steps through it in fixed point, which at some sides
+// and pixel ratios makes a square one screen pixel wider than its neighbour.
+void magnify(const QImage& shown, int side, bool grid, QPoint first, QImage& into)
 {
-    const auto colours = [&shown](const QRect& part, GridLine line) {
-        QImage made(part.size(), QImage::Format_RGB32);
-        for (int y = 0; y < part.height(); ++y) {
-            const auto* under = reinterpret_cast<const QRgb*>(shown.constScanLine(part.top() + y)) + part.left();
-            auto* to = reinterpret_cast<QRgb*>(made.scanLine(y));
-            for (int x = 0; x < part.width(); ++x)
-                to[x] = toRgb(gridLineColour(fromRgb(under[x]), line));
-        }
-        return made;
-    };
-    // The pixel lines' colours are made once for the whole area; the few
-    // guides' as they are drawn.
-    const QImage pixelLines = colours(shown.rect(), GridLine::Pixel);
-    const auto drawLine = [&](const QRect& target, const QRect& part, GridLine line) {
-        if (line == GridLine::Pixel)
-            painter.drawImage(target, pixelLines, part);
-        else
-            painter.drawImage(target, colours(part, line));
-    };
-    for (const GridLine line : {GridLine::Pixel, GridLine::Guide, GridLine::Quadrant}) {
-        for (int y = 0; y < shown.height(); ++y) {
-            if (gridLineAt(first.y() + y) == line)
-                drawLine(QRect(area.left(), area.top() + y * zoom, area.width(), 1), QRect(0, y, shown.width(), 1),
-                    line);
-        }
+    const int width = shown.width() * side;
+    std::vector<QRgb> top(static_cast<std::size_t>(width));
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        auto* body = reinterpret_cast<QRgb*>(into.scanLine(y * side));
+        const GridLine across = gridLineAt(first.y() + y);
         for (int x = 0; x < shown.width(); ++x) {
-            if (gridLineAt(first.x() + x) == line)
-                drawLine(QRect(area.left() + x * zoom, area.top(), 1, area.height()), QRect(x, 0, 1, shown.height()),
-                    line);
+            QRgb* square = body + x * side;
+            QRgb* squareTop = top.data() + x * side;
+            std::fill_n(square, side, pixels[x]);
+            if (!grid)
+                continue;
+            const Colour colour = fromRgb(pixels[x]);
+            const GridLine down = gridLineAt(first.x() + x);
+            std::fill_n(squareTop, side, toRgb(gridLineColour(colour, across)));
+            square[0] = toRgb(gridLineColour(colour, down));
+            if (strength(down) >= strength(across))
+                squareTop[0] = square[0];
         }
+        const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+        for (int r = 1; r < side; ++r)
+            std::memcpy(into.scanLine(y * side + r), body, rowBytes);
+        if (grid)
+            std::memcpy(body, top.data(), rowBytes);
     }
 }
 
@@ -71,7 +73,33 @@ Magnifier::Magnifier(const Surface& canvas, QWidget* parent)
 
 QSize Magnifier::canvasSize() const { return { m_canvas.widthPixels(), m_canvas.heightPixels() }; }
 
-QRect Magnifier::shownPixels() const { return m_view.visiblePixels(viewport()->size(), canvasSize()); }
+QRect Magnifier::shownPixels() const { return m_view.visiblePixels(screenSize(), canvasSize()); }
+
+QSize Magnifier::screenSize() const
+{
+    const QSize size = viewport()->size();
+    return { static_cast<int>(std::lround(size.width() * m_view.pixelRatio)),
+        static_cast<int>(std::lround(size.height() * m_view.pixelRatio)) };
+}
+
+QPointF Magnifier::onScreen(QPointF viewportPoint) const { return viewportPoint * m_view.pixelRatio; }
+
+QRect Magnifier::fromScreen(const QRect& screenArea) const
+{
+    const double ratio = m_view.pixelRatio;
+    return QRectF(QPointF(screenArea.topLeft()) / ratio, QSizeF(screenArea.size()) / ratio).toAlignedRect();
+}
+
+void Magnifier::followPixelRatio()
+{
+    const double ratio = viewport()->devicePixelRatioF();
+    if (ratio == m_view.pixelRatio)
+        return;
+    const QSize before = screenSize();
+    const QPoint centre = m_view.pixelAt(QPointF(before.width() / 2.0, before.height() / 2.0));
+    m_view.pixelRatio = ratio;
+    m_view.centreOn(centre, screenSize());
+}
 
 void Magnifier::setZoom(int zoom)
 {
@@ -88,7 +116,7 @@ void Magnifier::zoomBy(int steps)
 void Magnifier::zoomBy(int steps, QPointF anchor)
 {
     const int before = m_view.zoom;
-    m_view.zoomAbout(anchor, steps);
+    m_view.zoomAbout(onScreen(anchor), steps);
     showScroll();
     if (m_view.zoom != before)
         emit zoomChanged(m_view.zoom);
@@ -96,7 +124,7 @@ void Magnifier::zoomBy(int steps, QPointF anchor)
 
 void Magnifier::fit()
 {
-    const int zoom = MagnifiedView::fitZoom(viewport()->size(), canvasSize());
+    const int zoom = m_view.fitZoom(screenSize(), canvasSize());
     const bool changed = zoom != m_view.zoom;
     m_view.zoom = zoom;
     showScroll();
@@ -106,7 +134,7 @@ void Magnifier::fit()
 
 void Magnifier::centreOn(QPoint pixel)
 {
-    m_view.centreOn(pixel, viewport()->size());
+    m_view.centreOn(pixel, screenSize());
     showScroll();
 }
 
@@ -122,8 +150,8 @@ void Magnifier::showArea(const QRect& pixels)
     if (shown.isEmpty())
         return;
     // The grid lines at either edge belong to the squares' neighbours too.
-    viewport()->update(
-        QRect(m_view.squareOf(shown.topLeft()).topLeft(), shown.size() * m_view.zoom).adjusted(0, 0, 1, 1));
+    viewport()->update(fromScreen(
+        QRect(m_view.squareOf(shown.topLeft()).topLeft(), shown.size() * m_view.square()).adjusted(0, 0, 1, 1)));
 }
 
 void Magnifier::setOverlays(std::function<void(QPainter&, int zoom, OverlayPass pass)> paint)
@@ -146,14 +174,18 @@ bool Magnifier::viewportEvent(QEvent* event)
         m_pointerAt.reset();
         emit left();
     }
+    // Another screen may have another pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        showScroll();
     return QAbstractScrollArea::viewportEvent(event);
 }
 
 void Magnifier::showScroll()
 {
-    const QSize viewSize = viewport()->size();
+    followPixelRatio();
+    const QSize viewSize = screenSize();
     m_view.clampScroll(viewSize, canvasSize());
-    const QSize magnified = canvasSize() * m_view.zoom;
+    const QSize magnified = canvasSize() * m_view.square();
     m_updatingBars = true;
     horizontalScrollBar()->setRange(0, std::max(0, magnified.width() - viewSize.width()));
     horizontalScrollBar()->setPageStep(viewSize.width());
@@ -170,7 +202,7 @@ void Magnifier::showScroll()
 void Magnifier::notePointer(QPointF at)
 {
     m_pointerAt = at;
-    m_pointerPixel = m_view.pixelAt(at);
+    m_pointerPixel = m_view.pixelAt(onScreen(at));
 }
 
 void Magnifier::reportPixelUnderPointer()
@@ -178,7 +210,7 @@ void Magnifier::reportPixelUnderPointer()
     // While the view pans, the pointer holds the canvas where it is.
     if (!m_pointerAt || m_panFrom)
         return;
-    const QPoint at = m_view.pixelAt(*m_pointerAt);
+    const QPoint at = m_view.pixelAt(onScreen(*m_pointerAt));
     if (at == m_pointerPixel)
         return;
     m_pointerPixel = at;
@@ -210,21 +242,26 @@ void Magnifier::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect exposed = event->rect();
     painter.fillRect(exposed, palette().color(QPalette::Dark));
-    const QRect pixels = QRect(m_view.pixelAt(exposed.topLeft()), m_view.pixelAt(exposed.bottomRight()))
+    // Drawn in the screen's own pixels, whatever its pixel ratio.
+    const double ratio = m_view.pixelRatio;
+    painter.scale(1 / ratio, 1 / ratio);
+    const QRect exposedOnScreen = QRectF(onScreen(exposed.topLeft()), QSizeF(exposed.size()) * ratio).toAlignedRect();
+    const QRect pixels = QRect(m_view.pixelAt(exposedOnScreen.topLeft()), m_view.pixelAt(exposedOnScreen.bottomRight()))
         & QRect(QPoint(0, 0), canvasSize());
     if (pixels.isEmpty())
         return;
-    const QImage shown = lookOf(pixels);
-    const QRect area(m_view.squareOf(pixels.topLeft()).topLeft(), pixels.size() * m_view.zoom);
+    const int side = m_view.square();
+    const QSize size = pixels.size() * side;
+    if (m_magnified.width() < size.width() || m_magnified.height() < size.height())
+        m_magnified = QImage(size.expandedTo(m_magnified.size()), QImage::Format_RGB32);
     // Whole squares, never smoothed: each pixel in its exact colour.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area, shown);
-    if (m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom)
-        drawPixelGrid(painter, area, m_view.zoom, pixels.topLeft(), shown);
+    magnify(lookOf(pixels), side, m_gridShown && m_view.zoom >= MagnifiedView::gridFromZoom, pixels.topLeft(),
+            m_magnified);
+    painter.drawImage(m_view.squareOf(pixels.topLeft()).topLeft(), m_magnified, QRect(QPoint(0, 0), size));
     // The outlines go over the grid, which hides none of them.
     if (m_overlays) {
         painter.translate(-m_view.scroll);
-        m_overlays(painter, m_view.zoom, OverlayPass::Outlines);
+        m_overlays(painter, side, OverlayPass::Outlines);
     }
 }
 
@@ -258,25 +295,25 @@ void Magnifier::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::MiddleButton || (m_spaceHeld && event->button() == Qt::LeftButton)) {
-        m_panFrom = event->position().toPoint();
+        m_panFrom = onScreen(event->position()).toPoint();
         viewport()->setCursor(Qt::ClosedHandCursor);
         return;
     }
     notePointer(event->position());
-    const QPoint at = m_view.pixelAt(event->position());
+    const QPoint at = m_view.pixelAt(onScreen(event->position()));
     emit buttonDown(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
 }
 
 void Magnifier::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_panFrom) {
-        const QPoint now = event->position().toPoint();
+        const QPoint now = onScreen(event->position()).toPoint();
         panBy(now - *m_panFrom);
         m_panFrom = now;
         return;
     }
     notePointer(event->position());
-    const QPoint at = m_view.pixelAt(event->position());
+    const QPoint at = m_view.pixelAt(onScreen(event->position()));
     emit moved(buttonValue(event->buttons()), at.x(), at.y(), event->modifiers());
 }
 
@@ -292,7 +329,7 @@ void Magnifier::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     notePointer(event->position());
-    const QPoint at = m_view.pixelAt(event->position());
+    const QPoint at = m_view.pixelAt(onScreen(event->position()));
     emit released(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
 }
 

@@ -38,9 +38,9 @@ public:
     void showArea(const QRect& pixels);
     // What the view draws over the canvas (a pending shape, the brush), one
     // pass at a time, with the painter at the canvas's origin and each pixel
-    // zoom x zoom; and the canvas pixels it covers now, so that where it was
-    // and where it is are repainted.
-    void setOverlays(std::function<void(QPainter&, int zoom, OverlayPass pass)> paint);
+    // a square of the given side; and the canvas pixels it covers now, so
+    // that where it was and where it is are repainted.
+    void setOverlays(std::function<void(QPainter&, int side, OverlayPass pass)> paint);
     void showOverlays(const QRect& pixels);
     // The canvas pixels in view.
     QRect shownPixels() const;
@@ -72,6 +72,15 @@ protected:
 
 private:
     QSize canvasSize() const;
+    // The view is mapped and drawn in the screen's own pixels (see
+    // MagnifiedView): the viewport's size and a point of it in those, and an
+    // area of those as the viewport's pixels that cover it.
+    QSize screenSize() const;
+    QPointF onScreen(QPointF viewportPoint) const;
+    QRect fromScreen(const QRect& screenArea) const;
+    // Takes the screen's pixel ratio, if it changed, keeping the pixel at the
+    // view's centre where it is.
+    void followPixelRatio();
     // The canvas pixels as the view shows them, one to one: with the
     // overlays' pixels (a pending shape, a floating picture) in place.
     QImage lookOf(const QRect& pixels) const;
@@ -93,13 +102,17 @@ private:
     bool m_spaceHeld = false;
     // Between the pointer's entering the view and its leaving.
     bool m_pointerOver = false;
-    // Where the last pan move was, while the middle button or Space pans.
+    // Where the last pan move was, in screen pixels, while the middle button
+    // or Space pans.
     std::optional<QPoint> m_panFrom;
     // The pointer's last place in the view and the canvas pixel reported
     // there, until it leaves.
     std::optional<QPointF> m_pointerAt;
     QPoint m_pointerPixel;
     bool m_updatingBars = false;
-    std::function<void(QPainter&, int zoom, OverlayPass pass)> m_overlays;
+    // The squares of the pixels a paint shows, made anew in place at each
+    // paint; kept between paints so that a full repaint takes no new memory.
+    QImage m_magnified;
+    std::function<void(QPainter&, int side, OverlayPass pass)> m_overlays;
     QRect m_overlaysShown;
 };
