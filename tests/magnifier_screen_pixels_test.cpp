@@ -7,7 +7,10 @@
 #include "core/surface.h"
 #include "ui/magnifier.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -121,6 +124,42 @@ TEST_F(MagnifierScreenPixelsTest, AClickLandsOnThePixelDrawnUnderIt)
                 << "pressed " << pressed->x() << "," << pressed->y();
         }
     }
+}
+
+// The wheel zooms about the pointer and a middle-button drag pans by as far
+// as the pointer went, in whatever pixels the screen has.
+TEST_F(MagnifierScreenPixelsTest, TheWheelKeepsThePixelUnderThePointerAndAPanFollowsIt)
+{
+    std::optional<QPoint> pressed;
+    QObject::connect(&magnifier, &Magnifier::buttonDown,
+                     [&pressed](int, double x, double y, Qt::KeyboardModifiers) { pressed = QPoint(int(x), int(y)); });
+    QWidget* viewport = magnifier.viewport();
+    const auto pixelAt = [&](QPoint at) {
+        pressed.reset();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        return pressed.value_or(QPoint(-999, -999));
+    };
+    magnifier.setZoom(3);
+    magnifier.centreOn({128, 128});
+    const QPoint pointer(211, 97);
+    const QPoint under = pixelAt(pointer);
+    for (const int delta : {120, 120, 120, -120, 120, 120, -120, -120, -120, -120}) {
+        QWheelEvent event(QPointF(pointer), viewport->mapToGlobal(QPointF(pointer)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+        EXPECT_EQ(pixelAt(pointer), under) << "zoom " << magnifier.view().zoom;
+    }
+
+    // Forty points to the left at 8x is five pixels, at every scale.
+    magnifier.setZoom(8);
+    const QPoint before = pixelAt(pointer);
+    QTest::mousePress(viewport, Qt::MiddleButton, {}, pointer);
+    QMouseEvent move(QEvent::MouseMove, QPointF(pointer - QPoint(40, 0)), viewport->mapToGlobal(QPointF(pointer)),
+                     Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::MiddleButton, {}, pointer - QPoint(40, 0));
+    EXPECT_EQ(pixelAt(pointer), before + QPoint(5, 0));
 }
 
 } // namespace
