@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -160,6 +163,29 @@ TEST_F(MagnifierScreenPixelsTest, TheWheelKeepsThePixelUnderThePointerAndAPanFol
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::MiddleButton, {}, pointer - QPoint(40, 0));
     EXPECT_EQ(pixelAt(pointer), before + QPoint(5, 0));
+}
+
+// Moved to a screen of another pixel ratio (CTest runs this with one of each
+// side by side), the view takes the new ratio and keeps the pixel at its centre.
+TEST_F(MagnifierScreenPixelsTest, OnAScreenOfAnotherRatioTheCentreStays)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto other = std::find_if(screens.begin(), screens.end(), [this](const QScreen* screen) {
+        return screen->devicePixelRatio() != magnifier.devicePixelRatioF();
+    });
+    if (other == screens.end())
+        GTEST_SKIP() << "no screen of another pixel ratio";
+    magnifier.setZoom(3);
+    const QPoint centre(101, 77);
+    magnifier.centreOn(centre);
+    magnifier.windowHandle()->setScreen(*other);
+    magnifier.move((*other)->geometry().topLeft() + QPoint(50, 50));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return magnifier.view().pixelRatio == (*other)->devicePixelRatio(); }, 5000));
+    const MagnifiedView& view = magnifier.view();
+    EXPECT_EQ(view.square(), view.squareAt(3));
+    const QSize onScreen = (QSizeF(magnifier.viewport()->size()) * view.pixelRatio).toSize();
+    const QPoint shownCentre = view.pixelAt(QPointF(onScreen.width() / 2.0, onScreen.height() / 2.0));
+    EXPECT_LE((shownCentre - centre).manhattanLength(), 1) << shownCentre.x() << "," << shownCentre.y();
 }
 
 } // namespace
