@@ -38,6 +38,18 @@ protected:
         magnifier.resize(601, 401);
         magnifier.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&magnifier));
+        QObject::connect(&magnifier, &Magnifier::buttonDown,
+                         [this](int, double x, double y, Qt::KeyboardModifiers) { pressed = QPoint(int(x), int(y)); });
+    }
+
+    // The canvas pixel a left click at a point of the viewport presses. Not
+    // (0, 0), which QTest takes for the widget's centre.
+    std::optional<QPoint> clickedPixel(QPoint at)
+    {
+        pressed.reset();
+        QTest::mousePress(magnifier.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(magnifier.viewport(), Qt::LeftButton, {}, at);
+        return pressed;
     }
 
     // The viewport as the screen shows it: the grab is made at the screen's
@@ -46,6 +58,7 @@ protected:
 
     Surface canvas {256, 256};
     Magnifier magnifier {canvas, nullptr};
+    std::optional<QPoint> pressed;
 };
 
 TEST_F(MagnifierScreenPixelsTest, EveryCanvasPixelIsASquareOfWholeScreenPixelsAtEveryStep)
@@ -99,32 +112,26 @@ TEST_F(MagnifierScreenPixelsTest, EveryCanvasPixelIsASquareOfWholeScreenPixelsAt
 TEST_F(MagnifierScreenPixelsTest, AClickLandsOnThePixelDrawnUnderIt)
 {
     const double ratio = magnifier.devicePixelRatioF();
-    std::optional<QPoint> pressed;
-    QObject::connect(&magnifier, &Magnifier::buttonDown,
-                     [&pressed](int, double x, double y, Qt::KeyboardModifiers) { pressed = QPoint(int(x), int(y)); });
     for (const int zoom : {1, 3, 8, 12}) {
         magnifier.setZoom(zoom);
         magnifier.centreOn({101, 77});
         magnifier.setGridShown(false);
         const QImage shot = screen();
-        // Not (0, 0), which QTest takes for the widget's centre.
         for (const QPoint at : {QPoint(1, 1), QPoint(60, 40), QPoint(166, 125), QPoint(301, 222)}) {
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << " zoom " << zoom << " at " << at.x() << ","
                                             << at.y());
-            pressed.reset();
-            QTest::mousePress(magnifier.viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseRelease(magnifier.viewport(), Qt::LeftButton, {}, at);
-            ASSERT_TRUE(pressed);
+            const std::optional<QPoint> clicked = clickedPixel(at);
+            ASSERT_TRUE(clicked);
             // At 1x the canvas may not fill the view.
-            if (!QRect(0, 0, 256, 256).contains(*pressed))
+            if (!QRect(0, 0, 256, 256).contains(*clicked))
                 continue;
             // The screen pixel under the pointer's point, and the colour the
             // view drew there, which names its canvas pixel.
             const QPoint screenPixel(static_cast<int>(std::floor(at.x() * ratio)),
                                      static_cast<int>(std::floor(at.y() * ratio)));
             const Colour drawn = fromRgb(shot.pixel(screenPixel));
-            EXPECT_EQ(drawn, ownColour(pressed->x(), pressed->y()))
-                << "pressed " << pressed->x() << "," << pressed->y();
+            EXPECT_EQ(drawn, ownColour(clicked->x(), clicked->y()))
+                << "clicked " << clicked->x() << "," << clicked->y();
         }
     }
 }
@@ -133,36 +140,29 @@ TEST_F(MagnifierScreenPixelsTest, AClickLandsOnThePixelDrawnUnderIt)
 // as the pointer went, in whatever pixels the screen has.
 TEST_F(MagnifierScreenPixelsTest, TheWheelKeepsThePixelUnderThePointerAndAPanFollowsIt)
 {
-    std::optional<QPoint> pressed;
-    QObject::connect(&magnifier, &Magnifier::buttonDown,
-                     [&pressed](int, double x, double y, Qt::KeyboardModifiers) { pressed = QPoint(int(x), int(y)); });
     QWidget* viewport = magnifier.viewport();
-    const auto pixelAt = [&](QPoint at) {
-        pressed.reset();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-        return pressed.value_or(QPoint(-999, -999));
-    };
     magnifier.setZoom(3);
     magnifier.centreOn({128, 128});
     const QPoint pointer(211, 97);
-    const QPoint under = pixelAt(pointer);
+    const std::optional<QPoint> under = clickedPixel(pointer);
+    ASSERT_TRUE(under);
     for (const int delta : {120, 120, 120, -120, 120, 120, -120, -120, -120, -120}) {
         QWheelEvent event(QPointF(pointer), viewport->mapToGlobal(QPointF(pointer)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &event);
-        EXPECT_EQ(pixelAt(pointer), under) << "zoom " << magnifier.view().zoom;
+        EXPECT_EQ(clickedPixel(pointer), under) << "zoom " << magnifier.view().zoom;
     }
 
     // Forty points to the left at 8x is five pixels, at every scale.
     magnifier.setZoom(8);
-    const QPoint before = pixelAt(pointer);
+    const std::optional<QPoint> before = clickedPixel(pointer);
+    ASSERT_TRUE(before);
     QTest::mousePress(viewport, Qt::MiddleButton, {}, pointer);
     QMouseEvent move(QEvent::MouseMove, QPointF(pointer - QPoint(40, 0)), viewport->mapToGlobal(QPointF(pointer)),
                      Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::MiddleButton, {}, pointer - QPoint(40, 0));
-    EXPECT_EQ(pixelAt(pointer), before + QPoint(5, 0));
+    EXPECT_EQ(clickedPixel(pointer), *before + QPoint(5, 0));
 }
 
 // Moved to a screen of another pixel ratio (CTest runs this with one of each
