@@ -5,6 +5,7 @@
 // pixel drawn under it.
 
 #include "core/surface.h"
+#include "test_colours.h"
 #include "ui/magnifier.h"
 
 #include <QApplication>
@@ -20,12 +21,6 @@
 #include <optional>
 
 namespace {
-
-// A colour of its own for every canvas pixel.
-Colour ownColour(int x, int y)
-{
-    return 0x400000 | y << 8 | x;
-}
 
 class MagnifierScreenPixelsTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "test_colours.h"
 #include "ui/control_names.h"
 
 #include <cmath>
@@ -11,12 +12,6 @@ using ReadoutTest = PaintingTest;
 namespace {
 const QString outsidePalette = QStringLiteral("Colour: Outside FS Palette");
 const QString zoomedArea = QStringLiteral("Zoomed area:");
-
-// A colour of its own for every canvas pixel, none of them white.
-Colour patternColour(int x, int y)
-{
-    return 0x400000 | y << 8 | x;
-}
 
 // The zoom-view pixel's cell: cell c covers the pixels from c units up to
 // c + 1 units.
@@ -126,7 +121,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
     Surface& canvas = state().document.canvas;
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)
-            canvas.setPixel(x, y, patternColour(x, y));
+            canvas.setPixel(x, y, ownColour(x, y));
     const Surface& zoomView = state().view.zoomView;
 
     click(controls::zoomButton);
@@ -146,7 +141,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
             for (int px = 0; px < zoomView.widthPixels(); ++px) {
                 const int x = at.x() + cellOf(zoomView, px);
                 const int y = at.y() + cellOf(zoomView, py);
-                const Colour expected = x < canvasSize && y < canvasSize ? patternColour(x, y)
+                const Colour expected = x < canvasSize && y < canvasSize ? ownColour(x, y)
                                                                          : zoomView.backColour();
                 ASSERT_EQ(zoomView.drawnImage().pixel(px, py), toRgb(expected))
                     << "zoom at " << at.x() << "," << at.y() << " pixel " << px << "," << py;
@@ -154,7 +149,7 @@ TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
         }
     }
     // Zooming reads the canvas and leaves it be.
-    EXPECT_EQ(canvas.point(100, 100), patternColour(100, 100));
+    EXPECT_EQ(canvas.point(100, 100), ownColour(100, 100));
 }
 
 TEST_F(ReadoutTest, ZoomViewReadoutNamesTheCanvasPixelUnderThePointer)

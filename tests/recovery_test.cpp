@@ -77,12 +77,18 @@ protected:
         return canvasImage();
     }
 
+    // The work in this editor's recovery file, while there is one.
+    std::optional<RecoveredWork> keptWork()
+    {
+        const QStringList files = recoveryFiles();
+        return files.size() == 1 ? decodeRecovery(readAll(files[0])) : std::nullopt;
+    }
+
     // Steps come at most every two seconds into the file: waits for the last.
     void waitUntilKept()
     {
         const auto kept = [this] {
-            const QStringList files = recoveryFiles();
-            const auto work = files.size() == 1 ? decodeRecovery(readAll(files[0])) : std::nullopt;
+            const auto work = keptWork();
             return work && work->canvas.colours == canvasImage();
         };
         ASSERT_TRUE(QTest::qWaitFor(kept, 5000));
@@ -342,9 +348,8 @@ TEST_F(RecoveryTest, StepsInQuickSuccessionAreKeptAtMostEveryTwoSeconds)
 // the canvas, as a drop would leave it.
 TEST_F(RecoveryTest, AFloatingPictureIsKeptAsItWouldDropAndALiftedOneNeverAsItsHole)
 {
-    const auto keptCanvas = [] {
-        const QStringList files = recoveryFiles();
-        const auto work = files.size() == 1 ? decodeRecovery(readAll(files[0])) : std::nullopt;
+    const auto keptCanvas = [this] {
+        const auto work = keptWork();
         return work ? work->canvas.colours : QImage();
     };
     const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {

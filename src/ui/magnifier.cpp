@@ -154,7 +154,7 @@ void Magnifier::showArea(const QRect& pixels)
         QRect(m_view.squareOf(shown.topLeft()).topLeft(), shown.size() * m_view.square()).adjusted(0, 0, 1, 1)));
 }
 
-void Magnifier::setOverlays(std::function<void(QPainter&, int zoom, OverlayPass pass)> paint)
+void Magnifier::setOverlays(std::function<void(QPainter&, int side, OverlayPass pass)> paint)
 {
     m_overlays = std::move(paint);
 }
@@ -199,10 +199,11 @@ void Magnifier::showScroll()
     reportPixelUnderPointer();
 }
 
-void Magnifier::notePointer(QPointF at)
+QPoint Magnifier::notePointer(QPointF at)
 {
     m_pointerAt = at;
     m_pointerPixel = m_view.pixelAt(onScreen(at));
+    return m_pointerPixel;
 }
 
 void Magnifier::reportPixelUnderPointer()
@@ -299,8 +300,7 @@ void Magnifier::mousePressEvent(QMouseEvent* event)
         viewport()->setCursor(Qt::ClosedHandCursor);
         return;
     }
-    notePointer(event->position());
-    const QPoint at = m_view.pixelAt(onScreen(event->position()));
+    const QPoint at = notePointer(event->position());
     emit buttonDown(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
 }
 
@@ -312,8 +312,7 @@ void Magnifier::mouseMoveEvent(QMouseEvent* event)
         m_panFrom = now;
         return;
     }
-    notePointer(event->position());
-    const QPoint at = m_view.pixelAt(onScreen(event->position()));
+    const QPoint at = notePointer(event->position());
     emit moved(buttonValue(event->buttons()), at.x(), at.y(), event->modifiers());
 }
 
@@ -328,8 +327,7 @@ void Magnifier::mouseReleaseEvent(QMouseEvent* event)
         }
         return;
     }
-    notePointer(event->position());
-    const QPoint at = m_view.pixelAt(onScreen(event->position()));
+    const QPoint at = notePointer(event->position());
     emit released(buttonValue(event->button()), at.x(), at.y(), event->modifiers());
 }
 

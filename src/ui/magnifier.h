@@ -86,8 +86,9 @@ private:
     QImage lookOf(const QRect& pixels) const;
     // Takes the view's scroll into the scroll bars (clamped), and repaints.
     void showScroll();
-    // Where the pointer is, as a move over the view reports it.
-    void notePointer(QPointF at);
+    // Where the pointer is, as a move over the view reports it; the canvas
+    // pixel under it.
+    QPoint notePointer(QPointF at);
     // A zoom or a scroll moves the canvas under a pointer that stays still:
     // the pixel now under it is reported as a move, so that the readout, the
     // brush's outline and a pending shape go on following the pointer.
