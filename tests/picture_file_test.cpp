@@ -164,6 +164,40 @@ TEST_F(PictureFileTest, AGifReadsAsItsFirstPicture)
     EXPECT_EQ(cut.reason, QStringLiteral("truncated"));
 }
 
+// Qt's reader fills what a first frame with colours of its own leaves
+// uncovered from that frame's colour table before reading it: such a GIF is
+// refused, not shown with whatever the memory held. A frame of its own
+// colours that covers the picture, or one of the shared colours that does
+// not, reads as ever.
+TEST_F(PictureFileTest, AGifWhoseFirstFrameLeavesUnreadColoursIsRefused)
+{
+    const struct {
+        const char* what;
+        QRect frame;
+        bool ownColours;
+        bool refused;
+    } cases[] = {
+        {"own colours, part of the picture", {3, 2, 4, 3}, true, true},
+        {"own colours, the whole picture", {0, 0, 10, 6}, true, false},
+        {"shared colours, part of the picture", {3, 2, 4, 3}, false, false},
+    };
+    for (const auto& [what, frame, ownColours, refused] : cases) {
+        const PictureRead read = decodePicture(gifBytes(10, 6, 1, frame, ownColours));
+        EXPECT_EQ(read.error != 0, refused) << what << ": " << read.reason.toStdString();
+        if (refused) {
+            EXPECT_EQ(read.error, EINVAL) << what;
+            EXPECT_TRUE(read.reason.contains(QStringLiteral("leaves part of the picture uncovered"))) << what;
+            continue;
+        }
+        ASSERT_EQ(read.image.size(), QSize(10, 6)) << what;
+        const QImage rgb = read.image.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(rgb.pixel(frame.topLeft()), gifColours[gifColourAt(0, 0, 0)] | 0xFF000000u) << what;
+        EXPECT_EQ(rgb.pixel(frame.bottomRight()),
+                  gifColours[gifColourAt(frame.width() - 1, frame.height() - 1, 0)] | 0xFF000000u)
+            << what;
+    }
+}
+
 TEST_F(PictureFileTest, ATransparentPngIsLaidOnWhite)
 {
     QImage picture(3, 1, QImage::Format_ARGB32);

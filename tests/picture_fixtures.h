@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QRect>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <algorithm>
@@ -153,9 +154,13 @@ inline int gifColourAt(int x, int y, int frame)
 
 // A GIF of `frames` pictures, made byte by byte: Qt writes no GIF. Its
 // compression is kept trivial: a clear code before every second pixel keeps
-// every code 3 bits wide.
-inline QByteArray gifBytes(int width, int height, int frames)
+// every code 3 bits wide. Each frame covers `frameArea` (the whole picture
+// when empty), and with `ownColours` brings a colour table of its own (the
+// same four colours).
+inline QByteArray gifBytes(int width, int height, int frames, QRect frameArea = {}, bool ownColours = false)
 {
+    if (frameArea.isEmpty())
+        frameArea = QRect(0, 0, width, height);
     QByteArray bytes("GIF89a");
     const auto put16 = [&bytes](int value) {
         bytes += static_cast<char>(value & 0xFF);
@@ -166,18 +171,23 @@ inline QByteArray gifBytes(int width, int height, int frames)
     bytes += '\xF1'; // a global table of 4 colours
     bytes += '\0';
     bytes += '\0';
-    for (const QRgb colour : gifColours) {
-        bytes += static_cast<char>(qRed(colour));
-        bytes += static_cast<char>(qGreen(colour));
-        bytes += static_cast<char>(qBlue(colour));
-    }
+    const auto putColours = [&bytes] {
+        for (const QRgb colour : gifColours) {
+            bytes += static_cast<char>(qRed(colour));
+            bytes += static_cast<char>(qGreen(colour));
+            bytes += static_cast<char>(qBlue(colour));
+        }
+    };
+    putColours();
     for (int frame = 0; frame < frames; ++frame) {
         bytes += ',';
-        put16(0);
-        put16(0);
-        put16(width);
-        put16(height);
-        bytes += '\0';
+        put16(frameArea.left());
+        put16(frameArea.top());
+        put16(frameArea.width());
+        put16(frameArea.height());
+        bytes += ownColours ? '\x81' : '\0';
+        if (ownColours)
+            putColours();
         bytes += '\x02'; // the smallest code size
         QByteArray packed;
         quint32 bits = 0;
@@ -191,10 +201,10 @@ inline QByteArray gifBytes(int width, int height, int frames)
                 held -= 8;
             }
         };
-        for (int at = 0; at < width * height; ++at) {
+        for (int at = 0; at < frameArea.width() * frameArea.height(); ++at) {
             if (at % 2 == 0)
                 code(4); // clear
-            code(gifColourAt(at % width, at / width, frame));
+            code(gifColourAt(at % frameArea.width(), at / frameArea.width(), frame));
         }
         code(5); // end
         if (held > 0)

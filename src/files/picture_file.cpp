@@ -5,6 +5,7 @@
 #include "core/texture_geometry.h"
 #include "files/bitmap_file.h"
 #include "files/file_access.h"
+#include "files/gif_first_frame.h"
 #include "files/png_colour_key.h"
 
 #include <QBuffer>
@@ -156,6 +157,9 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress, boo
         return refused(EINVAL, QStringLiteral("empty picture"));
     if (declared.tooLarge())
         return refusedAsTooLarge(declared);
+    if (probe.format() == "gif" && gifFillsFromUnreadColours(bytes))
+        return refused(EINVAL, QStringLiteral("a GIF whose first frame has colours of its own and leaves part of the "
+                                              "picture uncovered, which Qt's reader cannot show"));
 
     QByteArray readable = bytes;
     const std::optional<PngColourKey> colourKey = takeDeepRgbColourKey(readable);
