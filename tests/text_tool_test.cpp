@@ -177,6 +177,37 @@ TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
     }
 }
 
+// A page of text pasted into the Text box runs far past the canvas. The
+// preview ends where the canvas does, as the stamp does, and still shows
+// exactly the pixels the stamp paints: it is no picture thousands of pixels
+// tall, made again at every pointer move.
+TEST_F(WindowTest, APastedPageOfTextPreviewsOnlyWhatReachesTheCanvas)
+{
+    window->show();
+    closeMagnifier();
+    auto* preview = control<QLabel>(controls::textPreview);
+    auto* entry = control<QPlainTextEdit>(controls::textEntry);
+    QWidget* canvas = control(controls::canvas);
+    QFont large(QStringLiteral("DejaVu Sans"), 48);
+    large.setBold(true);
+    applyFont(state(), large);
+    startText(state(), 150, 20);
+    window->refresh();
+    QStringList page(200, QStringLiteral("Registration G-ABCD, cheat line, rivets. ").repeated(4));
+    QGuiApplication::clipboard()->setText(page.join(QLatin1Char('\n')));
+    entry->setFocus();
+    QTest::keySequence(entry, QKeySequence::Paste);
+    ASSERT_EQ(state().tool.text.entry.size(), entry->toPlainText().size());
+    ASSERT_GT(entry->blockCount(), 100);
+
+    const int margin = preview->margin();
+    EXPECT_EQ(preview->geometry(), QRect(QPoint(150 - margin, 20 - margin), QPoint(255, 255)));
+    const QImage previewed = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    stampText(state());
+    window->refresh();
+    EXPECT_TRUE(previewed == canvas->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 // With nothing on the clipboard (nothing copied yet, or the program that
 // copied has quit) the clipboard holds data of no format at all. A paste or
 // a drop of it into the Text box adds nothing, and typing goes on.

@@ -424,7 +424,9 @@ void MainWindow::refresh()
         // Slanted and underlined letters reach a little past their advance
         // on either side; the margin keeps those pixels in the preview, with
         // the letters themselves still at the text's position.
-        const TextStampPicture stamp = textStampPicture(text.preview, text.font, textColour);
+        const Surface& canvas = m_state.document.canvas;
+        const QSize room(canvas.widthPixels() - text.position.x(), canvas.heightPixels() - text.position.y());
+        const TextStampPicture stamp = textStampPicture(text.preview, text.font, textColour, room);
         m_pendingText = {stamp.image, text.position - QPoint(stamp.margin, stamp.margin)};
         m_preview->showStamp(stamp.image, stamp.margin, view.scale);
         m_preview->move(m_pendingText.at * view.scale);
