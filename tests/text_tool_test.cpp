@@ -178,10 +178,10 @@ TEST_F(WindowTest, PreviewShowsTheTextLiterallyAsTheStampWritesIt)
 }
 
 // A page of text pasted into the Text box runs far past the canvas. The
-// preview ends where the canvas does, as the stamp does, and still shows
-// exactly the pixels the stamp paints: it is no picture thousands of pixels
-// tall, made again at every pointer move.
-TEST_F(WindowTest, APastedPageOfTextPreviewsOnlyWhatReachesTheCanvas)
+// preview ends where the canvas does, and is no picture thousands of pixels
+// tall made again at every pointer move; the stamp lays out only the lines
+// that reach the canvas. Both still give exactly the pixels of the whole page.
+TEST_F(WindowTest, APastedPageOfTextPreviewsAndStampsOnlyWhatReachesTheCanvas)
 {
     window->show();
     closeMagnifier();
@@ -206,6 +206,11 @@ TEST_F(WindowTest, APastedPageOfTextPreviewsOnlyWhatReachesTheCanvas)
     stampText(state());
     window->refresh();
     EXPECT_TRUE(previewed == canvas->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // Written whole on a surface tall enough for every line, the page gives
+    // the canvas the same pixels.
+    Surface tall(canvasSize, 16 * 1024);
+    tall.text(page.join(QLatin1Char('\n')), 150, 20, large, classicBlack);
+    EXPECT_TRUE(state().document.canvas.drawnImage() == tall.drawnImage().copy(0, 0, canvasSize, canvasSize));
 }
 
 // With nothing on the clipboard (nothing copied yet, or the program that

@@ -337,7 +337,21 @@ QFont aliasedFont(QFont font)
     return font;
 }
 
-void Surface::text(const QString& text, double x, double y, const QFont& font, Colour colour)
+QString linesReaching(const QString& text, const QFontMetrics& metrics, int height)
+{
+    // Lines never advance by less than the font's height or line spacing,
+    // whichever is less; two spare lines cover letters that reach up into
+    // the line above.
+    const int advance = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
+    qsizetype breaks = std::max(0, height) / advance + 2;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('\n') && --breaks == 0)
+            return text.first(at);
+    }
+    return text;
+}
+
+void Surface::text(const QString& fullText, double x, double y, const QFont& font, Colour colour)
 {
     const QFont aliased = aliasedFont(font);
     const QRect area(toPixel(x), toPixel(y), 1 << 15, 1 << 15);
@@ -347,6 +361,7 @@ void Surface::text(const QString& text, double x, double y, const QFont& font, C
     // holds every overhang; the history keeps only what really changed.
     const QFontMetrics metrics(aliased, &m_image);
     const int reach = metrics.height();
+    const QString text = linesReaching(fullText, metrics, m_image.height() + reach - area.top());
     if (!needsRepeats(ink.repeat)) {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <QString>
 
+class QFontMetrics;
+
 // A picture surface: an RGB32 image addressed in the surface's own units
 // (pixels for the canvas, twips for the swatch, chart and progress strip, a
 // scale of its own for the zoom view). Every primitive is drawn without
@@ -132,3 +134,8 @@ private:
 
 // The font as the surfaces draw it: the same face with anti-aliasing off.
 QFont aliasedFont(QFont font);
+
+// `text` without the lines that start too far down to reach `height` pixels
+// below its top, in the font `metrics` measure: laying out every line of a
+// pasted page would cost as much as the page, for pixels no picture holds.
+QString linesReaching(const QString& text, const QFontMetrics& metrics, int height);

@@ -5,34 +5,14 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-namespace {
-
-// The text without the lines that start too far down to reach `height`:
-// laying out every line of a pasted page at each pointer move would cost as
-// much as the page. Lines never advance by less than the font's height or
-// line spacing, whichever is less, and two spare lines cover letters that
-// reach up into the line above.
-QString linesWithin(const QString& text, const QFontMetrics& metrics, int height)
-{
-    const int advance = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
-    qsizetype breaks = height / advance + 2;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == QLatin1Char('\n') && --breaks == 0)
-            return text.first(at);
-    }
-    return text;
-}
-
-} // namespace
-
-TextStampPicture textStampPicture(const QString& fullText, const QFont& font, Colour colour, QSize room)
+TextStampPicture textStampPicture(const QString& text, const QFont& font, Colour colour, QSize room)
 {
     // The stamp's own drawing, on a surface of another colour: every pixel
     // that takes the text's colour is one the stamp paints.
     const QFontMetrics metrics(aliasedFont(font));
     const int margin = metrics.height() / 2 + 1;
-    const QString text = linesWithin(fullText, metrics, room.height() + margin);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 15, 1 << 15), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 15, 1 << 15), Qt::AlignLeft | Qt::AlignTop,
+                                              linesReaching(text, metrics, room.height() + margin));
     const Colour other = (colour ^ 0xFFFFFF) & 0xFFFFFF;
     const int width = std::max(1, std::min(bounds.right() + 1 + 2 * margin, room.width() + margin));
     const int height = std::max(1, std::min(bounds.bottom() + 1 + 2 * margin, room.height() + margin));
