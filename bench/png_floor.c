@@ -130,7 +130,8 @@ int main(int argc, char* argv[])
             snprintf(output, sizeof output, "%s/%s.png", argv[2], name);
         } else {
             const char* dot = strrchr(name, '.');
-            snprintf(output, sizeof output, "%s/%.*s.oaf", argv[2], (int) (dot ? (size_t) (dot - name) : strlen(name)), name);
+            const int stem = (int) (dot ? (size_t) (dot - name) : strlen(name));
+            snprintf(output, sizeof output, "%s/%.*s.oaf", argv[2], stem, name);
         }
         snprintf(temporary, sizeof temporary, "%s.floor-tmp", output);
         failed |= png ? toPng(argv[i], output, temporary) : toTexture(argv[i], output, temporary);

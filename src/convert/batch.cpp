@@ -39,7 +39,8 @@ std::vector<BatchItem> planBatch(const ConvertOptions& options, const BaseTextur
         // folder, through a link or "..".
         const QFileInfo output(name.path);
         const QString folder = QFileInfo(output.absolutePath()).canonicalFilePath();
-        const QString key = folder.isEmpty() ? output.absoluteFilePath() : folder + QLatin1Char('/') + output.fileName();
+        const QString key
+            = folder.isEmpty() ? output.absoluteFilePath() : folder + QLatin1Char('/') + output.fileName();
         if (const auto first = inputByOutput.constFind(key); first != inputByOutput.cend()) {
             items.push_back({{input, name.path},
                              cannotWriteText(input, name.path, QStringLiteral("also the output of ") + *first)});

@@ -59,7 +59,8 @@ QImage fitToCanvas(const QImage& picture, Fit fit)
         return {};
     if (fit == Fit::None)
         return placedAtCorner(defined);
-    return scaledPart(defined, defined.rect(), QSize(canvasSize, canvasSize), fit).convertToFormat(QImage::Format_RGB32);
+    return scaledPart(defined, defined.rect(), QSize(canvasSize, canvasSize), fit)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 FramedArea framedArea(QSize size, Framing framing)

@@ -189,8 +189,8 @@ int saveFileInPlace(const QString& path, const QString& backupPath, const std::f
         // Put the old bytes back, as far as they fit where the new ones did
         // not: the copy holds them whole either way.
         ::lseek(file.get(), 0, SEEK_SET);
-        whole = writeAll(file.get(), old.bytes.constData(), static_cast<std::size_t>(old.bytes.size())) == 0 && ::ftruncate(file.get(), old.bytes.size()) == 0
-            && ::fsync(file.get()) == 0;
+        whole = writeAll(file.get(), old.bytes.constData(), static_cast<std::size_t>(old.bytes.size())) == 0
+            && ::ftruncate(file.get(), old.bytes.size()) == 0 && ::fsync(file.get()) == 0;
     }
     // Mixed bytes keep the marker: the next start offers the copy.
     if (whole)

@@ -29,7 +29,8 @@ void showSceneryWarning(EditorState& state)
 
 void showOpenFailure(EditorState& state, int errorNumber)
 {
-    state.services.dialogs.message(errorText(errorNumber), QStringLiteral("Error opening file!"), MessageIcon::Exclamation);
+    state.services.dialogs.message(
+        errorText(errorNumber), QStringLiteral("Error opening file!"), MessageIcon::Exclamation);
 }
 
 void showStartupFailure(EditorState& state, int errorNumber)
@@ -40,7 +41,8 @@ void showStartupFailure(EditorState& state, int errorNumber)
 
 void showSaveFailure(EditorState& state, int errorNumber)
 {
-    state.services.dialogs.message(errorText(errorNumber), QStringLiteral("Error saving file!"), MessageIcon::Exclamation);
+    state.services.dialogs.message(
+        errorText(errorNumber), QStringLiteral("Error saving file!"), MessageIcon::Exclamation);
 }
 
 void showOutsideColours(EditorState& state)

@@ -12,8 +12,9 @@ enum OutsideColoursAnswer { SnapAndSave, SaveAsWhite, CancelSave };
 
 QString questionText(int count)
 {
-    const QString pixels = count == 1 ? QStringLiteral("1 pixel of the canvas has a colour")
-                                      : QLocale(QLocale::English).toString(count) + QStringLiteral(" pixels of the canvas have colours");
+    const QString pixels = count == 1
+        ? QStringLiteral("1 pixel of the canvas has a colour")
+        : QLocale(QLocale::English).toString(count) + QStringLiteral(" pixels of the canvas have colours");
     return pixels
         + QStringLiteral(" outside the FS palette, which a texture cannot hold.  Snap them to the nearest palette "
                          "colours and save, or save them as white?");

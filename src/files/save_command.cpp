@@ -21,7 +21,8 @@ namespace {
 // since the file's folder takes no new files.
 QString backupPathFor(const QString& path)
 {
-    return inPlaceBackupFolder() + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-")) + QFileInfo(path).fileName();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-"));
+    return inPlaceBackupFolder() + QLatin1Char('/') + stamp + QFileInfo(path).fileName();
 }
 
 bool askToSaveInPlace(EditorState& state, const QString& path, const QString& backupPath)

@@ -51,8 +51,8 @@ ImportDialog::ImportDialog(const QString& name, ImportSource& source, ImportChoi
               static_cast<int>(Framing::OwnSize));
     m_scalingGroup = new QGroupBox(QStringLiteral("Scaling"));
     m_scaling = new QButtonGroup(this);
-    addChoice(m_scalingGroup, m_scaling, QStringLiteral("scaleSmooth"), QStringLiteral("&Smooth (averaged, for photos)"),
-              static_cast<int>(Fit::Smooth));
+    addChoice(m_scalingGroup, m_scaling, QStringLiteral("scaleSmooth"),
+              QStringLiteral("&Smooth (averaged, for photos)"), static_cast<int>(Fit::Smooth));
     addChoice(m_scalingGroup, m_scaling, QStringLiteral("scaleNearest"),
               QStringLiteral("&Nearest-neighbour (hard edges, for pixel art)"), static_cast<int>(Fit::Nearest));
     auto* colours = new QGroupBox(QStringLiteral("Colours"));

@@ -105,7 +105,8 @@ std::optional<DirectCommand> readDirectCommand(const std::vector<std::string>& a
     if (!size.empty()) {
         // A thumbnail reads its texture whatever the name; only the name
         // of the output counts.
-        const bool number = size.size() <= 9 && std::all_of(size.begin(), size.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+        const bool number = size.size() <= 9
+            && std::all_of(size.begin(), size.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
         if (!number || std::stoi(size) < 1 || names.size() != 2 || !command.output.empty()
             || !command.to.empty() || !command.outDir.empty() || !isUnicodePath(names[0])
             || !isPlainPath(names[1]))
