@@ -1,4 +1,5 @@
 #include "core/surface.h"
+#include "core/text_stamp.h"
 #include "test_colours.h"
 
 #include <QApplication>
@@ -90,23 +91,44 @@ TEST(Surface, CirclesAreOutlinesUnlessFilled)
     EXPECT_EQ(coloursOf(canvas), (std::set {red, classicWhite}));
 }
 
+// Every pixel a text inks takes exactly the pen's colour, and no other pixel
+// changes: also where a letter comes from a colour font (an emoji, which Qt
+// draws in its own colours and smoothed, whatever the pen). The stamp's
+// picture, which the preview shows, holds exactly the pixels inked.
 TEST(Surface, TextHoldsOnlyThePenColour)
 {
     ASSERT_FALSE(QFontDatabase::families().isEmpty()) << "no fonts installed";
-    Surface canvas(256, 256);
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        << "no colour font: scripts/build installs fonts-noto-color-emoji for the tests";
     QFont font;
     font.setPointSize(20);
     font.setBold(true);
-    canvas.text(QStringLiteral("AB"), 30, 40, font, red);
-    EXPECT_EQ(coloursOf(canvas), (std::set {red, classicWhite}));
-    EXPECT_GT(countOf(canvas, red), 50);
-    // Nothing above or left of the given corner.
-    for (int x = 0; x < 256; ++x)
-        for (int y = 0; y < 40; ++y)
-            ASSERT_EQ(canvas.point(x, y), classicWhite);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 30; ++x)
-            ASSERT_EQ(canvas.point(x, y), classicWhite);
+    int plainLetters = 0;
+    for (const QString& text : {QStringLiteral("AB"), QStringLiteral("A\U0001F6E9B")}) {
+        SCOPED_TRACE(text.toStdString());
+        Surface canvas(256, 256);
+        canvas.text(text, 30, 40, font, red);
+        EXPECT_EQ(coloursOf(canvas), (std::set {red, classicWhite}));
+        const int inked = countOf(canvas, red);
+        EXPECT_GT(inked, plainLetters + 50) << "the emoji inks no pixel";
+        plainLetters = inked;
+        // Nothing above or left of the given corner.
+        for (int x = 0; x < 256; ++x)
+            for (int y = 0; y < 40; ++y)
+                ASSERT_EQ(canvas.point(x, y), classicWhite);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(canvas.point(x, y), classicWhite);
+
+        const TextStampPicture stamp = textStampPicture(text, font, red, QSize(256 - 30, 256 - 40));
+        const QPoint corner = QPoint(30, 40) - QPoint(stamp.margin, stamp.margin);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const QPoint at = QPoint(x, y) - corner;
+                const bool previewed = stamp.image.rect().contains(at) && qAlpha(stamp.image.pixel(at)) != 0;
+                ASSERT_EQ(previewed, canvas.point(x, y) == red) << x << ", " << y;
+            }
+    }
 }
 
 TEST(Surface, ClearShowsTheBackgroundPictureAgain)

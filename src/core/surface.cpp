@@ -362,24 +362,17 @@ void Surface::text(const QString& fullText, double x, double y, const QFont& fon
     const QFontMetrics metrics(aliased, &m_image);
     const int reach = metrics.height();
     const QString text = linesReaching(fullText, metrics, m_image.height() + reach - area.top());
-    if (!needsRepeats(ink.repeat)) {
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(aliased);
-        painter.setPen(QColor::fromRgb(ink.rgb));
-        QRect drawn;
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
-        noteChange(drawn.adjusted(-reach, -reach, reach, reach) & m_image.rect());
-        return;
-    }
     const QRect laidOut = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
     const QRect inked = laidOut.adjusted(-reach, -reach, reach, reach) & m_image.rect();
     if (inked.isEmpty())
         return;
-    // With repeats the letters go on a see-through sheet first: each pixel
-    // they ink then takes the colour and its repeat, and no other pixel changes.
-    QImage sheet(inked.size(), QImage::Format_ARGB32);
+    // The letters go on a see-through sheet first: each pixel they ink then
+    // takes exactly the colour and its repeat, and no other pixel changes. A
+    // letter from a colour font (an emoji, drawn in its own colours and
+    // smoothed whatever the pen) inks the pixels it covers at least half, as
+    // a pasted picture does: drawn straight onto the canvas, one emoji brought
+    // hundreds of colours no palette holds.
+    QImage sheet(inked.size(), QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -389,14 +382,15 @@ void Surface::text(const QString& fullText, double x, double y, const QFont& fon
     painter.translate(-inked.topLeft());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
+    const bool withRepeats = needsRepeats(ink.repeat);
     for (int py = inked.top(); py <= inked.bottom(); ++py) {
         const auto* letters = reinterpret_cast<const QRgb*>(sheet.constScanLine(py - inked.top()));
         auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(py));
-        uchar* repeats = m_repeats.scanLine(py);
         for (int px = inked.left(); px <= inked.right(); ++px) {
-            if (qAlpha(letters[px - inked.left()]) != 0) {
+            if (qAlpha(letters[px - inked.left()]) >= 128) {
                 row[px] = ink.rgb;
-                repeats[px] = ink.repeat;
+                if (withRepeats)
+                    m_repeats.scanLine(py)[px] = ink.repeat;
             }
         }
     }

@@ -52,7 +52,9 @@ public:
     // The inside in fillColour, then the outline in colour.
     void filledCircle(double centreX, double centreY, double radius, Colour colour, Colour fillColour);
     // Writes text with its top-left corner at (x, y); only the letters are
-    // painted. Lines of a multi-line text follow at the font's line spacing.
+    // painted, every pixel of them exactly in `colour`, a colour font's
+    // letters too. Lines of a multi-line text follow at the font's line
+    // spacing.
     void text(const QString& text, double x, double y, const QFont& font, Colour colour);
 
     // Every pixel of `target` (its repeat too) becomes `replacement`;
