@@ -305,6 +305,29 @@ TEST_F(MagnifierTest, AStartWritesNoLayoutAndAClosedMagnifierStaysClosed)
     EXPECT_FALSE(control<QAction>(QStringLiteral("magnifierAction"))->isChecked());
 }
 
+// Floated, moved and left so when the window closes, the magnifier opens
+// floated where it was at the next start: the window's closing hides it
+// first, which is no choice of the user's.
+TEST_F(MagnifierTest, AMagnifierFloatedWhenTheWindowClosesOpensFloatedWhereItWas)
+{
+    auto* dock = control<QDockWidget>(QStringLiteral("magnifierDock"));
+    dock->setFloating(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    const QRect placed(QPoint(700, 420), QSize(300, 200));
+    dock->setGeometry(placed);
+    QApplication::processEvents();
+    window->close();
+    ASSERT_FALSE(window->isVisible());
+
+    window = std::make_unique<MainWindow>(dialogs);
+    ASSERT_TRUE(window->start(QString()));
+    dock = control<QDockWidget>(QStringLiteral("magnifierDock"));
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_EQ(dock->geometry(), placed);
+    EXPECT_TRUE(control<QAction>(QStringLiteral("magnifierAction"))->isChecked());
+}
+
 // Closed, the magnifier takes its room along: the window shrinks to the form.
 // Shown again, it has the room it first opened with.
 TEST_F(MagnifierTest, ClosingItTakesItsRoomAlongAndShowingItBringsItBack)

@@ -339,6 +339,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
         m_recovery->discard();
     }
+    keepMagnifierLayout();
+    m_closed = true;
     QMainWindow::closeEvent(event);
     if (m_fontDialog)
         m_fontDialog->hide();

@@ -67,6 +67,8 @@ private:
     // The magnifier dock and its View commands (main_window_magnifier.cpp).
     void buildMagnifier();
     void addMagnifierCommands(QMenu* view);
+    // Keeps the dock's place, size and showing for the next start.
+    void keepMagnifierLayout();
     // The first window's size: the form and the magnifier, within the screen
     // it opens on.
     void fitWindowToScreen(const QScreen* screen);
@@ -155,6 +157,9 @@ private:
     // Set once start() has shown the window: the dock's signals before that
     // echo the layout being restored, not a choice of the user's.
     bool m_shown = false;
+    // Set once the window has accepted its closing: the dock, floated, is
+    // hidden with it, and that is not a choice of the user's either.
+    bool m_closed = false;
     // Set while the status bar tells how to place the floating picture.
     bool m_statusWhileFloating = false;
     // A pending text's stamp as the preview shows it, and where on the canvas:

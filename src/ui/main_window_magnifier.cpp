@@ -68,16 +68,6 @@ void MainWindow::buildMagnifier()
         if (button == 4)
             m_magnifier->centreOn(QPoint(static_cast<int>(x), static_cast<int>(y)));
     });
-    // Where the dock is, kept for the next start; the dock also reports its
-    // showing while the window first appears, and its hiding when the whole
-    // window closes, neither of which is the user's choice (and the first
-    // would hold up the window with two writes of the settings file).
-    const auto keepLayout = [this] {
-        if (!m_shown || !isVisible())
-            return;
-        QSettings().setValue(windowStateKey, saveState());
-        QSettings().setValue(shownKey, m_magnifierDock->isVisible());
-    };
     // Closed, the magnifier leaves no empty room beside the form, and shown
     // again it has its room back: the window takes the size it would open
     // with. A magnifier floated off the window changes nothing, least of all
@@ -93,11 +83,24 @@ void MainWindow::buildMagnifier()
             },
             Qt::QueuedConnection);
     });
-    connect(m_magnifierDock, &QDockWidget::dockLocationChanged, this, keepLayout);
-    connect(m_magnifierDock, &QDockWidget::topLevelChanged, this, keepLayout);
-    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, keepLayout);
+    connect(m_magnifierDock, &QDockWidget::dockLocationChanged, this, &MainWindow::keepMagnifierLayout);
+    connect(m_magnifierDock, &QDockWidget::topLevelChanged, this, &MainWindow::keepMagnifierLayout);
+    connect(m_magnifierDock, &QDockWidget::visibilityChanged, this, &MainWindow::keepMagnifierLayout);
     restoreState(QSettings().value(windowStateKey).toByteArray());
     m_magnifierDock->setVisible(QSettings().value(shownKey, true).toBool());
+}
+
+void MainWindow::keepMagnifierLayout()
+{
+    // The dock also reports its showing while the window first appears, and
+    // its hiding when the whole window closes, neither of which is the
+    // user's choice (and the first would hold up the window with two writes
+    // of the settings file). A floated dock moved or resized says nothing;
+    // the window's closing keeps where it is then.
+    if (!m_shown || !isVisible() || m_closed)
+        return;
+    QSettings().setValue(windowStateKey, saveState());
+    QSettings().setValue(shownKey, m_magnifierDock->isVisible());
 }
 
 void MainWindow::addMagnifierCommands(QMenu* view)

@@ -1,6 +1,7 @@
 #include "e2e_fixture.h"
 #include "texture_files.h"
 
+#include <QFile>
 #include <optional>
 
 namespace {
@@ -98,4 +99,35 @@ TEST_F(MagnifierEndToEnd, AWheelStepMagnifiesAboutThePointer)
         run = right - left + 1;
         return run == 11;
     })) << "black run " << run << " " << keepScreenshot(QStringLiteral("zoomed"));
+}
+
+// Floated, and still floated when the editor exits, the magnifier is there,
+// floated, at the next start. The window's closing hides a floated dock
+// before the window itself, and that had been kept as the user closing it.
+TEST_F(MagnifierEndToEnd, AMagnifierLeftFloatedIsThereAtTheNextStart)
+{
+    std::optional<QPoint> origin;
+    ASSERT_TRUE(waitUntil([&] { return (origin = magnifierOrigin()).has_value(); }))
+        << keepScreenshot(QStringLiteral("grid"));
+    // A double click on the dock's title bar, just above the view, floats it.
+    const QPoint title = *origin + QPoint(60, -8);
+    display.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(title.x()),
+                                            QString::number(title.y()), QStringLiteral("click"),
+                                            QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+    ASSERT_TRUE(editor->waitForWindow(QStringLiteral("^Magnifier$"))) << keepScreenshot(QStringLiteral("floated"));
+
+    editor->focus(editor->window());
+    editor->key(QStringLiteral("ctrl+q"));
+    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit"));
+    editor->focus(*question);
+    editor->key(QStringLiteral("alt+n"));
+    ASSERT_TRUE(editor->waitForExit());
+    QFile kept(QDir(editor->settingsFolder()).filePath(QStringLiteral("Pelmora/Pelmora Lite.conf")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray settings = kept.readAll();
+    EXPECT_TRUE(settings.contains("shown=true")) << settings.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(startEditor({}, false, settings));
+    EXPECT_TRUE(editor->waitForWindow(QStringLiteral("^Magnifier$"))) << keepScreenshot(QStringLiteral("restarted"));
 }
