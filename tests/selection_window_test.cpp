@@ -1,4 +1,5 @@
 #include "painting_fixture.h"
+#include "test_colours.h"
 #include "tools/selection_tool.h"
 #include "ui/magnifier.h"
 

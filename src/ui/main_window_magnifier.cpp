@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 
