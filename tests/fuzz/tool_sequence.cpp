@@ -3,7 +3,8 @@
 // colours picked, text typed, quadrants transformed, and undo and redo in
 // between. Then undo of everything gives back the canvas the sequence started
 // from, pixel for pixel, background and all; and redo of as many steps gives
-// the canvas the sequence ended with.
+// the canvas the sequence ended with, every pixel of it a palette colour or
+// one it started with.
 
 #include "fuzz_support.h"
 
@@ -14,6 +15,8 @@
 #include "tools/selection_tool.h"
 #include "tools/text_tool.h"
 
+#include <QSet>
+#include <QStringList>
 #include <iterator>
 
 namespace {
@@ -61,6 +64,16 @@ struct CanvasPictures {
     }
 };
 
+QSet<QRgb> coloursOf(const QImage& rgb32)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < rgb32.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+        colours.unite(QSet<QRgb>(row, row + rgb32.width()));
+    }
+    return colours;
+}
+
 void runAction(EditorState& state, SequenceBytes& input)
 {
     static const std::vector<const TransformItem*> transforms = transformItems();
@@ -85,9 +98,16 @@ void runAction(EditorState& state, SequenceBytes& input)
         (button == 1 ? state.tool.primaryColour : state.tool.secondaryColour) = colour;
         break;
     }
-    case 7:
-        textTyped(state, QString(QChar(u'A' + input.next() % 26)).repeated(1 + input.next() % 4));
+    case 7: {
+        // Letters, lines of them, or an emoji, which a colour font (where
+        // one is installed) draws in colours of its own.
+        const QString letters = QString(QChar(u'A' + input.next() % 26)).repeated(1 + input.next() % 4);
+        const int kind = input.next() % 4;
+        textTyped(state, kind == 0 ? letters + QStringLiteral("\U0001F6E9")
+                             : kind == 1 ? QStringList(1 + input.next() % 8, letters).join(QLatin1Char('\n'))
+                                         : letters);
         break;
+    }
     case 8:
         transforms[static_cast<std::size_t>(input.next()) % transforms.size()]->apply(state);
         break;
@@ -123,6 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     History& history = state.document.history;
     const CanvasPictures end(state.document.canvas);
     checkDefinedAndOpaque(end.drawn);
+    // Every colour picked is the palette's, and no tool smooths or brings
+    // colours of its own: each pixel holds a palette colour or one the canvas
+    // held at the start (moved there, or kept).
+    static const QSet<QRgb> startColours = coloursOf(start.drawn);
+    for (int y = 0; y < end.drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(end.drawn.constScanLine(y));
+        for (int x = 0; x < end.drawn.width(); ++x)
+            FUZZ_CHECK(startColours.contains(row[x]) || state.fsPalette.findIndex(fromRgb(row[x])).has_value());
+    }
     int undone = 0;
     while (history.canUndo()) {
         undoCommand(state);
