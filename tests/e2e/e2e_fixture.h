@@ -65,6 +65,19 @@ protected:
         editor->key(QStringLiteral("Return"));
     }
 
+    // Quits with Ctrl+Q, answers Exit's question No and waits for the
+    // editor to end; call it inside ASSERT_NO_FATAL_FAILURE.
+    void exitWithoutSaving()
+    {
+        editor->focus(editor->window());
+        editor->key(QStringLiteral("ctrl+q"));
+        const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
+        ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("no-exit-question"));
+        editor->focus(*question);
+        editor->key(QStringLiteral("alt+n"));
+        ASSERT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("still-running"));
+    }
+
     // Waits for the main window's caption; returns whether it came.
     bool waitForCaption(const QString& caption)
     {

@@ -116,13 +116,7 @@ TEST_F(MagnifierEndToEnd, AMagnifierLeftFloatedIsThereAtTheNextStart)
                                             QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
     ASSERT_TRUE(editor->waitForWindow(QStringLiteral("^Magnifier$"))) << keepScreenshot(QStringLiteral("floated"));
 
-    editor->focus(editor->window());
-    editor->key(QStringLiteral("ctrl+q"));
-    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
-    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("exit"));
-    editor->focus(*question);
-    editor->key(QStringLiteral("alt+n"));
-    ASSERT_TRUE(editor->waitForExit());
+    ASSERT_NO_FATAL_FAILURE(exitWithoutSaving());
     QFile kept(QDir(editor->settingsFolder()).filePath(QStringLiteral("Pelmora/Pelmora Lite.conf")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     const QByteArray settings = kept.readAll();

@@ -168,12 +168,7 @@ TEST_F(NeverLoseWork, TheFoldersTheReadmeNamesAreTheOnesWrittenTo)
     editor->key(QStringLiteral("2"));
     ASSERT_TRUE(waitUntil([&] { return editor->geometry(editor->window()).width() >= 2 * EditorProcess::formSize.width(); }))
         << keepScreenshot(QStringLiteral("folders-scale"));
-    editor->key(QStringLiteral("ctrl+q"));
-    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
-    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("folders-exit"));
-    editor->focus(*question);
-    editor->key(QStringLiteral("alt+n"));
-    ASSERT_TRUE(editor->waitForExit());
+    ASSERT_NO_FATAL_FAILURE(exitWithoutSaving());
 
     const QDir settings(editor->settingsFolder());
     EXPECT_TRUE(settings.exists(QStringLiteral("Pelmora/Pelmora Lite.conf")));

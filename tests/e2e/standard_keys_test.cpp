@@ -16,11 +16,5 @@ TEST_F(EndToEnd, StandardKeysOpenSaveAsAndExit)
     ASSERT_TRUE(waitForCaption(QStringLiteral("Pelmora - copy.0af"))) << keepScreenshot(QStringLiteral("saved"));
     EXPECT_EQ(texture::read(path(QStringLiteral("copy.0af"))), bytes);
 
-    editor->focus(editor->window());
-    editor->key(QStringLiteral("ctrl+q"));
-    const auto question = editor->waitForWindow(QStringLiteral("^Exit texture Editor$"));
-    ASSERT_TRUE(question) << keepScreenshot(QStringLiteral("no-question"));
-    editor->focus(*question);
-    editor->key(QStringLiteral("alt+n"));
-    EXPECT_TRUE(editor->waitForExit()) << keepScreenshot(QStringLiteral("still-running"));
+    ASSERT_NO_FATAL_FAILURE(exitWithoutSaving());
 }
