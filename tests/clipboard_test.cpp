@@ -111,6 +111,7 @@ TEST_F(ClipboardTest, PasteWithoutAPictureChangesNothing)
         EXPECT_EQ(canvas.drawnImage(), drawn);
         EXPECT_EQ(canvas.background(), background);
         expectUntouched(before);
+        EXPECT_EQ(std::exchange(state.view.status, QString()), nothingToPasteStatus());
     }
 }
 

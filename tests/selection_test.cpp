@@ -500,6 +500,146 @@ TEST_F(SelectionTest, PasteInPlaceFloatsThePictureWhereItWasCopiedFrom)
 
 // The place beside a picture on the clipboard may come from anywhere: only a
 // pair of numbers within reach of the canvas is taken as one.
+// Lifted pixels hold the repeated greys' own entries; copied while they
+// float, the clipboard's PNG keeps them, as a copy of the canvas does.
+TEST_F(SelectionTest, ACopyOfAFloatingPictureKeepsTheRepeatedGreysEntries)
+{
+    const QRect area(20, 30, 12, 6);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            canvas.setPixel(x, y, state.fsPalette.ink(122 + (x + y) % 6));
+    commitStep(state.document, QStringLiteral("Draw"));
+    const Pixels painted = canvas.pixels(area);
+    ASSERT_FALSE(painted.repeats.isNull());
+
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "copy");
+        selectTool(state, Tool::Select);
+        state.tool.selection.area = area;
+        canvasButtonDown(state, 1, 22, 32); // lifts the pixels
+        canvasButtonUp(state, 1, 22, 32);
+        ASSERT_TRUE(isFloating(state));
+        if (cut)
+            cutSelectionCommand(state);
+        else
+            copySelectionCommand(state);
+        escapeSelection(state);
+        ASSERT_FALSE(isFloating(state));
+        if (cut) // the hole is the Cut
+            undoCommand(state);
+        ASSERT_EQ(canvas.pixels(area), painted);
+
+        const QImage png = clipboardPng();
+        ASSERT_EQ(png.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(png.pixelIndex(0, 0), 122 + (20 + 30) % 6);
+        // Pasted elsewhere, the twins come back as they were painted.
+        deselect(state);
+        pasteFloatingCommand(state);
+        nudgeSelection(state, 100, 100);
+        dropFloating(state);
+        EXPECT_EQ(canvas.pixels(QRect(QPoint(100, 100), area.size())), painted);
+        undoCommand(state);
+    }
+}
+
+// A press that takes hold of a floating picture is not a stroke: however the
+// picture goes while the button is held, the rest of the drag paints nothing.
+TEST_F(SelectionTest, TheRestOfADragThatHeldAFloatingPicturePaintsNothing)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Enter", [this] { dropFloating(state); }},
+        {"Escape", [this] { escapeSelection(state); }},
+        {"Undo", [this] { undoCommand(state); }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        selectTool(state, Tool::Draw);
+        offerPng(logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32));
+        deselect(state);
+        pasteFloatingCommand(state);
+        canvasButtonDown(state, 1, 1, 1);
+        canvasMove(state, 1, 30, 30);
+        ending();
+        ASSERT_FALSE(isFloating(state));
+        const QImage settled = canvas.drawnImage().copy();
+        canvasMove(state, 1, 90, 90);
+        canvasMove(state, 1, 120, 60);
+        canvasButtonUp(state, 1, 120, 60);
+        EXPECT_EQ(canvas.drawnImage(), settled);
+        EXPECT_FALSE(state.document.history.hasOpenChanges());
+        // The next press paints again.
+        canvasButtonDown(state, 1, 200, 200);
+        canvasButtonUp(state, 1, 200, 200);
+        EXPECT_EQ(canvas.point(200, 200), state.tool.primaryColour);
+        state.document.history.restart();
+    }
+}
+
+// While a picture floats, Undo offers to put it away, named as its drop
+// would be, even with nothing before it to undo; Redo waits until it is
+// settled, since redoing a step under lifted pixels would split their move.
+TEST_F(SelectionTest, UndoAndRedoWhileAPictureFloats)
+{
+    const QImage before = canvas.drawnImage().copy();
+    offerPng(logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32));
+    pasteFloatingCommand(state);
+    EXPECT_EQ(undoStepName(state), QStringLiteral("Paste"));
+    undoCommand(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(undoStepName(state), QString());
+
+    canvas.setPixel(200, 200, red);
+    commitStep(state.document, QStringLiteral("Draw"));
+    undoCommand(state);
+    EXPECT_EQ(redoStepName(state), QStringLiteral("Draw"));
+    const QRect area(10, 10, 20, 20);
+    selectTool(state, Tool::Select);
+    state.tool.selection.area = area;
+    canvasButtonDown(state, 1, 15, 15);
+    canvasMove(state, 1, 55, 55);
+    EXPECT_EQ(undoStepName(state), QStringLiteral("Move Selection"));
+    EXPECT_EQ(redoStepName(state), QString());
+    redoCommand(state);
+    canvasButtonUp(state, 1, 55, 55);
+    EXPECT_TRUE(isFloating(state));
+    EXPECT_EQ(canvas.point(200, 200), fromRgb(before.pixel(200, 200)));
+
+    // Undo puts the lifted pixels back, hole and all, and the step undone
+    // before can still be redone.
+    undoCommand(state);
+    EXPECT_FALSE(isFloating(state));
+    EXPECT_EQ(canvas.drawnImage(), before);
+    EXPECT_EQ(redoStepName(state), QStringLiteral("Draw"));
+    redoCommand(state);
+    EXPECT_EQ(canvas.point(200, 200), red);
+    EXPECT_EQ(state.document.history.stepCount(), 1u);
+}
+
+// Alt+click picks the colour that shows with every tool: with the Select
+// tool as well, and over a floating picture, which it leaves floating.
+TEST_F(SelectionTest, AltClickPicksWithTheSelectToolAndOverAFloatingPicture)
+{
+    selectTool(state, Tool::Select);
+    canvasButtonDown(state, 1, 40, 50, Qt::AltModifier);
+    canvasButtonUp(state, 1, 40, 50);
+    EXPECT_EQ(state.tool.primaryColour, canvas.point(40, 50));
+    EXPECT_EQ(state.tool.selection.area, std::nullopt);
+
+    selectTool(state, Tool::Draw);
+    const QImage logo = logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32);
+    offerPng(logo);
+    pasteFloatingCommand(state);
+    nudgeSelection(state, 100, 100);
+    canvasButtonDown(state, 2, 101, 101, Qt::AltModifier);
+    canvasButtonUp(state, 2, 101, 101);
+    EXPECT_EQ(state.tool.secondaryColour, fromRgb(logo.pixel(1, 1)));
+    canvasButtonDown(state, 1, 150, 150, Qt::AltModifier);
+    canvasButtonUp(state, 1, 150, 150);
+    EXPECT_EQ(state.tool.primaryColour, canvas.point(150, 150));
+    EXPECT_TRUE(isFloating(state));
+    EXPECT_EQ(floatingArea(state).topLeft(), QPoint(100, 100));
+}
+
 TEST(CopiedPlaceTest, OnlyAPairOfNumbersNearTheCanvasIsAPlace)
 {
     const struct {

@@ -44,8 +44,15 @@ void dropFloating(EditorState& state)
                 canvas.setPixel(x, y, withRepeat(fromRgb(line[pictureX]), picture.repeat(pictureX, pictureY)));
         }
     }
-    commitStep(state.document, std::exchange(selection.lifted, false) ? QStringLiteral("Move Selection")
-                                                                       : selection.dropStep);
+    const QString name = floatingStepName(state);
+    selection.lifted = false;
+    commitStep(state.document, name);
+}
+
+QString floatingStepName(const EditorState& state)
+{
+    const Selection& selection = state.tool.selection;
+    return selection.lifted ? QStringLiteral("Move Selection") : selection.dropStep;
 }
 
 void cancelFloating(EditorState& state)
@@ -75,4 +82,18 @@ Pixels shownCanvas(const EditorState& state)
         return canvas;
     layOpaquePixels(shown, state.tool.selection.floating, state.tool.selection.floatingAt);
     return shown;
+}
+
+Colour shownPoint(const EditorState& state, int x, int y)
+{
+    const Surface& canvas = state.document.canvas;
+    const Colour under = canvas.point(x, y);
+    const Selection& selection = state.tool.selection;
+    const QPoint at = QPoint(x, y) - selection.floatingAt;
+    if (under == noColour || !isFloating(state) || !selection.floating.rect().contains(at))
+        return under;
+    const QRgb floating = selection.floating.colours.pixel(at);
+    if (qAlpha(floating) != 255)
+        return under;
+    return withRepeat(fromRgb(floating), selection.floating.repeat(at.x(), at.y()));
 }

@@ -20,6 +20,9 @@ QRect floatingArea(const EditorState& state);
 // included), and the area it covered on the canvas becomes the selection.
 // Nothing when none floats.
 void dropFloating(EditorState& state);
+// The name of the step dropping the floating picture would make: "Move
+// Selection" for lifted pixels, or what floatPicture was told ("Paste").
+QString floatingStepName(const EditorState& state);
 // Throws the floating picture away: the canvas is as it was before it
 // floated, with lifted pixels back in their place. Nothing is a step.
 void cancelFloating(EditorState& state);
@@ -35,3 +38,7 @@ void dropFloatingBefore(EditorState& state, const QString& doing);
 // not come back as its hole. The canvas's own pixels when nothing floats (or
 // when no memory is left for the copy).
 Pixels shownCanvas(const EditorState& state);
+// The colour the painter sees at (x, y), with its repeat: the floating
+// picture's where an opaque pixel of it lies there, the canvas's elsewhere.
+// What the readout shows and Pick takes. noColour off the canvas.
+Colour shownPoint(const EditorState& state, int x, int y);

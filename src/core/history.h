@@ -43,6 +43,7 @@ public:
     // What open changes are called if something else must end them first:
     // an undo or a save between the two clicks of a line.
     void nameOpenChanges(const QString& name) { m_openName = name; }
+    const QString& openName() const { return m_openName; }
     void commitOpenChanges() { commit(m_openName); }
     // Puts back what the canvas showed at the last step, as if the open
     // changes had never been made: a shape given up after its first click.

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,21 +18,39 @@ namespace {
 // editor's own beside the picture, which other programs leave alone.
 const QString placeFormat = QStringLiteral("application/x-pelmora-lite-place");
 
+// Whether any pixel of the picture can be seen through. A floating picture
+// is ARGB32 even when it is opaque all over, as lifted pixels are.
+bool seeThrough(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return false;
+    const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+        if (std::any_of(line, line + straight.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void offerPicture(const Pixels& picture, QPoint copiedFrom)
 {
     auto* offered = new QMimeData;
     // The PNG first: another editor (and this one) reads the palette indices
-    // back exactly, while the image serves programs that take no PNG.
-    // A floating picture keeps its transparent pixels, which indices cannot.
+    // back exactly, the repeated greys' entries too, while the image serves
+    // programs that take no PNG. A floating picture with transparent pixels
+    // keeps them, which indices cannot; an opaque one is written as the
+    // canvas is.
     QByteArray png;
-    if (picture.colours.hasAlphaChannel()) {
+    if (seeThrough(picture.colours)) {
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         picture.colours.save(&buffer, "PNG");
     } else {
-        png = encodeCanvasPng(canvasPictureToWrite(picture));
+        const Pixels opaque {picture.colours.convertToFormat(QImage::Format_RGB32), picture.repeats};
+        png = encodeCanvasPng(canvasPictureToWrite(opaque));
     }
     if (!png.isEmpty())
         offered->setData(QStringLiteral("image/png"), png);
@@ -74,9 +93,16 @@ void pasteCommand(EditorState& state)
     // Without a picture on the clipboard there is nothing to paste: the
     // canvas and its background stay as they are.
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    if (!offered)
+    const PictureRead read = offered ? pastedPicture(*offered) : PictureRead {};
+    if (read.error == 0 && read.image.isNull()) {
+        state.view.status = nothingToPasteStatus();
         return;
-    if (pastePicture(state, pastedPicture(*offered), QStringLiteral("Paste"),
-                     QStringLiteral("The picture on the clipboard cannot be pasted")))
+    }
+    if (pastePicture(state, read, QStringLiteral("Paste"), QStringLiteral("The picture on the clipboard cannot be pasted")))
         commitStep(state.document, QStringLiteral("Paste"));
+}
+
+QString nothingToPasteStatus()
+{
+    return QStringLiteral("Nothing to paste: the clipboard holds no picture.");
 }

@@ -20,5 +20,9 @@ void offerPicture(const Pixels& picture, QPoint copiedFrom);
 // another program put on the clipboard.
 std::optional<QPoint> copiedPlace(const QMimeData& offered);
 
-// Makes the clipboard's picture the canvas's background picture.
+// Makes the clipboard's picture the canvas's background picture. Without
+// one it changes nothing, and the status bar says why.
 void pasteCommand(EditorState& state);
+
+// What the status bar says when a paste finds no picture on the clipboard.
+QString nothingToPasteStatus();

@@ -84,7 +84,7 @@ bool pasteFloating(EditorState& state, const QMimeData* offered, QPoint at)
 {
     const PictureRead read = offered ? pastedPicture(*offered) : PictureRead {};
     if (read.error == 0 && read.image.isNull()) {
-        state.view.status = QStringLiteral("Nothing to paste: the clipboard holds no picture.");
+        state.view.status = nothingToPasteStatus();
         return false;
     }
     const QImage floating = read.error == 0 ? floatingPicture(read.image, state.fsPalette, state.tool.pictureSnap)

@@ -1,5 +1,6 @@
 #include "ops/undo_redo.h"
 
+#include "core/floating_drop.h"
 #include "tools/selection_tool.h"
 
 namespace {
@@ -34,6 +35,24 @@ void undoCommand(EditorState& state)
 
 void redoCommand(EditorState& state)
 {
-    endOpenWork(state);
-    state.document.history.redo();
+    if (!redoStepName(state).isEmpty())
+        state.document.history.redo();
+}
+
+QString undoStepName(const EditorState& state)
+{
+    const History& history = state.document.history;
+    if (isFloating(state))
+        return floatingStepName(state);
+    if (history.hasOpenChanges())
+        return state.tool.strokeEnd ? QStringLiteral("Draw") : history.openName();
+    return history.undoName();
+}
+
+QString redoStepName(const EditorState& state)
+{
+    const History& history = state.document.history;
+    if (isFloating(state) || history.hasOpenChanges())
+        return {};
+    return history.redoName();
 }

@@ -104,10 +104,16 @@ void pressTool(EditorState& state, int button, int x, int y, Qt::KeyboardModifie
 {
     ToolState& tool = state.tool;
     // While a picture floats, every tool's left press takes hold of it or
-    // drops it; the other buttons (the middle one pans) leave it be.
+    // drops it; the other buttons (the middle one pans) leave it be. Alt
+    // still picks a colour; Ctrl does not, since Ctrl+drag there lifts or
+    // holds a copy. Whatever the press did, the rest of its drag paints
+    // nothing, even once Enter, Escape or Undo has let go of the picture.
     if (tool.drawTool == Tool::Select || isFloating(state)) {
-        if (button == 1)
+        if (modifiers.testFlag(Qt::AltModifier))
+            pickColour(state, button, x, y);
+        else if (button == 1)
             selectButtonDown(state, x, y, modifiers);
+        tool.pressTaken = true;
         return;
     }
     if (picksColour(state, modifiers)) {

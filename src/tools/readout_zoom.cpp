@@ -1,7 +1,8 @@
 #include "tools/readout_zoom.h"
 
-#include "core/number_text.h"
 #include "core/button_colour.h"
+#include "core/floating_drop.h"
+#include "core/number_text.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ const QString outsidePaletteCaption = QStringLiteral("Colour: Outside FS Palette
 void canvasReadout(EditorState& state, int x, int y)
 {
     state.view.readout = QStringLiteral("X: ") + numberText(x) + u'\n' + QStringLiteral("Y: ") + numberText(y);
-    const std::optional<int> index = findPaletteIndex(state.fsPalette, state.document.canvas.point(x, y));
+    const std::optional<int> index = findPaletteIndex(state.fsPalette, shownPoint(state, x, y));
     if (index) {
         state.view.readout += u'\n' + QStringLiteral("Colour: ") + numberText(*index);
         state.view.zoomLabel = zoomCaption;

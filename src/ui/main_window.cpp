@@ -11,6 +11,7 @@
 #include "files/unsaved_work.h"
 #include "ops/clipboard.h"
 #include "ops/selection_edit.h"
+#include "ops/undo_redo.h"
 #include "tools/colour_selection.h"
 #include "tools/drawing_tools.h"
 #include "tools/readout_zoom.h"
@@ -394,15 +395,14 @@ void MainWindow::refresh()
     const View& view = m_state.view;
     // Qt shows "[*]" as the modified mark, or as nothing.
     setWindowTitle(view.caption + QStringLiteral("[*]"));
-    const Document& document = m_state.document;
     setWindowModified(hasUnsavedWork(m_state));
     const auto stepAction = [](QAction* action, const QString& command, const QString& step) {
         action->setEnabled(!step.isEmpty());
         action->setText(step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(
                                                        QLatin1Char('&'), QStringLiteral("&&")));
     };
-    stepAction(m_undoAction, QStringLiteral("&Undo"), document.history.undoName());
-    stepAction(m_redoAction, QStringLiteral("&Redo"), document.history.redoName());
+    stepAction(m_undoAction, QStringLiteral("&Undo"), undoStepName(m_state));
+    stepAction(m_redoAction, QStringLiteral("&Redo"), redoStepName(m_state));
     m_recovery->follow();
     m_readout->setText(view.readout);
     m_zoomLabel->setText(view.zoomLabel);
