@@ -3,6 +3,10 @@
 #include "surface_painting.h"
 #include "ui/control_names.h"
 
+#include "core/document_step.h"
+
+#include <QBuffer>
+
 TEST_F(FilesTest, RevertWithoutAFileSaysSoAndKeepsTheCanvas)
 {
     const QImage before = markCanvas();
@@ -69,13 +73,14 @@ TEST_F(FilesTest, RevertRefusalsKeepTheCanvas)
         std::function<void()> make;
         QString expected;
     } cases[] = {
-        {"a bitmap",
+        {"a bitmap deleted since",
          [&] {
              QImage picture(4, 4, QImage::Format_RGB32);
              picture.fill(Qt::red);
              open(write(QStringLiteral("skin.bmp"), encodeBitmap(picture)));
+             QFile::remove(path(QStringLiteral("skin.bmp")));
          },
-         QStringLiteral("Pelmora Lite: ") + badSizeText},
+         QStringLiteral("Error opening file!: The picture skin.bmp cannot be opened: ")},
         {"a file that grew",
          [&] {
              open(write(QStringLiteral("grow.r8"), countingTexture()));
@@ -95,9 +100,45 @@ TEST_F(FilesTest, RevertRefusalsKeepTheCanvas)
         const QString captionBefore = caption();
         takeMessages();
         revert(MessageAnswer::Yes);
-        EXPECT_EQ(takeMessages(), QStringLiteral("Revert: Revert to last saved version of texture?\n") + expected)
-            << what;
+        // The start of the message: a picture's ends with the reader's reason.
+        const QString messages = takeMessages();
+        EXPECT_TRUE(messages.startsWith(QStringLiteral("Revert: Revert to last saved version of texture?\n") + expected))
+            << what << ": " << messages.toStdString();
         EXPECT_EQ(canvasImage(), before) << what;
         EXPECT_EQ(caption(), captionBefore) << what;
+    }
+}
+
+// A picture opened is the current file, and Revert reads it again as Open
+// did: never as texture bytes, not even a PNG that happens to be 65,536
+// bytes long, which would have filled the canvas with its bytes under a
+// caption saying nothing was changed.
+TEST_F(FilesTest, RevertReadsAPictureAgainAsOpenDid)
+{
+    QImage picture(6, 5, QImage::Format_RGB32);
+    picture.fill(toRgb(state().fsPalette.colour(40)));
+    picture.setPixel(2, 3, toRgb(state().fsPalette.colour(90)));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    for (const int length : {int(png.size()), textureBytes}) {
+        SCOPED_TRACE(length);
+        // Bytes past the end of a PNG are left alone by its readers.
+        open(write(QStringLiteral("logo.png"), png + QByteArray(length - png.size(), '\0')));
+        const QImage opened = canvasImage();
+        ASSERT_EQ(canvasPixel(2, 3), state().fsPalette.colour(90));
+        const QImage painted = markCanvas();
+        commitStep(state().document, QStringLiteral("Draw"));
+        takeMessages();
+        revert(MessageAnswer::Yes);
+        EXPECT_EQ(takeMessages(), QStringLiteral("Revert: Revert to last saved version of texture?"));
+        EXPECT_EQ(canvasImage(), opened);
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - logo.png"));
+        EXPECT_EQ(state().document.history.undoName(), QStringLiteral("Revert"));
+        state().document.history.undo();
+        window->refresh();
+        EXPECT_EQ(canvasImage(), painted);
+        EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite - logo.png*"));
     }
 }

@@ -101,7 +101,8 @@ TEST_F(FilesTest, BitmapSaveWritesWhatTheCanvasShows)
     save(path(QStringLiteral("plain.BMP")));
     EXPECT_EQ(takeMessages(), QString());
     EXPECT_EQ(readBack(path(QStringLiteral("plain.BMP"))), canvasImage());
-    EXPECT_EQ(caption(), QStringLiteral("Pelmora Lite"));
+    // The caption names the file the next Save writes.
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - plain.BMP"));
 
     // Drawing made since the bitmap was opened is saved with it.
     QImage picture(256, 256, QImage::Format_RGB32);
@@ -128,6 +129,7 @@ TEST_F(FilesTest, PngSaveWritesAnIndexedPngThatOpensAsTheSameCanvas)
     const QImage shown = canvasImage();
     save(path(QStringLiteral("plane.png")));
     EXPECT_EQ(takeMessages(), QString());
+    EXPECT_EQ(caption(), QStringLiteral("Pelmora - plane.png"));
     const QImage png = QImageReader(path(QStringLiteral("plane.png")), "png").read();
     const std::optional<QImage> indices = fsIndexedPicture(png);
     ASSERT_TRUE(indices);

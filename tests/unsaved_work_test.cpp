@@ -245,18 +245,31 @@ TEST_F(UnsavedWorkTest, AFloatingPictureIsWorkTheQuestionCoversAndSaveKeeps)
         ASSERT_NE(canvasPixel(30, 13), moved) << what;
         EXPECT_TRUE(window->isWindowModified()) << what << ": the caption marks the work unsaved";
 
-        // Cancel, and a Save whose file dialog is cancelled, leave it
-        // floating, with the canvas and the history as they were.
+        // Cancel, a Save whose file dialog is cancelled, and a Save refused
+        // or failed, leave it floating, with the canvas and the history as
+        // they were.
         const QImage under = canvasImage();
         const QString undoText = action("undoAction")->text();
-        for (const char* answer : {"Cancel", "Save"}) {
+        const std::pair<const char*, QString> attempts[] = {
+            {"Cancel", QString()},
+            {"Save", QString()},
+            {"Save", path(QStringLiteral("kept.jpg"))},      // a picture Save does not write
+            {"Save", path(QStringLiteral("gone/kept.r8"))}, // a folder that is not there
+        };
+        for (const auto& [answer, file] : attempts) {
+            const std::string attempt = what + ", " + answer + " " + file.toStdString();
             dialogs.questions.clear();
+            dialogs.messages.clear();
             dialogs.choices = {QString::fromLatin1(answer)};
+            if (!file.isEmpty())
+                dialogs.files = {file};
             action("newAction")->trigger();
-            ASSERT_EQ(dialogs.questions.size(), 1u) << what;
-            EXPECT_EQ(floatingArea(state()), QRect(30, 13, 4, 4)) << what << ", " << answer;
-            EXPECT_EQ(canvasImage(), under) << what << ", " << answer;
-            EXPECT_EQ(action("undoAction")->text(), undoText) << what << ", " << answer;
+            ASSERT_EQ(dialogs.questions.size(), 1u) << attempt;
+            EXPECT_EQ(dialogs.messages.size(), file.isEmpty() ? 0u : 1u) << attempt;
+            EXPECT_EQ(floatingArea(state()), QRect(30, 13, 4, 4)) << attempt;
+            EXPECT_EQ(canvasImage(), under) << attempt;
+            EXPECT_EQ(action("undoAction")->text(), undoText) << attempt;
+            EXPECT_TRUE(window->isWindowModified()) << attempt;
         }
 
         dialogs.questions.clear();

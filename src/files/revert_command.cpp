@@ -1,10 +1,12 @@
 #include "files/revert_command.h"
 
+#include "files/picture_formats.h"
+#include "files/picture_load.h"
 #include "files/texture_load.h"
 #include "files/unsaved_work.h"
 
-// Reloads the current path as a texture whatever its name: a bitmap gets the
-// bad-size message unless it happens to be 65,536 bytes long.
+// Reloads the current file as Open read it: a picture as a picture, anything
+// else as a texture.
 void revertCommand(EditorState& state)
 {
     Dialogs& dialogs = state.services.dialogs;
@@ -18,5 +20,9 @@ void revertCommand(EditorState& state)
     }
     if (!settleUnsavedWork(state))
         return;
-    loadTexture(state, state.document.currentPath, LoadCommand::Revert);
+    const QString& path = state.document.currentPath;
+    if (isPictureName(path))
+        loadPicture(state, path, LoadCommand::Revert);
+    else
+        loadTexture(state, path, LoadCommand::Revert);
 }

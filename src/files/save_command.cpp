@@ -51,15 +51,15 @@ std::optional<int> writeFile(EditorState& state, const QString& path, const std:
     return saveFileInPlace(path, backupPath, contents);
 }
 
-// What the canvas shows, drawing included; a canvas that never had a
-// background picture saves too. A PNG holds the FS indices, so every pixel
-// keeps its own; a bitmap is written in colours, as it always was.
+// What the canvas shows, drawing and a floating picture included; a canvas
+// that never had a background picture saves too. A PNG holds the FS indices,
+// so every pixel keeps its own; a bitmap is written in colours, as it always
+// was.
 std::optional<int> savePicture(EditorState& state, const PictureFormat& format, const QString& path)
 {
-    const Surface& canvas = state.document.canvas;
+    const Pixels shown = shownCanvas(state);
     const bool keepsIndices = format.suffixes.contains(QStringLiteral("png"));
-    const QByteArray bytes
-        = format.encode(keepsIndices ? canvasPictureToWrite(canvas.pixels()) : canvas.drawnImage());
+    const QByteArray bytes = format.encode(keepsIndices ? canvasPictureToWrite(shown) : shown.colours);
     if (bytes.isEmpty())
         return EIO;
     return writeFile(state, path, [&bytes] { return bytes; });
@@ -80,10 +80,8 @@ SaveOutcome saveCommand(EditorState& state)
 {
     const std::optional<QString> chosen = state.services.dialogs.chooseFile(FileDialogMode::Save,
                                                                            state.document.currentPath);
-    // Cancelled, the save leaves a floating picture floating.
     if (!chosen)
         return SaveOutcome::Cancelled;
-    dropFloatingBefore(state, QStringLiteral("saving"));
     return saveToPath(state, *chosen);
 }
 
@@ -109,15 +107,18 @@ SaveOutcome saveToPath(EditorState& state, const QString& path)
         return SaveOutcome::Failed;
     }
     // The work belongs to the new file only once it is written there: a save
-    // that failed or was declined leaves the document's file as it was.
+    // that failed or was declined leaves the document's file as it was, and
+    // a floating picture floating. Written where it floats, it drops there.
+    dropFloatingBefore(state, QStringLiteral("saving"));
     document.currentPath = path;
     document.currentFileStamp = fileStampOf(path);
     document.currentTitle = QFileInfo(path).fileName();
     document.history.setClean();
     rememberRecentFile(state, path);
+    // A picture's name too: the caption names the file Save writes next.
+    state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
     if (format)
         return SaveOutcome::Saved;
-    state.view.caption = QStringLiteral("Pelmora - ") + document.currentTitle;
     if (outsideColoursSeen)
         showOutsideColours(state);
     return SaveOutcome::Saved;

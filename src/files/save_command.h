@@ -5,9 +5,11 @@
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // Save: writes the canvas as a texture, or as a picture when the chosen name
-// is a picture format's (BMP, PNG). A floating picture is dropped into the
-// canvas first, and the status bar says so. A texture save of a canvas with colours
-// outside the palette asks first (outside_colours_question.h).
+// is a picture format's (BMP, PNG). A floating picture is written where it
+// floats, and once the file is written it is dropped there, and the status
+// bar says so; a save cancelled or failed leaves it floating. A texture save
+// of a canvas with colours outside the palette asks first
+// (outside_colours_question.h).
 SaveOutcome saveCommand(EditorState& state);
 
 // What Save does once its dialog has named `path`: File -> Save writes the

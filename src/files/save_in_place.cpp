@@ -1,7 +1,6 @@
 #include "files/save_in_place.h"
 
 #include "core/file_stamp.h"
-#include "core/floating_drop.h"
 #include "files/picture_formats.h"
 
 #include <QFileInfo>
@@ -69,9 +68,6 @@ SaveOutcome saveInPlaceCommand(EditorState& state)
             return SaveOutcome::Cancelled;
         }
     }
-    // Only a save that goes ahead drops a floating picture; Save As does so
-    // once it has a name.
-    dropFloatingBefore(state, QStringLiteral("saving"));
     const SaveOutcome outcome = saveToPath(state, path);
     // The write failed and said why: the work still wants a home.
     if (outcome == SaveOutcome::Failed)

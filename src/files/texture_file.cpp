@@ -1,5 +1,6 @@
 #include "files/texture_file.h"
 
+#include "core/floating_drop.h"
 #include "core/progress_strip.h"
 #include "files/pending_events.h"
 
@@ -28,8 +29,9 @@ bool showTexture(EditorState& state, const QByteArray& bytes)
 
 EncodedTexture canvasAsTexture(EditorState& state)
 {
-    return encodeTexture(state.document.canvas.drawnImage(), state.fsPalette,
-                         [&state](int rows) { showProgress(state, rows); }, state.document.canvas.repeats());
+    const Pixels shown = shownCanvas(state);
+    return encodeTexture(shown.colours, state.fsPalette, [&state](int rows) { showProgress(state, rows); },
+                         shown.repeats);
 }
 
 QString loadedCaption(const QString& name)

@@ -13,8 +13,9 @@ FileBytes readTextureFile(const QString& path);
 // Returns whether the bytes held scenery colours.
 bool showTexture(EditorState& state, const QByteArray& bytes);
 
-// Converts the canvas into the bytes of a texture file, advancing the progress
-// strip through the conversion and the output pass.
+// Converts the canvas as the painter sees it (a floating picture laid in
+// where it would drop) into the bytes of a texture file, advancing the
+// progress strip through the conversion and the output pass.
 EncodedTexture canvasAsTexture(EditorState& state);
 
 // "Pelmora Lite - " and the name: the caption after a load.
