@@ -485,3 +485,19 @@ TEST_F(PictureFileTest, ALargeJpegReadToFitComesReduced)
     EXPECT_EQ(png.reduction, 1);
     EXPECT_EQ(png.image.size(), QSize(2048, 1024));
 }
+
+// A camera's photo of more pixels than a picture read whole may have is read
+// reduced to be fitted, as Import fits it; whole, it is still refused.
+TEST_F(PictureFileTest, APhotoTooLargeToReadWholeIsReadReducedToFit)
+{
+    QImage photo(4608, 4096, QImage::Format_RGB32);
+    photo.fill(qRgb(40, 90, 160));
+    const QString path = write(QStringLiteral("camera.jpg"), encoded(photo, "jpeg"));
+    const PictureRead whole = readPicture(path);
+    EXPECT_EQ(whole.error, EFBIG);
+    const PictureRead fitted = readPictureToFit(path);
+    ASSERT_EQ(fitted.error, 0) << fitted.reason.toStdString();
+    EXPECT_EQ(fitted.reduction, 8);
+    EXPECT_EQ(fitted.image.size(), QSize(576, 512));
+    EXPECT_EQ(fitted.wholeSize(), QSize(4608, 4096));
+}

@@ -155,7 +155,19 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress, boo
     const Dimensions declared = declaredSize(bytes, probe);
     if (declared.known() && declared.empty())
         return refused(EINVAL, QStringLiteral("empty picture"));
-    if (declared.tooLarge())
+    // Qt's JPEG reader hands a scaled size to libjpeg, which decodes at 1/2,
+    // 1/4 or 1/8 in its inverse DCT; asked for exactly that fraction of both
+    // sides, it scales nothing further. The size is the file's own, before a
+    // camera's orientation turns the picture, which a reduction that divides
+    // both sides keeps exact either way. A JPEG's sides are below 65,536.
+    const bool reducible = toFit && probe.format() == "jpeg" && declared.known() && declared.width < 65536
+        && declared.height < 65536;
+    const int reduction = reducible
+        ? fitReduction(QSize(static_cast<int>(declared.width), static_cast<int>(declared.height)))
+        : 1;
+    // What is decoded must fit: a photo too large to read whole is read
+    // reduced, to be fitted.
+    if (Dimensions {declared.width / reduction, declared.height / reduction}.tooLarge())
         return refusedAsTooLarge(declared);
     if (probe.format() == "gif" && gifFillsFromUnreadColours(bytes))
         return refused(EINVAL, QStringLiteral("a GIF whose first frame has colours of its own and leaves part of the "
@@ -169,14 +181,6 @@ PictureRead decodeReporting(const QByteArray& bytes, ReadProgress* progress, boo
     PictureBytes device(readable, progress);
     QImageReader reader(&device, probe.format());
     reader.setAllocationLimit(allocationLimitMegabytes(decodedFormatOf(probe)));
-    // Qt's JPEG reader hands a scaled size to libjpeg, which decodes at 1/2,
-    // 1/4 or 1/8 in its inverse DCT; asked for exactly that fraction of both
-    // sides, it scales nothing further. The size is the file's own, before a
-    // camera's orientation turns the picture, which a reduction that divides
-    // both sides keeps exact either way.
-    const int reduction = toFit && probe.format() == "jpeg" && declared.known()
-        ? fitReduction(QSize(static_cast<int>(declared.width), static_cast<int>(declared.height)))
-        : 1;
     if (reduction > 1)
         reader.setScaledSize(QSize(static_cast<int>(declared.width) / reduction,
                                    static_cast<int>(declared.height) / reduction));
