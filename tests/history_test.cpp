@@ -1,10 +1,13 @@
 #include "core/document_step.h"
+#include "core/floating_drop.h"
 #include "editor_fixture.h"
 #include "ops/clipboard.h"
 #include "ops/quadrants.h"
+#include "ops/selection_edit.h"
 #include "ops/undo_redo.h"
 #include "surface_painting.h"
 #include "tools/drawing_tools.h"
+#include "tools/shape_preview.h"
 #include "tools/text_tool.h"
 #include "test_colours.h"
 
@@ -299,4 +302,84 @@ TEST_F(HistoryTest, UndoBetweenTheClicksOfALineTakesBackItsFirstPixel)
     EXPECT_FALSE(state.tool.firstPoint);
     EXPECT_EQ(history().redoName(), QStringLiteral("Line"));
     EXPECT_EQ(history().undoName(), QStringLiteral("Draw"));
+}
+
+// Other commands may make steps between the two clicks of a line. Each step
+// holds its own change alone: the line's first pixel stays open for the line,
+// Escape still takes it back, and undoing the step leaves it out. A command
+// that paints over the pixel (a flip of its quadrant) takes it as its own.
+TEST_F(HistoryTest, StepsBetweenTheClicksOfALineLeaveItsFirstPixelToIt)
+{
+    const auto transform = [this](const char* code) {
+        for (const TransformSubmenu& submenu : transformMenu())
+            for (const TransformItem& item : submenu.items)
+                if (item.code == QLatin1String(code))
+                    item.apply(state);
+    };
+    const QPoint first(60, 180); // in the bottom left quadrant
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        bool paintsOverIt;
+    } cases[] = {
+        {"a paste dropped",
+         [this] {
+             QImage logo(6, 4, QImage::Format_RGB32);
+             logo.fill(toRgb(blue));
+             QGuiApplication::clipboard()->setImage(logo);
+             state.tool.selection.area = QRect(200, 30, 1, 1);
+             pasteFloatingCommand(state);
+             dropFloating(state);
+         },
+         false},
+        {"a flip of another quadrant", [&] { transform("tlv"); }, false},
+        {"Delete", [this] {
+             state.tool.selection.area = QRect(150, 150, 30, 30);
+             deleteSelectionCommand(state);
+         },
+         false},
+        {"a stroke", [this] { drag({{100, 10}, {120, 60}}); }, false},
+        {"a flip of its own quadrant", [&] { transform("blh"); }, true},
+    };
+    for (const auto& [what, command, paintsOverIt] : cases) {
+        SCOPED_TRACE(what);
+        history().restart();
+        state.tool.selection.area.reset();
+        const QImage before = picture();
+        click(Tool::Line, first.x(), first.y());
+        ASSERT_EQ(canvas.point(first.x(), first.y()), red);
+        command();
+        const std::size_t steps = history().stepCount();
+        ASSERT_EQ(steps, 1u);
+        QImage expected = picture();
+        if (!paintsOverIt)
+            expected.setPixel(first, before.pixel(first));
+        cancelPendingShape(state); // Escape
+        EXPECT_EQ(picture(), expected);
+        EXPECT_FALSE(history().isModified() && history().hasOpenChanges());
+        undoCommand(state);
+        EXPECT_EQ(picture(), before);
+
+        // The second click draws the line as one step of its own.
+        history().restart();
+        click(Tool::Line, first.x(), first.y());
+        command();
+        const QImage commanded = picture();
+        click(Tool::Line, first.x() + 30, first.y());
+        EXPECT_EQ(history().undoName(), QStringLiteral("Line"));
+        undoCommand(state);
+        QImage withoutLine = commanded;
+        if (!paintsOverIt)
+            withoutLine.setPixel(first, before.pixel(first));
+        EXPECT_EQ(picture(), withoutLine);
+        undoCommand(state);
+        EXPECT_EQ(picture(), before);
+    }
+    // Saved between the clicks, the pixel is in the file: Escape leaves it.
+    history().restart();
+    click(Tool::Line, first.x(), first.y());
+    history().setClean();
+    cancelPendingShape(state);
+    EXPECT_EQ(canvas.point(first.x(), first.y()), red);
+    EXPECT_FALSE(history().isModified());
 }

@@ -67,6 +67,28 @@ void History::takeBaseline()
     m_seenChangeCount = m_canvas.changeCount();
     m_canvas.resetChangedArea();
     m_openName = QStringLiteral("Draw");
+    m_held.reset();
+    m_heldArea = QRect();
+}
+
+void History::holdOpenPixel(QPoint at)
+{
+    if (!hasOpenChanges() || (m_held && m_held->at == at))
+        return;
+    m_heldArea = QRect(at, QSize(1, 1));
+    m_held = HeldPixel {at, m_canvas.pixels(m_heldArea), m_openName, m_canvas.changeCount()};
+    m_canvas.resetChangedArea();
+}
+
+void History::holdAgain(HeldPixel held)
+{
+    const QRect pixel(held.at, QSize(1, 1));
+    m_canvas.drawPixels(held.painted, held.painted.rect(), held.at);
+    m_canvas.resetChangedArea();
+    m_heldArea = pixel;
+    m_openName = held.name;
+    held.changeCount = m_canvas.changeCount();
+    m_held = std::move(held);
 }
 
 void History::commit(const QString& name)
@@ -74,12 +96,24 @@ void History::commit(const QString& name)
     const bool backgroundReplaced = !sameImage(m_canvas.background(), m_baselineBackground.colours);
     if (!hasOpenChanges() && !backgroundReplaced)
         return;
+    std::optional<HeldPixel> held = m_held;
+    if (held) {
+        // Nothing but the held pixel is open: it waits for its shape.
+        if (!backgroundReplaced && m_canvas.changeCount() == held->changeCount)
+            return;
+        const QRect pixel(held->at, QSize(1, 1));
+        if (backgroundReplaced || m_canvas.changedArea().intersects(pixel))
+            held.reset(); // painted over: the pixel is this step's
+        else
+            m_canvas.drawPixels(m_baseline, pixel, held->at); // left out of this step
+    }
     // A new background repaints the whole canvas, which its step then holds.
     const Pixels now = m_canvas.pixels();
-    const QRect area
-        = backgroundReplaced ? now.rect() : differingArea(m_baseline, now, m_canvas.changedArea());
+    const QRect area = backgroundReplaced ? now.rect() : differingArea(m_baseline, now, openArea());
     if (area.isEmpty()) {
         takeBaseline();
+        if (held)
+            holdAgain(*std::move(held));
         return;
     }
 
@@ -87,6 +121,8 @@ void History::commit(const QString& name)
     if (backgroundReplaced)
         step.backgrounds = CanvasStep::Backgrounds { m_baselineBackground, m_canvas.backgroundPixels() };
     takeBaseline();
+    if (held)
+        holdAgain(*std::move(held));
 
     // A new step ends the steps that were undone; a clean point among them
     // can no longer be reached.
@@ -107,7 +143,7 @@ void History::discardOpenChanges()
 {
     if (!hasOpenChanges())
         return;
-    const QRect area = m_canvas.changedArea();
+    const QRect area = openArea();
     m_canvas.drawPixels(m_baseline, area, area.topLeft());
     takeBaseline();
 }
@@ -116,7 +152,7 @@ void History::absorb()
 {
     m_baselineBackground = m_canvas.backgroundPixels();
     // Pixels changed before it (a line's first pixel) stay open for their step.
-    if (differingArea(m_baseline, m_canvas.pixels(), m_canvas.changedArea()).isEmpty())
+    if (differingArea(m_baseline, m_canvas.pixels(), openArea()).isEmpty())
         takeBaseline();
     ++m_revision;
 }
@@ -151,6 +187,9 @@ void History::restart()
 
 void History::setClean()
 {
+    // The file holds the first pixel of a shape still pending: it is saved
+    // work, no longer something Escape takes back.
+    releaseHeldPixel();
     commitOpenChanges();
     m_clean = m_applied;
     ++m_revision;

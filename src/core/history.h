@@ -44,6 +44,16 @@ public:
     // an undo or a save between the two clicks of a line.
     void nameOpenChanges(const QString& name) { m_openName = name; }
     const QString& openName() const { return m_openName; }
+    // The first click of a line or a box has painted the pixel at `at`, the
+    // only open change, which belongs to the shape's own step. A step another
+    // command makes in the meantime (a paste dropped, a transformation, a
+    // stroke) leaves the pixel out and open again after it, so that Escape
+    // can still give it up; unless that command painted over the pixel, which
+    // is then its own. Nothing when the click painted nothing.
+    void holdOpenPixel(QPoint at);
+    // The held pixel goes with the next step after all: Undo or a save ends
+    // the shape with it.
+    void releaseHeldPixel() { m_held.reset(); }
     void commitOpenChanges() { commit(m_openName); }
     // Puts back what the canvas showed at the last step, as if the open
     // changes had never been made: a shape given up after its first click.
@@ -79,8 +89,24 @@ public:
     quint64 revision() const { return m_revision; }
 
 private:
+    struct HeldPixel {
+        QPoint at;
+        Pixels painted;
+        QString name;
+        // The canvas's change count once the pixel was held: anything since
+        // is another command's.
+        quint64 changeCount = 0;
+    };
+
     void takeBaseline();
     void dropOldestOverLimit();
+    // Where the open changes may lie: the canvas's changed area, and the
+    // held pixel's, which the changed area leaves out so as to show whether
+    // another command painted over it.
+    QRect openArea() const { return m_canvas.changedArea() | m_heldArea; }
+    // Paints the held pixel back once a step has left it out: open again,
+    // under its shape's name.
+    void holdAgain(HeldPixel held);
 
     Surface& m_canvas;
     std::deque<CanvasStep> m_steps;
@@ -95,4 +121,6 @@ private:
     qsizetype m_byteLimit = defaultByteLimit;
     quint64 m_revision = 0;
     QString m_openName = QStringLiteral("Draw");
+    std::optional<HeldPixel> m_held;
+    QRect m_heldArea;
 };

@@ -17,6 +17,7 @@ void endOpenWork(EditorState& state)
     }
     state.tool.strokeEnd.reset();
     state.tool.firstPoint.reset();
+    document.history.releaseHeldPixel();
     document.history.commitOpenChanges();
 }
 

@@ -77,11 +77,13 @@ void runClick(EditorState& state, int button, int x, int y, Qt::KeyboardModifier
 {
     if (toolClick(state, button, x, y, modifiers) == TextStep::Skip) {
         // The first click of a line or box has painted its first pixel; the
-        // step ends with the second.
-        if (state.tool.firstPoint)
+        // step ends with the second, whatever other steps come between.
+        if (state.tool.firstPoint) {
             state.document.history.nameOpenChanges(stepName(state.tool.drawTool));
-        else
+            state.document.history.holdOpenPixel(*state.tool.firstPoint);
+        } else {
             commitStep(state.document, stepName(state.tool.drawTool));
+        }
         return;
     }
     // A click that goes on to the text step has finished its own work (a
