@@ -118,6 +118,9 @@ TEST_F(DrawingToolsTest, CircleRadiusIsTheWholePixelsOfTheDistance)
 
 TEST_F(DrawingToolsTest, MiddleButtonSecondPointLeavesTheFirstTaken)
 {
+    // The middle button clicks on the form's canvas when no magnifier is
+    // shown for it to centre.
+    closeMagnifier();
     click(controls::circleButton);
     clickCanvas(50, 50, Qt::MiddleButton); // any button takes the centre
     EXPECT_TRUE(state().tool.firstPoint.has_value());

@@ -23,6 +23,9 @@ protected:
 // down to where the next begins, so the last one drawn is a row taller.
 TEST_F(GradientTest, BandsStepThroughThePaletteFromPrimaryToSecondary)
 {
+    // The middle button clicks on the form's canvas when no magnifier is
+    // shown for it to centre.
+    closeMagnifier();
     const struct {
         Colour primary, secondary;
         int p, s;

@@ -383,3 +383,38 @@ TEST_F(HistoryTest, StepsBetweenTheClicksOfALineLeaveItsFirstPixelToIt)
     EXPECT_EQ(canvas.point(first.x(), first.y()), red);
     EXPECT_FALSE(history().isModified());
 }
+
+// Another tool's click while a circle's centre or a line's first point is
+// taken is a step of its own at once: giving the shape up leaves it. And a
+// press with another tool is no stroke: Draw chosen in the middle of a
+// line's drag paints nothing for the rest of it.
+TEST_F(HistoryTest, OtherToolsWhileAShapeIsPendingKeepTheirWork)
+{
+    for (const Tool shape : {Tool::Circle, Tool::Line}) {
+        SCOPED_TRACE(toolCaption(shape).toStdString());
+        history().restart();
+        const QImage before = picture();
+        click(shape, 200, 200);
+        click(Tool::Fill, 10, 11);
+        EXPECT_EQ(history().undoName(), QStringLiteral("Fill"));
+        QImage expected = picture();
+        expected.setPixel(200, 200, before.pixel(200, 200));
+        ASSERT_NE(expected, before);
+        cancelPendingShape(state); // Escape
+        EXPECT_EQ(picture(), expected);
+        undoCommand(state);
+        EXPECT_EQ(picture(), before);
+    }
+
+    history().restart();
+    const QImage before = picture();
+    state.tool.drawTool = Tool::Line;
+    canvasButtonDown(state, 1, 30, 61);
+    canvasMove(state, 1, 40, 61);
+    selectTool(state, Tool::Draw);
+    canvasMove(state, 1, 60, 61);
+    canvasButtonUp(state, 1, 70, 61);
+    QImage expected = before;
+    expected.setPixel(30, 61, toRgb(red)); // the line's first pixel, still pending
+    EXPECT_EQ(picture(), expected);
+}

@@ -274,6 +274,29 @@ TEST_F(MagnifierTest, ThePixelUnderAStillPointerIsFollowedThroughZoomsAndPans)
     EXPECT_EQ(state().document.history.stepCount(), 0u);
 }
 
+// Zoomed or scrolled under a pointer held still, the stroke goes on from the
+// pixel now under the pointer, with no line across what it never went over.
+TEST_F(MagnifierTest, AZoomInTheMiddleOfAStrokePaintsNoLineThePointerNeverDrew)
+{
+    magnifier()->centreOn({128, 128});
+    QWidget* viewport = magnifier()->viewport();
+    const QPoint pointer(40, 30);
+    const QPoint pressed = magnifier()->view().pixelAt(pointer);
+    send(viewport, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton);
+    control<QAction>(QStringLiteral("fitAction"))->trigger();
+    const QPoint under = magnifier()->view().pixelAt(pointer);
+    ASSERT_GT((under - pressed).manhattanLength(), 4);
+    send(viewport, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
+    const std::set<Colour> painted = canvasColours();
+    EXPECT_EQ(painted.size(), 2u);
+    int count = 0;
+    for (int y = 0; y < canvasSize; ++y)
+        for (int x = 0; x < canvasSize; ++x)
+            count += canvasPixel(x, y) != classicWhite;
+    EXPECT_LE(count, 2) << "the pixel pressed, and the one under the pointer after the zoom";
+    EXPECT_EQ(state().document.history.stepCount(), 1u);
+}
+
 TEST_F(MagnifierTest, TheMiddleButtonOnTheCanvasCentresItAndZoomAndGridAreRemembered)
 {
     press(controls::canvas, QPoint(200, 150), Qt::MiddleButton);
@@ -281,6 +304,18 @@ TEST_F(MagnifierTest, TheMiddleButtonOnTheCanvasCentresItAndZoomAndGridAreRememb
     EXPECT_LE(std::abs(shown.center().x() - 200), 1);
     EXPECT_LE(std::abs(shown.center().y() - 150), 1);
     EXPECT_EQ(canvasColours(), std::set<Colour> { classicWhite }) << "the middle button paints nothing";
+
+    // Nor is it any tool's click: it takes no circle's centre, and stamps no
+    // pending text.
+    click(controls::circleButton);
+    clickCanvas(60, 60, Qt::MiddleButton);
+    EXPECT_FALSE(state().tool.firstPoint);
+    click(controls::textButton);
+    clickCanvas(20, 20);
+    ASSERT_TRUE(state().tool.text.pending);
+    clickCanvas(100, 100, Qt::MiddleButton);
+    EXPECT_TRUE(state().tool.text.pending);
+    EXPECT_EQ(canvasColours(), std::set<Colour> { classicWhite });
 
     control<QAction>(QStringLiteral("zoomInAction"))->trigger();
     control<QAction>(QStringLiteral("pixelGridAction"))->setChecked(false);
@@ -666,6 +701,15 @@ TEST_F(MagnifierAndCanvasTest, SpaceHeldOverItPansWhereverTheKeysGoButTheTextBox
         EXPECT_EQ(pressed, 0);
         EXPECT_EQ(state().document.canvas.drawnImage(), canvas);
         EXPECT_EQ(state().document.history.stepCount(), steps);
+        // Space let go before the button: the drag pans on to its end.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+        send(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+        send(view, QEvent::MouseMove, QPoint(90, 100), Qt::NoButton, Qt::LeftButton);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        send(view, QEvent::MouseMove, QPoint(70, 100), Qt::NoButton, Qt::LeftButton);
+        send(view, QEvent::MouseButtonRelease, QPoint(70, 100), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(magnifier()->view().scroll, scroll + QPoint(70, 30));
+        EXPECT_EQ(state().document.canvas.drawnImage(), canvas);
         // Released, the left button paints again.
         drag(view, {QPoint(100, 100), QPoint(120, 100)});
         EXPECT_EQ(state().document.history.stepCount(), steps + 1);

@@ -14,6 +14,7 @@ public:
     using PaintingTest::control;
     using PaintingTest::canvasPixel;
     using PaintingTest::state;
+    using PaintingTest::closeMagnifier;
 
 protected:
     void SetUp() override
@@ -96,6 +97,9 @@ const StampingClicks stampingClicks[] = {
         } },
     { "SecondPointWithTheMiddleButton",
         [](PendingTextTest& test) {
+            // The middle button clicks on the form's canvas when no
+            // magnifier is shown for it to centre.
+            test.closeMagnifier();
             test.click(controls::lineButton);
             test.clickCanvas(200, 200);
             test.clickCanvas(210, 210, Qt::MiddleButton);

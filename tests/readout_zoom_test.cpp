@@ -118,6 +118,9 @@ TEST_F(ReadoutTest, DragBeyondTheCanvasShowsThePositionAndPaintsNothing)
 
 TEST_F(ReadoutTest, ZoomShowsTheBlockFromTheClickedPixel)
 {
+    // The middle button clicks on the form's canvas when no magnifier is
+    // shown for it to centre.
+    closeMagnifier();
     Surface& canvas = state().document.canvas;
     for (int y = 0; y < canvasSize; ++y)
         for (int x = 0; x < canvasSize; ++x)

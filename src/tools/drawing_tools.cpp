@@ -77,8 +77,10 @@ void runClick(EditorState& state, int button, int x, int y, Qt::KeyboardModifier
 {
     if (toolClick(state, button, x, y, modifiers) == TextStep::Skip) {
         // The first click of a line or box has painted its first pixel; the
-        // step ends with the second, whatever other steps come between.
-        if (state.tool.firstPoint) {
+        // step ends with the second, whatever other steps come between. Any
+        // other tool's click (a Fill while a circle's centre is taken) is a
+        // step of its own at once, which giving up the shape leaves alone.
+        if (isTwoPointTool(state.tool.drawTool) && state.tool.firstPoint) {
             state.document.history.nameOpenChanges(stepName(state.tool.drawTool));
             state.document.history.holdOpenPixel(*state.tool.firstPoint);
         } else {
@@ -125,6 +127,9 @@ void pressTool(EditorState& state, int button, int x, int y, Qt::KeyboardModifie
     }
     const bool wasPending = tool.firstPoint.has_value();
     runClick(state, button, x, y, modifiers);
+    // A press with another tool than Draw is no stroke: the rest of its drag
+    // paints nothing, even once Draw is chosen in the middle of it.
+    tool.pressTaken = tool.drawTool != Tool::Draw;
     tool.dragButton.reset();
     if (!wasPending && tool.firstPoint && isTwoPointTool(tool.drawTool)) {
         tool.firstButton = button;
@@ -180,12 +185,24 @@ void canvasMove(EditorState& state, int buttons, int x, int y)
         previewShape(state, buttons == 1 || buttons == 2 ? buttons : tool.firstButton, QPoint(x, y));
 }
 
+void canvasShifted(EditorState& state, int buttons, int x, int y)
+{
+    // The pointer did not travel: a stroke goes on from the pixel now under
+    // it, without a line from where it was.
+    if (state.tool.strokeEnd)
+        state.tool.strokeEnd = QPoint(x, y);
+    canvasMove(state, buttons, x, y);
+}
+
 void canvasButtonUp(EditorState& state, int button, int x, int y)
 {
     ToolState& tool = state.tool;
     canvasButtonUp(state);
     const std::optional<int> dragButton = std::exchange(tool.dragButton, std::nullopt);
-    if (dragButton == button && tool.firstPoint && *tool.firstPoint != QPoint(x, y))
+    // A shape's drag ends in its second click, unless another kind of tool
+    // was chosen in the meantime.
+    if (dragButton == button && tool.firstPoint && *tool.firstPoint != QPoint(x, y)
+        && isTwoPointTool(tool.drawTool))
         pressTool(state, button, x, y, Qt::NoModifier);
     canvasReadout(state, x, y);
 }

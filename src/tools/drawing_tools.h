@@ -11,6 +11,11 @@ void selectTool(EditorState& state, Tool tool);
 void canvasButtonDown(EditorState& state, int button, int x, int y,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void canvasMove(EditorState& state, int buttons, int x, int y);
+// A view zoomed or scrolled under a pointer that stayed still: the pixel
+// under it is now (x, y). The readout, the brush's outline, a pending shape
+// and a selection being dragged follow it, as after a move, but a stroke
+// being painted paints no line across what the pointer never went over.
+void canvasShifted(EditorState& state, int buttons, int x, int y);
 // A release on another pixel than the press that took a shape's first point
 // is that shape's second click.
 void canvasButtonUp(EditorState& state, int button, int x, int y);

@@ -215,7 +215,7 @@ void Magnifier::reportPixelUnderPointer()
     if (at == m_pointerPixel)
         return;
     m_pointerPixel = at;
-    emit moved(buttonValue(QGuiApplication::mouseButtons()), at.x(), at.y(), QGuiApplication::keyboardModifiers());
+    emit shifted(buttonValue(m_buttons), at.x(), at.y());
 }
 
 void Magnifier::scrollContentsBy(int, int)
@@ -295,6 +295,7 @@ void Magnifier::wheelEvent(QWheelEvent* event)
 void Magnifier::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    m_buttons = event->buttons();
     if (event->button() == Qt::MiddleButton || (m_spaceHeld && event->button() == Qt::LeftButton)) {
         m_panFrom = onScreen(event->position()).toPoint();
         viewport()->setCursor(Qt::ClosedHandCursor);
@@ -306,6 +307,7 @@ void Magnifier::mousePressEvent(QMouseEvent* event)
 
 void Magnifier::mouseMoveEvent(QMouseEvent* event)
 {
+    m_buttons = event->buttons();
     if (m_panFrom) {
         const QPoint now = onScreen(event->position()).toPoint();
         panBy(now - *m_panFrom);
@@ -318,6 +320,7 @@ void Magnifier::mouseMoveEvent(QMouseEvent* event)
 
 void Magnifier::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_buttons = event->buttons();
     if (m_panFrom) {
         if (!(event->buttons() & (Qt::MiddleButton | Qt::LeftButton))) {
             m_panFrom.reset();
@@ -364,8 +367,10 @@ void Magnifier::keyReleaseEvent(QKeyEvent* event)
 void Magnifier::holdSpace(bool held)
 {
     m_spaceHeld = held;
-    if (!held)
-        m_panFrom.reset();
+    // A drag that pans goes on panning until its button is let go, Space or
+    // no Space: the rest of it is no stroke.
+    if (m_panFrom)
+        return;
     viewport()->setCursor(held ? Qt::OpenHandCursor : Qt::CrossCursor);
 }
 

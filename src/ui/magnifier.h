@@ -51,6 +51,8 @@ signals:
     void buttonDown(int button, double x, double y, Qt::KeyboardModifiers modifiers);
     void moved(int buttons, double x, double y, Qt::KeyboardModifiers modifiers);
     void released(int button, double x, double y, Qt::KeyboardModifiers modifiers);
+    // A zoom or a scroll put another pixel under a pointer that stayed still.
+    void shifted(int buttons, double x, double y);
     // The pointer has left the view.
     void left();
     // The zoom or the scroll changed what the view shows.
@@ -110,6 +112,8 @@ private:
     // there, until it leaves.
     std::optional<QPointF> m_pointerAt;
     QPoint m_pointerPixel;
+    // The buttons held over the view, as its own mouse events last said.
+    Qt::MouseButtons m_buttons;
     bool m_updatingBars = false;
     // The squares of the pixels a paint shows, made anew in place at each
     // paint; kept between paints so that a full repaint takes no new memory.

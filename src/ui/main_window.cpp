@@ -208,7 +208,9 @@ template <typename CanvasView>
 void MainWindow::connectCanvasView(CanvasView* view)
 {
     connect(view, &CanvasView::buttonDown, this,
-            [this](int button, double x, double y, Qt::KeyboardModifiers modifiers) {
+            [this, view](int button, double x, double y, Qt::KeyboardModifiers modifiers) {
+                if (middleButtonCentres(view, button))
+                    return;
                 run([=](EditorState& state) {
                     canvasButtonDown(state, button, static_cast<int>(x), static_cast<int>(y), modifiers);
                 });
@@ -216,7 +218,9 @@ void MainWindow::connectCanvasView(CanvasView* view)
     connect(view, &CanvasView::moved, this, [this](int buttons, double x, double y) {
         run([=](EditorState& state) { canvasMove(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
-    connect(view, &CanvasView::released, this, [this](int button, double x, double y) {
+    connect(view, &CanvasView::released, this, [this, view](int button, double x, double y) {
+        if (middleButtonCentres(view, button))
+            return;
         run([=](EditorState& state) { canvasButtonUp(state, button, static_cast<int>(x), static_cast<int>(y)); });
     });
     connect(view, &CanvasView::left, this, [this] { run(canvasLeft); });

@@ -64,6 +64,9 @@ private:
     void connectPictures(PictureBox* zoomView);
     template <typename CanvasView>
     void connectCanvasView(CanvasView* view);
+    // The form's canvas's middle button centres the magnifier while there is
+    // one to centre, and is then no tool's click (main_window_magnifier.cpp).
+    bool middleButtonCentres(const QWidget* view, int button) const;
     // The magnifier dock and its View commands (main_window_magnifier.cpp).
     void buildMagnifier();
     void addMagnifierCommands(QMenu* view);

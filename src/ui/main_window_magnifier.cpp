@@ -66,8 +66,11 @@ void MainWindow::buildMagnifier()
         m_state.view.magnifiedArea = visible ? std::optional(m_magnifier->shownPixels()) : std::nullopt;
     });
     connect(m_canvas, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
-        if (button == 4)
+        if (button == 4 && m_magnifierDock->isVisible())
             m_magnifier->centreOn(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    });
+    connect(m_magnifier, &Magnifier::shifted, this, [this](int buttons, double x, double y) {
+        run([=](EditorState& state) { canvasShifted(state, buttons, static_cast<int>(x), static_cast<int>(y)); });
     });
     // Closed, the magnifier leaves no empty room beside the form, and shown
     // again it has its room back: the window takes the size it would open
@@ -148,4 +151,9 @@ void MainWindow::fitWindowToScreen(const QScreen* screen)
     // As high as the form needs: the magnifier beside it takes the width.
     const QSize wanted(sizeHint().width(), minimumSizeHint().height());
     resize(wanted.expandedTo(minimumSizeHint()).boundedTo(available - frameAllowance(*this)));
+}
+
+bool MainWindow::middleButtonCentres(const QWidget* view, int button) const
+{
+    return button == 4 && view == m_canvas && m_magnifierDock && m_magnifierDock->isVisible();
 }
