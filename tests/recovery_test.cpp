@@ -125,6 +125,38 @@ TEST_F(RecoveryTest, RestoreBringsBackTheWorkPixelForPixelAndUnsaved)
     EXPECT_EQ(kept->canvas.colours, work);
 }
 
+// The restored work belongs to its file as it stood when the work was kept:
+// Save writes it in place, but asks first when another program has saved the
+// file since, as it would have before the crash.
+TEST_F(RecoveryTest, RestoredWorkAsksBeforeSavingOverAFileChangedSinceTheCrash)
+{
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed since" : "unchanged");
+        const QImage work = doWork();
+        crash();
+        const QByteArray theirs = randomPaletteTexture(changed ? 31 : 9);
+        if (changed) {
+            write(QStringLiteral("base.r8"), theirs);
+            QFile file(base);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        NextStart next({QStringLiteral("Restore"), QStringLiteral("Cancel")});
+        ASSERT_EQ(next.canvas(), work);
+        next.window->findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
+        EXPECT_EQ(next.dialogs.questions.size(), changed ? 2u : 1u);
+        if (changed)
+            EXPECT_EQ(readAll(base), theirs) << "Cancel leaves the other program's file";
+        else
+            EXPECT_NE(readAll(base), theirs) << "saved in place";
+        next.dialogs.choices = {QStringLiteral("Discard")};
+        next.window.reset();
+        window = std::make_unique<MainWindow>(dialogs);
+        window->show();
+        write(QStringLiteral("base.r8"), randomPaletteTexture(9));
+    }
+}
+
 TEST_F(RecoveryTest, DiscardDeletesTheWorkAndKeepForLaterOffersItAgain)
 {
     doWork();
@@ -202,7 +234,7 @@ TEST_F(RecoveryTest, UnreadableRecoveryFilesAreKeptAndReported)
     const QByteArray whole = encodeRecovery(state());
     crash();
     QByteArray newer = whole;
-    newer[7] = 2; // the version, after the magic number
+    newer[7] = 3; // the version, after the magic number
     const struct {
         const char* name;
         QByteArray bytes;

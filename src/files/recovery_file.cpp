@@ -20,7 +20,9 @@
 namespace {
 
 constexpr quint32 recoveryMagic = 0x504C5243; // "PLRC"
-constexpr quint32 recoveryVersion = 1;
+// Version 2 keeps the file's stamp after the caption; version 1 files are
+// read as ever, without it.
+constexpr quint32 recoveryVersion = 2;
 const QString recoverySuffix = QStringLiteral(".recovery");
 // A pasted background can be large, but not larger than this.
 constexpr qint64 maxRecoveredPixels = 8192LL * 8192LL;
@@ -126,6 +128,9 @@ QByteArray encodeRecovery(const EditorState& state)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << recoveryMagic << recoveryVersion << document.currentPath << document.currentTitle << state.view.caption;
+    const std::optional<FileStamp>& stamp = document.currentFileStamp;
+    out << quint8(stamp ? 1 : 0) << qint64(stamp ? stamp->size : 0)
+        << qint64(stamp ? stamp->modified.toMSecsSinceEpoch() : 0);
     writeImage(out, shownCanvas(state));
     writeImage(out, document.canvas.backgroundPixels());
     return bytes;
@@ -141,11 +146,20 @@ RecoveryReading readRecovery(const QByteArray& bytes)
         return {std::nullopt, RecoveryProblem::NotRecovery};
     if (version > recoveryVersion)
         return {std::nullopt, RecoveryProblem::NewerVersion};
-    if (version != recoveryVersion)
+    if (version != 1 && version != recoveryVersion)
         return {std::nullopt, RecoveryProblem::NotRecovery};
     RecoveredWork work;
     if (!readText(in, work.path) || !readText(in, work.title) || !readText(in, work.caption))
         return {std::nullopt, RecoveryProblem::Damaged};
+    if (version >= 2) {
+        quint8 known = 0;
+        qint64 size = 0, modified = 0;
+        in >> known >> size >> modified;
+        if (in.status() != QDataStream::Ok || known > 1)
+            return {std::nullopt, RecoveryProblem::Damaged};
+        if (known)
+            work.fileStamp = FileStamp {size, QDateTime::fromMSecsSinceEpoch(modified)};
+    }
     const std::optional<Pixels> canvas = readImage(in);
     if (in.status() != QDataStream::Ok || !canvas || canvas->size() != QSize(canvasSize, canvasSize))
         return {std::nullopt, RecoveryProblem::Damaged};

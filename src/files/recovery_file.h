@@ -20,6 +20,10 @@ struct RecoveredWork {
     QString path;
     QString title;
     QString caption;
+    // How the file stood when the work was kept, so that a save of the
+    // restored work asks before writing over what another program saved
+    // since; nothing when not known (no file, or kept by version 1).
+    std::optional<FileStamp> fileStamp;
     // The canvas was whole but its background picture was not (a crash in
     // the middle of a write elsewhere): the canvas alone came back.
     bool backgroundLost = false;

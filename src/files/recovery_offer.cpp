@@ -72,8 +72,9 @@ void restoreWork(EditorState& state, const RecoveredWork& work)
     document.canvas.setBackground(work.background);
     document.canvas.drawPixels(work.canvas, work.canvas.rect(), QPoint(0, 0));
     document.currentPath = work.path;
-    // Whatever became of the file since the work began is not known.
-    document.currentFileStamp.reset();
+    // The file as it stood when the work was last kept: Save asks before
+    // writing over what another program saved since.
+    document.currentFileStamp = work.fileStamp;
     document.currentTitle = work.title;
     state.view.caption = work.caption;
     startFreshHistory(state);
