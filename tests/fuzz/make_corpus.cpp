@@ -601,7 +601,7 @@ int main(int argc, char* argv[])
     const QByteArray whole = recoveryFile(false);
     const QByteArray withBackground = recoveryFile(true);
     QByteArray newer = whole;
-    newer[7] = 2;
+    newer[7] = 3;
     QByteArray seeThrough = whole;
     for (qsizetype at = seeThrough.size() - 8 - 1; at > seeThrough.size() - 8 - 4 * 256 * 256; at -= 4)
         seeThrough[at] = 0;
