@@ -98,7 +98,8 @@ void pasteCommand(EditorState& state)
         state.view.status = nothingToPasteStatus();
         return;
     }
-    if (pastePicture(state, read, QStringLiteral("Paste"), QStringLiteral("The picture on the clipboard cannot be pasted")))
+    if (pastePicture(state, read, QStringLiteral("Paste"),
+                     QStringLiteral("The picture on the clipboard cannot be pasted")))
         commitStep(state.document, QStringLiteral("Paste"));
 }
 
