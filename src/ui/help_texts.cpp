@@ -38,7 +38,8 @@ std::vector<KeyHelp> keyboardShortcuts()
     for (const ToolRow& row : allTools)
         keys.push_back(line(row.key, row.caption));
     keys.insert(keys.end(), {
-        line("Alt+click, Ctrl+click", "pick the pixel's colour with any tool"),
+        line("Alt+click, Ctrl+click",
+             "pick the pixel's colour with any tool (only Alt+click with Select or over a floating picture)"),
         line("Shift+click", "Fill across corners too"),
         line("X", "swap the primary and secondary colours"),
         line("[, ]", "a smaller or larger brush for Draw"),
