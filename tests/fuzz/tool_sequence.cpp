@@ -13,6 +13,7 @@
 #include "ops/undo_redo.h"
 #include "tools/drawing_tools.h"
 #include "tools/selection_tool.h"
+#include "tools/shape_preview.h"
 #include "tools/text_tool.h"
 
 #include <QSet>
@@ -111,9 +112,17 @@ void runAction(EditorState& state, SequenceBytes& input)
     case 8:
         transforms[static_cast<std::size_t>(input.next()) % transforms.size()]->apply(state);
         break;
-    case 9:
-        (input.next() % 2 == 0 ? undoCommand : redoCommand)(state);
+    case 9: {
+        // Undo, Redo, or Escape, which gives up a shape's first point.
+        const int command = input.next() % 3;
+        if (command == 2) {
+            cancelPendingShape(state);
+            escapeSelection(state);
+        } else {
+            (command == 0 ? undoCommand : redoCommand)(state);
+        }
         break;
+    }
     }
 }
 
@@ -134,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvasButtonUp(state);
     endStroke(state);
     state.tool.firstPoint.reset();
+    state.document.history.releaseHeldPixel();
     // A floating picture is not a step until it is dropped; Undo would only
     // put it away.
     if (isFloating(state))
