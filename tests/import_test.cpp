@@ -181,6 +181,39 @@ TEST(ImportedPicture, ACanvasSizedPictureIsTheCanvasAndAnOpaqueOneFloatsWhole)
     }
 }
 
+// A picture brought back from another editor with a patch of a colour off the
+// palette painted on it, dithered: the error spread from the patch must not
+// change the pixels around it, which kept the canvas's colour, nor their
+// entries (the repeated greys).
+TEST(ImportedPicture, DitheringAPatchKeepsEveryPixelAroundItThatKeptItsColour)
+{
+    const Palette palette;
+    Pixels canvas {QImage(256, 256, QImage::Format_RGB32), QImage(256, 256, QImage::Format_Grayscale8)};
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const Colour ink = palette.ink(122 + (x + 2 * y) % 6);
+            canvas.colours.setPixel(x, y, toRgb(ink));
+            canvas.repeats.scanLine(y)[x] = static_cast<uchar>(repeatOf(ink));
+        }
+    const QRect patch(100, 100, 10, 10);
+    QImage edited = canvas.colours.copy();
+    for (int y = patch.top(); y <= patch.bottom(); ++y)
+        for (int x = patch.left(); x <= patch.right(); ++x)
+            edited.setPixel(x, y, qRgb(0x7F, 0x3F, 0x9F));
+    for (const Placement placement : {Placement::ReplaceCanvas, Placement::Floating}) {
+        SCOPED_TRACE(placement == Placement::Floating ? "floating" : "replacing");
+        const ImportResult result = importedPicture(
+            edited, palette, canvas, {Framing::Stretch, Fit::Nearest, SnapMethod::Dither, placement, true}, {});
+        int changed = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                changed += !patch.contains(x, y)
+                    && (result.canvas.colours.pixel(x, y) != canvas.colours.pixel(x, y)
+                        || result.canvas.repeat(x, y) != canvas.repeat(x, y));
+        EXPECT_EQ(changed, 0);
+    }
+}
+
 // The decoder reports how far it has come and gives up when told; the
 // picture read on a thread of its own is the one read here.
 TEST(PictureReading, ReportsProgressStopsWhenToldAndReadsInTheBackground)

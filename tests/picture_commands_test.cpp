@@ -125,11 +125,14 @@ QList<QRgb> fsTable()
 
 // Import's choice replacing the canvas as the old 1:1 (Fit::None) and the
 // stretching fits did.
+// Without the merge with the canvas's entries (its own test is below): a
+// photo's pixel that happens to have the colour under it would keep the
+// canvas's pixel, where these tests compare with the picture snapped alone.
 ImportChoice replacing(Fit fit, SnapMethod method)
 {
     if (fit == Fit::None)
-        return {Framing::OwnSize, Fit::Smooth, method, Placement::ReplaceCanvas};
-    return {Framing::Stretch, fit, method, Placement::ReplaceCanvas};
+        return {Framing::OwnSize, Fit::Smooth, method, Placement::ReplaceCanvas, false};
+    return {Framing::Stretch, fit, method, Placement::ReplaceCanvas, false};
 }
 
 } // namespace

@@ -16,6 +16,12 @@ struct EntryMerge {
     int changed = 0; // pixels of another colour, or beyond the canvas
 };
 
-// `incoming` laid with its top-left at `at` on `canvas`. Transparent pixels
-// of an ARGB32 picture are neither kept nor changed.
-EntryMerge keepCanvasEntries(const Pixels& incoming, const Pixels& canvas, QPoint at = {});
+// `incoming` laid with its top-left at `at` on `canvas`: a pixel snapped to
+// the colour under it keeps the canvas's entry. Transparent pixels of an
+// ARGB32 picture are neither kept nor changed. `source`, when given, is the
+// picture's own colours (of `incoming`'s size) that `incoming` was snapped
+// from: a pixel whose own colour is the canvas's keeps the canvas's pixel,
+// colour and entry, even where dithering spread the error of the pixels
+// around it into its snapped colour.
+EntryMerge keepCanvasEntries(const Pixels& incoming, const Pixels& canvas, QPoint at = {},
+                             const QImage& source = {});

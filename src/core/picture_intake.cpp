@@ -62,20 +62,22 @@ ImportResult replacingImport(const QImage& decoded, const Palette& palette, cons
     const std::optional<QImage> own
         = landsUnscaled(decoded.size(), framed, choice.framing) ? fsIndexedPicture(decoded) : std::nullopt;
     QImage indices;
+    QImage part;
     if (own) {
         const QRect shown = framed.onCanvas.intersected(intakeCanvasArea).translated(-framed.onCanvas.topLeft());
         indices = shown == own->rect() ? *own : own->copy(shown);
     } else {
-        const QImage part = framedPart(definedPicture(decoded), framed, choice);
+        part = framedPart(definedPicture(decoded), framed, choice);
         indices = snapToPaletteIndices(part, palette, choice.method);
     }
     if (indices.isNull())
         return {};
     Pixels taken = pixelsOfIndices(indices, palette);
     // A picture in FS indices says which entry each pixel is; any other was
-    // matched by colour, and takes the canvas's entry where it kept its colour.
+    // matched by colour, and takes the canvas's pixel where its own colour is
+    // the canvas's (whatever dithering made of it).
     if (choice.keepEntries && !own)
-        taken = keepCanvasEntries(taken, canvas, framed.onCanvas.topLeft()).pixels;
+        taken = keepCanvasEntries(taken, canvas, framed.onCanvas.topLeft(), part).pixels;
     Pixels result = canvasCopy(canvas);
     if (taken.isNull() || result.isNull())
         return {};
@@ -103,7 +105,7 @@ ImportResult floatingImport(const QImage& decoded, const Palette& palette, const
     if (indices)
         floating.repeats = pixelsOfIndices(*indices, palette).repeats;
     else if (choice.keepEntries && !floating.isNull())
-        floating = keepCanvasEntries(floating, canvas, at).pixels;
+        floating = keepCanvasEntries(floating, canvas, at, part).pixels;
     Pixels shown = canvasCopy(canvas);
     if (floating.isNull() || shown.isNull())
         return {};
