@@ -417,4 +417,19 @@ TEST_F(HistoryTest, OtherToolsWhileAShapeIsPendingKeepTheirWork)
     QImage expected = before;
     expected.setPixel(30, 61, toRgb(red)); // the line's first pixel, still pending
     EXPECT_EQ(picture(), expected);
+
+    // A line's first click with a stroke's button still down: the stroke
+    // and the pixel are one step, and undoing everything leaves nothing.
+    history().restart();
+    const QImage unpainted = picture();
+    state.tool.drawTool = Tool::Draw;
+    canvasButtonDown(state, 1, 10, 11);
+    canvasMove(state, 1, 40, 11);
+    selectTool(state, Tool::Line);
+    canvasButtonDown(state, 2, 100, 101);
+    canvasButtonUp(state, 2, 100, 101);
+    cancelPendingShape(state);
+    while (history().canUndo())
+        undoCommand(state);
+    EXPECT_EQ(picture(), unpainted);
 }

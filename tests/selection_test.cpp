@@ -575,6 +575,22 @@ TEST_F(SelectionTest, TheRestOfADragThatHeldAFloatingPicturePaintsNothing)
     }
 }
 
+// A picture pasted in the middle of a line's drag floats on: the release is
+// not a click that drops it, and the line waits for its second click.
+TEST_F(SelectionTest, APastePastedInTheMiddleOfALinesDragFloatsOn)
+{
+    selectTool(state, Tool::Line);
+    canvasButtonDown(state, 1, 30, 160);
+    canvasMove(state, 1, 40, 160);
+    offerPng(logoWithAlpha(state.fsPalette).convertToFormat(QImage::Format_RGB32));
+    deselect(state);
+    pasteFloatingCommand(state);
+    canvasButtonUp(state, 1, 50, 160);
+    EXPECT_TRUE(isFloating(state));
+    EXPECT_EQ(state.tool.firstPoint, std::optional(QPoint(30, 160)));
+    EXPECT_EQ(state.document.history.stepCount(), 0u);
+}
+
 // While a picture floats, Undo offers to put it away, named as its drop
 // would be, even with nothing before it to undo; Redo waits until it is
 // settled, since redoing a step under lifted pixels would split their move.

@@ -73,9 +73,13 @@ void History::takeBaseline()
 
 void History::holdOpenPixel(QPoint at)
 {
-    if (!hasOpenChanges() || (m_held && m_held->at == at))
+    // Only a pixel that is the one open change is held: other changes still
+    // open (a stroke whose button is still down) go with it into the next
+    // step, as they would have.
+    const QRect pixel(at, QSize(1, 1));
+    if (!hasOpenChanges() || m_held || (m_canvas.changedArea() | pixel) != pixel)
         return;
-    m_heldArea = QRect(at, QSize(1, 1));
+    m_heldArea = pixel;
     m_held = HeldPixel {at, m_canvas.pixels(m_heldArea), m_openName, m_canvas.changeCount()};
     m_canvas.resetChangedArea();
 }

@@ -49,7 +49,8 @@ public:
     // command makes in the meantime (a paste dropped, a transformation, a
     // stroke) leaves the pixel out and open again after it, so that Escape
     // can still give it up; unless that command painted over the pixel, which
-    // is then its own. Nothing when the click painted nothing.
+    // is then its own. Nothing when the click painted nothing, or when other
+    // changes are open beside it.
     void holdOpenPixel(QPoint at);
     // The held pixel goes with the next step after all: Undo or a save ends
     // the shape with it.

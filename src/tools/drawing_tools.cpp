@@ -200,9 +200,10 @@ void canvasButtonUp(EditorState& state, int button, int x, int y)
     canvasButtonUp(state);
     const std::optional<int> dragButton = std::exchange(tool.dragButton, std::nullopt);
     // A shape's drag ends in its second click, unless another kind of tool
-    // was chosen in the meantime.
+    // was chosen in the meantime, or a picture pasted meanwhile floats: the
+    // release is no click to drop it with.
     if (dragButton == button && tool.firstPoint && *tool.firstPoint != QPoint(x, y)
-        && isTwoPointTool(tool.drawTool))
+        && isTwoPointTool(tool.drawTool) && !isFloating(state))
         pressTool(state, button, x, y, Qt::NoModifier);
     canvasReadout(state, x, y);
 }
