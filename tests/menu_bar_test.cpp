@@ -35,8 +35,8 @@ TEST_F(WindowTest, MenuBarSitsAboveTheFormWithEveryCommand)
                             "Copy &Whole Canvas", "Paste as W&hole Canvas", "Select &All", "D&eselect",
                             "Dr&op Floating Selection",
                             "&Flip Floating Horizontally", "Flip Floating &Vertically",
-                            "T&urn Floating 90\u00b0 Clockwise",
-                            "&Dither Pictures"}));
+                            "Tur&n Floating 90\u00b0 Clockwise",
+                            "D&ither Pictures"}));
     EXPECT_EQ(titles(control<QMenu>(QStringLiteral("viewMenu"))->actions()),
         (QStringList { "&1\u00d7", "&2\u00d7", "&3\u00d7", "&4\u00d7", "&Magnifier", "Pixel &Grid",
             "Zoom &In", "Zoom &Out", "&Fit" }));

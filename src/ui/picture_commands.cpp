@@ -76,7 +76,7 @@ void MainWindow::addPictureCommands(QMenu* file)
 
 void MainWindow::addDitherChoice(QMenu* edit)
 {
-    QAction* dither = edit->addAction(QStringLiteral("&Dither Pictures"));
+    QAction* dither = edit->addAction(QStringLiteral("D&ither Pictures"));
     dither->setObjectName(QStringLiteral("ditherPictures"));
     dither->setCheckable(true);
     const auto apply = [this](bool on) {

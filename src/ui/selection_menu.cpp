@@ -52,7 +52,7 @@ void MainWindow::addSelectionCommands(QMenu* edit)
                 [](EditorState& state) { flipFloating(state, Qt::Horizontal); }),
         addItem(QStringLiteral("Flip Floating &Vertically"), "flipFloatingDown", QKeySequence(),
                 [](EditorState& state) { flipFloating(state, Qt::Vertical); }),
-        addItem(QStringLiteral("T&urn Floating 90\u00b0 Clockwise"), "turnFloating", QKeySequence(), turnFloating),
+        addItem(QStringLiteral("Tur&n Floating 90\u00b0 Clockwise"), "turnFloating", QKeySequence(), turnFloating),
     };
 
     // The arrow keys move the selection only while there is one: otherwise
