@@ -519,6 +519,16 @@ TEST_F(PictureCommandsTest, ExportWritesTheFsIndexedPngAndKeepsTheCurrentFile)
     QDir(folder.path()).mkdir(QStringLiteral("taken.png"));
     exportPng(path(QStringLiteral("taken.png")));
     EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: ") + errorNumberText(EISDIR));
+
+    // Never under another ending: over the open texture it would leave a
+    // PNG where the texture was.
+    for (const QString& name : {QStringLiteral("CESSNA.0AF"), QStringLiteral("skin.bmp")}) {
+        exportPng(path(name));
+        EXPECT_EQ(takeMessages(), QStringLiteral("Error saving file!: Export PNG writes PNG pictures only.  "
+                                                 "Choose a name ending in .png."));
+    }
+    EXPECT_EQ(readAll(path(QStringLiteral("CESSNA.0AF"))), countingTexture());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("skin.bmp"))));
 }
 
 // A texture save of a canvas with colours outside the palette asks first;

@@ -28,13 +28,23 @@ void exportCommand(EditorState& state)
         FileDialogMode::Export, suggestedPath(state.document.currentPath));
     if (!chosen)
         return;
-    dropFloatingBefore(state, QStringLiteral("exporting"));
-    const QByteArray bytes = encodeFsIndexedPng(state.document.canvas.pixels());
+    // Export writes a PNG and nothing else: under a texture's or a bitmap's
+    // name (the open texture's own, say) it would leave a file that is
+    // neither, and the texture lost.
+    if (QFileInfo(*chosen).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0) {
+        state.services.dialogs.message(
+            QStringLiteral("Export PNG writes PNG pictures only.  Choose a name ending in .png."),
+            QStringLiteral("Error saving file!"), MessageIcon::Exclamation);
+        return;
+    }
+    // Written as it floats, a floating picture drops once the file is.
+    const QByteArray bytes = encodeFsIndexedPng(shownCanvas(state));
     const int error = bytes.isEmpty() ? EIO : saveFileAtomically(*chosen, [&bytes] { return bytes; });
     if (error != 0) {
         showSaveFailure(state, error);
         return;
     }
+    dropFloatingBefore(state, QStringLiteral("exporting"));
     // Exported over the current file (a PNG opened here), the file is this
     // program's writing, not another's that Save should warn of.
     Document& document = state.document;
