@@ -23,6 +23,9 @@ public:
     QSize size {1024, 512};
     int made = 0;
     ImportResult lastMade;
+    // A framing nothing can be made with, as a photo too large to read whole
+    // at its own size.
+    std::optional<Framing> refused;
 
     int percentRead() const override { return percent; }
     bool finished() const override { return done; }
@@ -31,6 +34,8 @@ public:
     ImportResult make(const ImportChoice& choice) override
     {
         ++made;
+        if (choice.framing == refused)
+            return lastMade = {};
         QImage canvas(256, 256, QImage::Format_RGB32);
         canvas.fill(qRgb(static_cast<int>(choice.framing) * 60, static_cast<int>(choice.scaling) * 100,
                          static_cast<int>(choice.method) * 100 + static_cast<int>(choice.placement) * 50));
@@ -127,6 +132,27 @@ TEST(ImportDialogTest, OkGivesThePreviewsResultWithoutMakingItAgain)
     EXPECT_EQ(source.made, madeBeforeOk);
     EXPECT_EQ(answer->choice, (ImportChoice {Framing::Fill, Fit::Nearest, SnapMethod::Dither, Placement::Floating}));
     EXPECT_EQ(answer->result.canvas.colours.constBits(), source.lastMade.canvas.colours.constBits());
+}
+
+// A choice that cannot be made of the picture says so in place of the
+// preview, and OK waits for another.
+TEST(ImportDialogTest, AChoiceThatCannotBeMadeSaysSoAndCannotBeTaken)
+{
+    FakeImportSource source;
+    source.done = true;
+    source.refused = Framing::OwnSize;
+    const std::optional<ImportAnswer> answer = runImportDialog(source, {}, [&](ImportDialog& dialog) {
+        importPart<QRadioButton>(dialog, "frameOwnSize")->click();
+        EXPECT_FALSE(importOk(dialog)->isEnabled());
+        EXPECT_TRUE(importPart<QLabel>(dialog, "importPreview")->text().startsWith(
+            QStringLiteral("The picture cannot be taken this way")));
+        importPart<QRadioButton>(dialog, "frameInside")->click();
+        EXPECT_TRUE(importOk(dialog)->isEnabled());
+        EXPECT_EQ(importPreviewShown(dialog), source.lastMade.canvas.colours);
+        importOk(dialog)->click();
+    });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->choice.framing, Framing::Inside);
 }
 
 // A picture that cannot be read closes the dialog as if cancelled (the

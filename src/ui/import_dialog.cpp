@@ -93,6 +93,8 @@ ImportDialog::ImportDialog(const QString& name, ImportSource& source, ImportChoi
     m_previewLabel = new QLabel;
     m_previewLabel->setObjectName(QStringLiteral("importPreview"));
     m_previewLabel->setFixedSize(256, 256);
+    m_previewLabel->setAlignment(Qt::AlignCenter);
+    m_previewLabel->setWordWrap(true);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("importProgress"));
     m_progress->setRange(0, 100);
@@ -178,7 +180,6 @@ void ImportDialog::followReading()
     m_read = true;
     m_about->setText(QStringLiteral("%1: %2 × %3 pixels").arg(m_name).arg(size.width()).arg(size.height()));
     showPreview();
-    m_ok->setEnabled(true);
     m_ok->setFocus();
 }
 
@@ -195,5 +196,13 @@ void ImportDialog::showPreview()
     m_shown = m_source.make(chosen);
     if (slow)
         QApplication::restoreOverrideCursor();
-    m_previewLabel->setPixmap(QPixmap::fromImage(m_shown.canvas.colours));
+    // A choice that cannot be made (a photo too large to read at its own
+    // size) says so here and cannot be taken; another can.
+    const bool made = !m_shown.canvas.isNull();
+    if (made)
+        m_previewLabel->setPixmap(QPixmap::fromImage(m_shown.canvas.colours));
+    else
+        m_previewLabel->setText(QStringLiteral("The picture cannot be taken this way: too large to read at its own "
+                                               "size, or too little memory. Choose another size."));
+    m_ok->setEnabled(made);
 }
