@@ -27,6 +27,7 @@ TEST_F(ConvertTest, BadInputGetsItsLineAndLeavesNoOutput)
     write(QStringLiteral("plane.oaf"), texture);
     write(QStringLiteral("short.oaf"), texture.left(textureBytes - 1));
     write(QStringLiteral("long.oaf"), texture + 'x');
+    write(QStringLiteral("one.oaf"), QByteArray(1, 'x'));
     write(QStringLiteral("notes.png"), "These are my notes, not a picture.\n");
     write(QStringLiteral("cut.png"), encoded(photoLike(64, 64), "png").chopped(100));
     write(QStringLiteral("giant.png"), pngClaiming(100000, 100000));
@@ -66,6 +67,7 @@ TEST_F(ConvertTest, BadInputGetsItsLineAndLeavesNoOutput)
         {"a texture of 65,537 bytes",
          {"long.oaf", "-o", "long.png"},
          "long.oaf: not a texture: 65,537 bytes, expected 65,536"},
+        {"a file of one byte", {"one.oaf", "-o", "one.png"}, "one.oaf: not a texture: 1 byte, expected 65,536"},
         {"a text file named .png", {"notes.png", "-o", "notes.oaf"}, "notes.png: not a picture Qt can read"},
         {"a truncated PNG", {"cut.png", "-o", "cut.oaf"}, "cut.png: truncated"},
         {"a PNG claiming 100,000 x 100,000", {"giant.png", "-o", "giant.oaf"}, "giant.png: too large: 100000 x 100000"},

@@ -17,7 +17,8 @@ std::string groupedNumber(std::int64_t number)
 
 std::string notATextureText(std::int64_t length)
 {
-    return "not a texture: " + groupedNumber(length) + " bytes, expected " + groupedNumber(textureBytes);
+    return "not a texture: " + groupedNumber(length) + (length == 1 ? " byte" : " bytes") + ", expected "
+        + groupedNumber(textureBytes);
 }
 
 std::string sceneryNote(std::int64_t bytes)
