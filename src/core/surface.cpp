@@ -386,11 +386,12 @@ void Surface::text(const QString& fullText, double x, double y, const QFont& fon
     for (int py = inked.top(); py <= inked.bottom(); ++py) {
         const auto* letters = reinterpret_cast<const QRgb*>(sheet.constScanLine(py - inked.top()));
         auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(py));
+        uchar* repeats = withRepeats ? m_repeats.scanLine(py) : nullptr;
         for (int px = inked.left(); px <= inked.right(); ++px) {
             if (qAlpha(letters[px - inked.left()]) >= 128) {
                 row[px] = ink.rgb;
-                if (withRepeats)
-                    m_repeats.scanLine(py)[px] = ink.repeat;
+                if (repeats)
+                    repeats[px] = ink.repeat;
             }
         }
     }

@@ -66,7 +66,7 @@ void MainWindow::buildMagnifier()
         m_state.view.magnifiedArea = visible ? std::optional(m_magnifier->shownPixels()) : std::nullopt;
     });
     connect(m_canvas, &PictureBox::buttonDown, this, [this](int button, double x, double y) {
-        if (button == 4 && m_magnifierDock->isVisible())
+        if (middleButtonCentres(m_canvas, button))
             m_magnifier->centreOn(QPoint(static_cast<int>(x), static_cast<int>(y)));
     });
     connect(m_magnifier, &Magnifier::shifted, this, [this](int buttons, double x, double y) {
